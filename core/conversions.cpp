@@ -1,0 +1,114 @@
+#include "conversions.h"
+
+#include <charconv>
+#include <string>
+#include <system_error>
+
+namespace reittora {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a run of digits starting at pos, advancing pos past it.
+std::string_view takeDigits(std::string_view text, std::size_t& pos)
+{
+    const std::size_t start = pos;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    return text.substr(start, pos - start);
+}
+
+// Reads an optional '+' or '-', advancing pos past it.
+char takeSign(std::string_view text, std::size_t& pos)
+{
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        return text[pos++];
+    return '+';
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Rewrites the accepted syntax as "[-]digits.digits[e[-]digits]" for std::from_chars,
+// which knows neither a leading '+', a bare separator nor a custom separator.
+// Returns an empty string when the text does not follow the syntax.
+std::string normalizedFloat(std::string_view number, char decimalSeparator)
+{
+    std::size_t pos = 0;
+    const char sign = takeSign(number, pos);
+    const std::string_view whole = takeDigits(number, pos);
+    const bool hasSeparator = pos < number.size() && number[pos] == decimalSeparator;
+    if (hasSeparator)
+        ++pos;
+    const std::string_view fraction = hasSeparator ? takeDigits(number, pos) : std::string_view{};
+    if (whole.empty() && !hasSeparator)
+        return {};
+
+    std::string result = sign == '-' ? "-" : "";
+    result += whole.empty() ? "0" : whole;
+    result += '.';
+    result += fraction.empty() ? "0" : fraction;
+
+    if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
+        ++pos;
+        const char exponentSign = takeSign(number, pos);
+        const std::string_view exponent = takeDigits(number, pos);
+        if (exponent.empty())
+            return {};
+        result += exponentSign == '-' ? "e-" : "e";
+        result += exponent;
+    }
+    return pos == number.size() ? result : std::string{};
+}
+
+} // namespace
+
+ConversionError ConversionError::notFloat(std::string_view text)
+{
+    return ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+ConversionError ConversionError::notInteger(std::string_view text)
+{
+    return ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+long double textToFloat(std::string_view text, char decimalSeparator)
+{
+    const std::string normalized = normalizedFloat(trimBlanks(text), decimalSeparator);
+    if (normalized.empty())
+        throw ConversionError::notFloat(text);
+
+    long double value = 0;
+    // from_chars also reports underflow as out of range: such a value fails like an overflow.
+    if (std::from_chars(normalized.data(), normalized.data() + normalized.size(), value).ec != std::errc{})
+        throw ConversionError::notFloat(text);
+    return value;
+}
+
+std::int32_t textToInt(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        throw ConversionError::notInteger(text);
+
+    std::size_t pos = first;
+    takeSign(text, pos);
+    if (takeDigits(text, pos).empty() || pos != text.size())
+        throw ConversionError::notInteger(text);
+
+    // from_chars takes a '-' but no '+'; keeping the '-' lets INT32_MIN read without overflow.
+    const std::size_t start = text[first] == '+' ? first + 1 : first;
+    std::int32_t value = 0;
+    if (std::from_chars(text.data() + start, text.data() + text.size(), value).ec != std::errc{})
+        throw ConversionError::notInteger(text);
+    return value;
+}
+
+} // namespace reittora

@@ -1,0 +1,33 @@
+#pragma once
+// Text to number, by the rules the fields' texts are read with.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace reittora {
+
+// A text that is not a number; the message names the text unchanged.
+class ConversionError : public std::runtime_error {
+public:
+    static ConversionError notFloat(std::string_view text);
+    static ConversionError notInteger(std::string_view text);
+
+private:
+    using std::runtime_error::runtime_error;
+};
+
+// Blanks around the number are skipped; then an optional sign, digits with an
+// optional decimal separator and fraction (the separator alone reads as 0), and
+// an optional exponent. Anything else, or a value beyond the range of a normal
+// long double either way, fails with
+// "'<text>' is not a valid floating point value".
+long double textToFloat(std::string_view text, char decimalSeparator);
+
+// Blanks before the number are skipped; then an optional sign and decimal digits
+// up to the end of the text, within 32 bits. Anything else fails with
+// "'<text>' is not a valid integer value".
+std::int32_t textToInt(std::string_view text);
+
+} // namespace reittora

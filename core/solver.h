@@ -1,0 +1,50 @@
+#pragma once
+// The vector triangle: ground = water + current. SolverState holds the six
+// quantities, the calculation mode and the working values; each routine reads the
+// known quantities of its mode and stores the sought ones. Every stored value is
+// rounded to single precision, while each formula runs at extended precision.
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace reittora {
+
+struct SolverState {
+    float Nps = 0;        // speed over ground, knots
+    float Nvs = 0;        // speed through the water, knots
+    float Svs = 0;        // course through the water (heading), degrees
+    float Vs = 0;         // direction the current flows towards, degrees
+    float Vn = 0;         // speed of the current, knots
+    float Sps = 0;        // course over ground, degrees
+    std::int32_t Laskenta = 0; // calculation mode: 0, 1 or 2
+    float EastSum = 0;    // modes 0 and 1, knots
+    float NorthSum = 0;   // mode 0, knots
+    float BaseAngle = 0;  // mode 0: an angle in degrees; mode 1: a sine ratio
+    float Correction = 0; // mode 1, degrees
+};
+
+// 180/pi rounded to the 64-bit mantissa of the extended format.
+inline constexpr long double DegPerRad = 57.295779513082320877L;
+
+// A failed calculation. Fields stored before the failure keep their new values.
+class SolverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's one state, alive from start to end.
+SolverState& solverState();
+
+// Mode 0: course and speed over ground (Sps, Nps) from the water track and the current.
+void LaskeSpsNps(SolverState& state);
+// Mode 1: heading to steer (Svs) and speed over ground (Nps) for a wanted course Sps.
+void LaskeSvsNps(SolverState& state);
+// Mode 2: speed through the water (Nvs) for a given ground track, heading and current.
+void LaskeNvs(SolverState& state);
+
+// The same routines on the program's state.
+void LaskeSpsNps();
+void LaskeSvsNps();
+void LaskeNvs();
+
+} // namespace reittora

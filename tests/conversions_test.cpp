@@ -1,0 +1,126 @@
+#include "conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace reittora {
+namespace {
+
+struct FloatCase {
+    const char* text;
+    char separator;
+    long double expected;
+};
+
+TEST(TextToFloat, ReadsAcceptedForms)
+{
+    const FloatCase cases[] = {
+        {"12,5", ',', 12.5L},
+        {"12.5", '.', 12.5L},
+        {"  -3,25  ", ',', -3.25L},
+        {"+7", ',', 7.0L},
+        {"5,", ',', 5.0L},
+        {"  ,5", ',', 0.5L},
+        {"  , ", ',', 0.0L},
+        {"-,", ',', 0.0L},
+        {"1,5E3", ',', 1500.0L},
+        {"1.5e-2", '.', 0.015L},
+        {"2e+3", '.', 2000.0L},
+        {",5e1", ',', 5.0L},
+        {",E5", ',', 0.0L}, // the separator stands for the missing digits here too
+        {"0000360", ',', 360.0L},
+    };
+    for (const FloatCase& c : cases)
+        EXPECT_EQ(textToFloat(c.text, c.separator), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextToFloat, RoundsCorrectlyToExtendedPrecision)
+{
+    // 0.1 is not exact in any binary format; it must come out as the nearest long double,
+    // not as a double widened afterwards.
+    EXPECT_EQ(textToFloat("0,1", ','), 0.1L);
+    EXPECT_NE(textToFloat("0,1", ','), static_cast<long double>(0.1));
+    EXPECT_EQ(textToFloat("1,18973149535723176502E4932", ','), std::numeric_limits<long double>::max());
+}
+
+TEST(TextToFloat, RejectsWithTheTextUnchanged)
+{
+    const struct {
+        const char* text;
+        char separator;
+    } cases[] = {
+        {"", ','},
+        {"   ", ','},
+        {"5 ,5", ','},
+        {"1 2", ','},
+        {"12.5", ','}, // the other separator
+        {"12,5", '.'},
+        {"1.000,5", ','}, // no thousands separator
+        {"1,2,3", ','},
+        {"+", ','},
+        {"-", ','},
+        {"+-1", ','},
+        {"E5", ','},
+        {"1E", ','},
+        {"1E+", ','},
+        {"1E 5", ','},
+        {"1E5,5", ','},
+        {"abc", ','},
+        {"12a", ','},
+        {"\t12", ','}, // only the space counts as a blank
+        {" 1E5000 ", ','},
+        {"-1E5000", ','},
+        {"1E-5000", ','}, // too small counts as out of range as well
+    };
+    for (const auto& c : cases) {
+        const std::string expected = "'" + std::string(c.text) + "' is not a valid floating point value";
+        try {
+            textToFloat(c.text, c.separator);
+            ADD_FAILURE() << '"' << c.text << "\" was accepted";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), expected);
+        }
+    }
+}
+
+TEST(TextToInt, ReadsAcceptedForms)
+{
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"40", 40},
+        {" 40", 40},
+        {"+7", 7},
+        {"-3", -3},
+        {"  -0", 0},
+        {"007", 7},
+        {"2147483647", std::numeric_limits<std::int32_t>::max()},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textToInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextToInt, RejectsWithTheTextUnchanged)
+{
+    const char* cases[] = {
+        "", "   ", "40 ", "4 0", "- 4", "+", "-", "+-4", "--4", "4,0", "4.0", "4E1", "0x10", "abc",
+        "2147483648", "-2147483649", "99999999999999999999",
+    };
+    for (const char* text : cases) {
+        const std::string expected = "'" + std::string(text) + "' is not a valid integer value";
+        try {
+            textToInt(text);
+            ADD_FAILURE() << '"' << text << "\" was accepted";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), expected);
+        }
+    }
+}
+
+} // namespace
+} // namespace reittora

@@ -1,0 +1,313 @@
+// The three routines against the worked examples, the failures with the state
+// they leave, and an independent computation of the triangle with atan2/hypot.
+
+#include "number_format.h"
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace reittora {
+namespace {
+
+std::string degrees(float value)
+{
+    return formatFixed(value, ',') + "°";
+}
+
+std::string knots(float value)
+{
+    return formatFixed(value, ',') + " kn";
+}
+
+struct Mode0Case {
+    float svs, nvs, vs, vn;
+    const char* sps;
+    const char* nps;
+};
+
+TEST(LaskeSpsNps, WorkedExamples)
+{
+    const Mode0Case cases[] = {
+        {90, 10.0f, 180, 2.0f, "101,3°", "10,2 kn"},  // north sum negative
+        {300, 8.0f, 30, 3.0f, "320,6°", "8,5 kn"},    // east sum negative, north sum positive
+        {45, 6.0f, 135, 2.0f, "63,4°", "6,3 kn"},
+        // Courses due north or south take the speed from the vector's length.
+        {0, 10.0f, 0, 2.0f, "0,0°", "12,0 kn"},
+        {0, 10.0f, 180, 2.0f, "360,0°", "8,0 kn"}, // east sum a hair below zero
+        {180, 10.0f, 0, 2.0f, "180,0°", "8,0 kn"},
+        {0, 0.0f, 0, 0.0f, "0,0°", "0,0 kn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SVS " << c.svs << " NVS " << c.nvs << " VS " << c.vs << " VN " << c.vn);
+        SolverState s;
+        s.Svs = c.svs;
+        s.Nvs = c.nvs;
+        s.Vs = c.vs;
+        s.Vn = c.vn;
+        LaskeSpsNps(s);
+        EXPECT_EQ(degrees(s.Sps), c.sps);
+        EXPECT_EQ(knots(s.Nps), c.nps);
+    }
+}
+
+TEST(LaskeSpsNps, ZeroCourseIsReplacedAndWorkingValuesAreStored)
+{
+    SolverState s;
+    s.Svs = 0;
+    s.Nvs = 10.0f;
+    s.Vs = 0;
+    s.Vn = 2.0f;
+    LaskeSpsNps(s);
+    EXPECT_EQ(s.EastSum, 0.0f);
+    EXPECT_EQ(s.NorthSum, 12.0f);
+    EXPECT_EQ(s.BaseAngle, 0.0f);
+    EXPECT_EQ(s.Sps, 0.01f);
+}
+
+struct Mode1Case {
+    float sps, nvs, vs, vn;
+    const char* svs;
+    const char* nps;
+};
+
+TEST(LaskeSvsNps, WorkedExamples)
+{
+    const Mode1Case cases[] = {
+        {90, 10.0f, 0, 2.0f, "101,5°", "9,8 kn"},
+        {350, 6.0f, 80, 2.5f, "325,4°", "5,5 kn"},  // negative correction, no wrap
+        {0, 10.0f, 90, 2.0f, "348,5°", "9,8 kn"},   // negative heading wraps once
+        {360, 10.0f, 360, 2.0f, "360,0°", "12,0 kn"}, // exactly 360 stays
+        {90, 0.0f, 90, 2.0f, "90,0°", "2,0 kn"},    // zero speed replaced, current along the course
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SPS " << c.sps << " NVS " << c.nvs << " VS " << c.vs << " VN " << c.vn);
+        SolverState s;
+        s.Sps = c.sps;
+        s.Nvs = c.nvs;
+        s.Vs = c.vs;
+        s.Vn = c.vn;
+        LaskeSvsNps(s);
+        EXPECT_EQ(degrees(s.Svs), c.svs);
+        EXPECT_EQ(knots(s.Nps), c.nps);
+    }
+}
+
+// A state whose results and working values are recognisable, so a failure
+// shows which fields it changed.
+SolverState previousResults()
+{
+    SolverState s;
+    s.Svs = 111;
+    s.Nps = 22;
+    s.EastSum = 33;
+    s.BaseAngle = 44;
+    s.Correction = 55;
+    return s;
+}
+
+TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsAnInvalidOperation)
+{
+    SolverState s = previousResults();
+    s.Sps = 90;
+    s.Nvs = 1.0f;
+    s.Vs = 0;
+    s.Vn = 2.0f;
+    try {
+        LaskeSvsNps(s);
+        FAIL() << "expected a failure";
+    } catch (const SolverError& e) {
+        EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    }
+    EXPECT_EQ(s.EastSum, 2.0f);
+    EXPECT_EQ(s.BaseAngle, 2.0f);
+    EXPECT_EQ(s.Correction, 55.0f);
+    EXPECT_EQ(s.Svs, 111.0f);
+    EXPECT_EQ(s.Nps, 22.0f);
+}
+
+TEST(LaskeSvsNps, RatioOfExactlyOneIsADivisionByZero)
+{
+    SolverState s = previousResults();
+    s.Sps = 90;
+    s.Nvs = 2.0f;
+    s.Vs = 0;
+    s.Vn = 2.0f;
+    EXPECT_THROW(
+        {
+            try {
+                LaskeSvsNps(s);
+            } catch (const SolverError& e) {
+                EXPECT_STREQ(e.what(), "Floating point division by zero");
+                throw;
+            }
+        },
+        SolverError);
+    EXPECT_EQ(s.BaseAngle, 1.0f);
+    EXPECT_EQ(s.Correction, 55.0f);
+    EXPECT_EQ(s.Svs, 111.0f);
+}
+
+TEST(LaskeSvsNps, ZeroSpeedIsReplacedInTheStateBeforeFailing)
+{
+    SolverState s = previousResults();
+    s.Sps = 90;
+    s.Nvs = 0.0f;
+    s.Vs = 0;
+    s.Vn = 0.5f;
+    EXPECT_THROW(LaskeSvsNps(s), SolverError);
+    EXPECT_EQ(s.Nvs, 0.01f);
+    EXPECT_EQ(s.BaseAngle, 50.0f);
+    EXPECT_EQ(s.Svs, 111.0f);
+}
+
+TEST(LaskeSvsNps, CurrentSettingAsternFailsAfterTheHeadingIsStored)
+{
+    SolverState s = previousResults();
+    s.Sps = 0;
+    s.Nvs = 2.0f;
+    s.Vs = 180;
+    s.Vn = 5.0f;
+    try {
+        LaskeSvsNps(s);
+        FAIL() << "expected a failure";
+    } catch (const SolverError& e) {
+        EXPECT_STREQ(e.what(), "Virta on liian voimakas: haluttuun suuntaan ei pääse!");
+    }
+    EXPECT_NE(s.Correction, 55.0f);
+    EXPECT_NE(s.Svs, 111.0f);
+    EXPECT_EQ(s.Nps, 22.0f);
+}
+
+TEST(LaskeSvsNps, OverflowOnStoringFails)
+{
+    SolverState s = previousResults();
+    s.Sps = 90;
+    s.Nvs = 0.0f;
+    s.Vs = 0;
+    s.Vn = 3e38f;
+    try {
+        LaskeSvsNps(s);
+        FAIL() << "expected a failure";
+    } catch (const SolverError& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(s.EastSum, 3e38f);
+    EXPECT_EQ(s.BaseAngle, 44.0f);
+}
+
+TEST(LaskeNvs, WorkedExample)
+{
+    SolverState s;
+    s.Nps = 9.8f;
+    s.Sps = 90;
+    s.Svs = 102;
+    s.Vs = 0;
+    s.Vn = 2.0f;
+    LaskeNvs(s);
+    EXPECT_EQ(knots(s.Nvs), "10,0 kn");
+}
+
+TEST(Solver, RoutinesWithoutArgumentsWorkOnTheProgramState)
+{
+    SolverState& s = solverState();
+    s = SolverState{};
+    s.Svs = 90;
+    s.Nvs = 10.0f;
+    s.Vs = 180;
+    s.Vn = 2.0f;
+    LaskeSpsNps();
+    EXPECT_EQ(degrees(s.Sps), "101,3°");
+}
+
+// Independent of the routines' own formulas: the ground vector as the sum of the
+// water and current vectors, by atan2 and hypot in double precision.
+struct Vector {
+    double direction; // degrees, 0 <= d < 360
+    double speed;
+};
+
+struct GroundVector : Vector {
+    double north; // the north component, knots
+};
+
+GroundVector sum(Vector a, Vector b)
+{
+    const double r = std::numbers::pi / 180;
+    const double east = a.speed * std::sin(a.direction * r) + b.speed * std::sin(b.direction * r);
+    const double north = a.speed * std::cos(a.direction * r) + b.speed * std::cos(b.direction * r);
+    double direction = std::atan2(east, north) / r;
+    if (direction < 0)
+        direction += 360;
+    return {{direction, std::hypot(east, north)}, north};
+}
+
+// Angular distance that treats 0 and 360 as the same direction.
+double angleBetween(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+TEST(Solver, AgreesWithTheVectorSumOverAGridOfInputs)
+{
+    for (int heading = 0; heading <= 360; heading += 15) {
+        for (int current = 0; current <= 360; current += 30) {
+            for (float speed : {0.1f, 5.0f, 10.0f, 49.9f}) {
+                for (float drift : {0.1f, 2.0f, 9.9f}) {
+                    SCOPED_TRACE(testing::Message() << heading << " " << speed << " " << current << " " << drift);
+                    const GroundVector ground = sum({double(heading), speed}, {double(current), drift});
+                    // A north sum of exactly zero is replaced by 0.01 before it divides,
+                    // which tilts an east-west ground track; the worked examples cover it.
+                    if (std::fabs(ground.north) < 1e-6)
+                        continue;
+
+                    SolverState s;
+                    s.Svs = float(heading);
+                    s.Nvs = speed;
+                    s.Vs = float(current);
+                    s.Vn = drift;
+                    LaskeSpsNps(s);
+                    // Near north or south the speed comes from dividing by the sine of
+                    // a single-precision course, which costs a few digits.
+                    EXPECT_NEAR(s.Nps, ground.speed, 1e-3 * (1 + ground.speed));
+                    // A course of exactly 0 is stored as 0.01.
+                    const float course = s.Sps == 0.01f ? 0.0f : s.Sps;
+                    if (ground.speed > 1e-3) {
+                        EXPECT_LT(angleBetween(course, ground.direction), 1e-3);
+                    }
+
+                    if (ground.speed < 0.05)
+                        continue;
+                    // With the vessel faster than the current, the heading that makes
+                    // that ground track good is unique: the heading given.
+                    if (speed > drift) {
+                        SolverState back;
+                        back.Sps = course;
+                        back.Nvs = speed;
+                        back.Vs = float(current);
+                        back.Vn = drift;
+                        LaskeSvsNps(back);
+                        EXPECT_LT(angleBetween(back.Svs, heading), 1e-2);
+                        EXPECT_NEAR(back.Nps, s.Nps, 1e-3 * (1 + s.Nps));
+                    }
+
+                    SolverState water;
+                    water.Nps = s.Nps;
+                    water.Sps = s.Sps;
+                    water.Svs = float(heading);
+                    water.Vs = float(current);
+                    water.Vn = drift;
+                    LaskeNvs(water);
+                    EXPECT_NEAR(water.Nvs, speed, 1e-3 * (1 + speed));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace reittora
