@@ -150,8 +150,9 @@ TEST_F(CalculationFormTest, DirectionsAboveTheRangeWrap)
         key(3, c.typed);
         EXPECT_EQ(form.maskEdit(3).text(), c.after);
         EXPECT_EQ(messages.shown.size(), c.message ? 1u : 0u);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(messages.shown[0], " Arvo pitää olla välillä 0-360!");
+        }
         EXPECT_TRUE(form.kayty(3));
     }
 }

@@ -1,0 +1,1 @@
+# Tests of the pictures, the desktop files and the version resource.

@@ -1,0 +1,42 @@
+#pragma once
+// The masked input field: a line edit that shows a MaskedField and forwards
+// the keyboard and the mouse to it. The field always overwrites, with the
+// character under the cursor selected.
+
+#include <QLineEdit>
+
+namespace reittora {
+class MaskedField;
+}
+
+class MaskEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit MaskEdit(QWidget* parent = nullptr);
+
+    // The model this field shows; owned elsewhere.
+    void setModel(reittora::MaskedField* model);
+    reittora::MaskedField* model() const { return model_; }
+
+    // Shows the model's characters and selection again.
+    void refresh();
+
+    // The position of the character under a point of the widget.
+    int positionAt(const QPoint& point);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool handleKey(const QKeyEvent& event);
+
+    reittora::MaskedField* model_ = nullptr;
+    // Focus came by a click: the click itself picks the character.
+    bool enteringByMouse_ = false;
+};

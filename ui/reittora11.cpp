@@ -1,0 +1,172 @@
+#include "reittora11.h"
+
+#include "error_reporting.h"
+#include "mask_edit.h"
+#include "message_boxes.h"
+#include "ui_reittora11.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QRadioButton>
+
+using reittora::CalculationForm;
+
+namespace {
+
+// The first character of the locale's decimal separator; "." where that is not
+// a single plain character.
+char decimalSeparatorOf(const QLocale& locale)
+{
+    const QString separator = locale.decimalPoint();
+    if (separator.size() != 1 || separator.at(0).unicode() > 0x7f)
+        return '.';
+    return char(separator.at(0).unicode());
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TPaalomake>())
+    , boxes_(boxes)
+    , form_(state, *this)
+{
+    ui->setupUi(this);
+    // The client area stays the bevel's size: a border drag or maximize changes nothing.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    exits_ = {
+        {ui->MaskEdit1, &CalculationForm::MaskEdit1Exit},
+        {ui->MaskEdit2, &CalculationForm::MaskEdit2Exit},
+        {ui->MaskEdit3, &CalculationForm::MaskEdit3Exit},
+        {ui->MaskEdit4, &CalculationForm::MaskEdit4Exit},
+        {ui->MaskEdit5, &CalculationForm::MaskEdit5Exit},
+    };
+    for (int n = 1; n <= CalculationForm::FieldCount; ++n)
+        exits_[n - 1].first->setModel(&form_.maskEdit(n));
+
+    for (QWidget* control : {static_cast<QWidget*>(ui->Laskenappi), static_cast<QWidget*>(ui->Suljenappi)})
+        control->installEventFilter(this);
+    for (int i = 0; QRadioButton* item = ui->Laskuryhma1->item(i); ++i)
+        item->installEventFilter(this);
+
+    connect(ui->Laskuryhma1, &RadioGroup::clicked, this, &TPaalomake::Laskuryhma1Click);
+    connect(ui->Laskenappi, &QPushButton::clicked, this, &TPaalomake::LaskenappiClick);
+    connect(ui->Suljenappi, &QPushButton::clicked, this, &TPaalomake::close);
+    connect(ui->Lopeta1, &QAction::triggered, this, &TPaalomake::SuljenappiClick);
+    connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
+
+    takeDecimalSeparator();
+    Laskuryhma1Click();
+    ui->Laskuryhma1->item(ui->Laskuryhma1->itemIndex())->setFocus();
+}
+
+TPaalomake::~TPaalomake() = default;
+
+void TPaalomake::Laskuryhma1Click()
+{
+    handle([this] { form_.Laskuryhma1Click(ui->Laskuryhma1->itemIndex()); });
+}
+
+void TPaalomake::LaskenappiClick()
+{
+    handle([this] { form_.LaskenappiClick(); });
+}
+
+void TPaalomake::SuljenappiClick()
+{
+    close();
+}
+
+// A control's exit runs once the focus has reached the next control of this
+// window; focus going to another window, a menu or a box is no exit.
+void TPaalomake::focusMoved(QWidget* old, QWidget* now)
+{
+    if (!old || !now || old->window() != this || now->window() != this)
+        return;
+    for (const auto& [field, exit] : exits_) {
+        if (old == field)
+            handle([this, exit] { (form_.*exit)(); });
+    }
+    if (ui->Laskuryhma1->isAncestorOf(old) && !ui->Laskuryhma1->isAncestorOf(now))
+        Laskuryhma1Click();
+}
+
+void TPaalomake::handle(const std::function<void()>& handler)
+{
+    runReported(boxes_, handler);
+    refresh();
+}
+
+// A handler's message comes after its repair: the widgets show the repaired
+// value while the box is open.
+void TPaalomake::showMessage(std::string_view text)
+{
+    refresh();
+    boxes_.showMessage(fromUtf8(text));
+}
+
+void TPaalomake::refresh()
+{
+    const reittora::ModeRow& row = form_.row();
+    ui->Label1->setVisible(row.npsFieldShown);
+    ui->MaskEdit1->setVisible(row.npsFieldShown);
+    ui->Label2->setText(fromUtf8(row.label2));
+    ui->Label3->setText(fromUtf8(row.label3));
+    ui->Label6->setText(fromUtf8(row.label6));
+    ui->Label7->setVisible(row.secondResultShown);
+    ui->Edit7->setVisible(row.secondResultShown);
+    for (const auto& [field, exit] : exits_)
+        field->refresh();
+    ui->Laskenappi->setEnabled(form_.laskenappiEnabled());
+    ui->Edit6->setText(fromUtf8(form_.edit6Text()));
+    ui->Edit7->setText(fromUtf8(form_.edit7Text()));
+}
+
+void TPaalomake::takeDecimalSeparator()
+{
+    form_.setDecimalSeparator(decimalSeparatorOf(locale()));
+}
+
+void TPaalomake::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        takeDecimalSeparator();
+}
+
+bool TPaalomake::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && pressButtonByKey(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// On a button or a mode item, which take no typed characters: Enter presses a
+// focused button, and a button's mnemonic letter presses it without Alt.
+bool TPaalomake::pressButtonByKey(QObject* watched, const QKeyEvent& key)
+{
+    if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    auto* focusedButton = qobject_cast<QPushButton*>(watched);
+    if (focusedButton && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+        focusedButton->animateClick();
+        return true;
+    }
+    for (QPushButton* button : {ui->Laskenappi, ui->Suljenappi}) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key() && button->isEnabled() && button->isVisible()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The main window: the mode group, the five masked fields, the results and the
+// two buttons. Its behaviour is CalculationForm's; this class shows that form's
+// state in the widgets and turns the widgets' events into the form's handlers,
+// each run under the error box.
+
+#include "calculation_form.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class MaskEdit;
+class MessageBoxes;
+
+namespace Ui {
+class TPaalomake;
+}
+
+class TPaalomake : public QMainWindow, private reittora::MessageSink {
+    Q_OBJECT
+
+public:
+    TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidget* parent = nullptr);
+    ~TPaalomake() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Laskuryhma1Click();
+    void LaskenappiClick();
+    void SuljenappiClick();
+
+    void focusMoved(QWidget* old, QWidget* now);
+    bool pressButtonByKey(QObject* watched, const QKeyEvent& key);
+    void handle(const std::function<void()>& handler);
+    void showMessage(std::string_view text) override;
+    void takeDecimalSeparator();
+    void refresh();
+
+    std::unique_ptr<Ui::TPaalomake> ui;
+    MessageBoxes& boxes_;
+    reittora::CalculationForm form_;
+    // Each field with the handler its exit runs.
+    std::vector<std::pair<MaskEdit*, void (reittora::CalculationForm::*)()>> exits_;
+};
