@@ -69,22 +69,34 @@ int MaskEdit::positionAt(const QPoint& point)
 void MaskEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    enteringByMouse_ = false;
-    if (model_) {
-        switch (event->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            model_->enterByKeyboard();
-            break;
-        case Qt::MouseFocusReason:
-            enteringByMouse_ = true;
-            break;
-        default:
-            // The window got the focus back: the field is as it was left.
-            break;
-        }
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::MouseFocusReason:
+        entryReason_ = event->reason();
+        enter();
+        break;
+    default:
+        // The window got the focus back: the field is as it was left.
+        refresh();
+        break;
     }
+}
+
+void MaskEdit::reenter()
+{
+    enter();
+}
+
+// Keyboard entry selects the whole content; a click picks its character itself.
+void MaskEdit::enter()
+{
+    if (!model_)
+        return;
+    enteringByMouse_ = entryReason_ == Qt::MouseFocusReason;
+    if (!enteringByMouse_)
+        model_->enterByKeyboard();
     refresh();
 }
 

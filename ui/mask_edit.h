@@ -25,6 +25,11 @@ public:
     // The position of the character under a point of the widget.
     int positionAt(const QPoint& point);
 
+    // Focus reaches this field before the exit handler of the control it left
+    // has run, and that handler may rewrite the field; the window calls this
+    // once the handler is done, so the field is entered as the user entered it.
+    void reenter();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,9 +39,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void enter();
     bool handleKey(const QKeyEvent& event);
 
     reittora::MaskedField* model_ = nullptr;
+    // How the focus last came in from another control.
+    Qt::FocusReason entryReason_ = Qt::OtherFocusReason;
     // Focus came by a click: the click itself picks the character.
     bool enteringByMouse_ = false;
 };

@@ -97,6 +97,8 @@ void TPaalomake::focusMoved(QWidget* old, QWidget* now)
     }
     if (ui->Laskuryhma1->isAncestorOf(old) && !ui->Laskuryhma1->isAncestorOf(now))
         Laskuryhma1Click();
+    if (auto* entered = qobject_cast<MaskEdit*>(now))
+        entered->reenter();
 }
 
 void TPaalomake::handle(const std::function<void()>& handler)

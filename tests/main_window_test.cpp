@@ -1,0 +1,385 @@
+// The main window driven as a user drives it: keys, clicks and focus moves,
+// headless, with the boxes recorded instead of shown.
+
+#include "fake_message_boxes.h"
+#include "qt_printers.h"
+#include "mask_edit.h"
+#include "masked_field.h"
+#include "radio_group.h"
+#include "reittora11.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest()
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    MaskEdit* field(int n) const { return child<MaskEdit>(qPrintable(QStringLiteral("MaskEdit%1").arg(n))); }
+    QLabel* label(int n) const { return child<QLabel>(qPrintable(QStringLiteral("Label%1").arg(n))); }
+    QLineEdit* edit6() const { return child<QLineEdit>("Edit6"); }
+    QLineEdit* edit7() const { return child<QLineEdit>("Edit7"); }
+    QPushButton* laskenappi() const { return child<QPushButton>("Laskenappi"); }
+    QPushButton* suljenappi() const { return child<QPushButton>("Suljenappi"); }
+    QRadioButton* modeItem(int i) const { return child<RadioGroup>("Laskuryhma1")->item(i); }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), Qt::Key(key), modifiers);
+    }
+    void type(const QString& keys) { QTest::keyClicks(focused(), keys); }
+
+    // Picks a mode with the arrow keys from the checked item, as the keyboard does.
+    void chooseMode(int mode)
+    {
+        modeItem(child<RadioGroup>("Laskuryhma1")->itemIndex())->setFocus(Qt::TabFocusReason);
+        while (child<RadioGroup>("Laskuryhma1")->itemIndex() != mode)
+            press(Qt::Key_Down);
+    }
+
+    // Tabs from the mode group through the visible fields, typing each value.
+    void fillFields(const QStringList& values)
+    {
+        for (const QString& value : values) {
+            press(Qt::Key_Tab);
+            type(value);
+        }
+        press(Qt::Key_Tab);
+    }
+
+    reittora::SolverState state;
+    FakeMessageBoxes boxes;
+    TPaalomake window{state, boxes};
+};
+
+TEST_F(MainWindowTest, StartsInTheFirstModeWithEmptyFields)
+{
+    EXPECT_EQ(window.centralWidget()->size(), QSize(249, 241));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.windowTitle(), "Reittora");
+    EXPECT_EQ(focused(), modeItem(0));
+    EXPECT_TRUE(modeItem(0)->isChecked());
+
+    EXPECT_FALSE(label(1)->isVisible());
+    EXPECT_FALSE(field(1)->isVisible());
+    EXPECT_EQ(label(2)->text(), "NVS");
+    EXPECT_EQ(label(3)->text(), "SVS");
+    EXPECT_EQ(label(4)->text(), "VS");
+    EXPECT_EQ(label(5)->text(), "VN");
+    EXPECT_EQ(label(6)->text(), "SPS");
+    EXPECT_EQ(label(7)->text(), "NPS");
+    EXPECT_EQ(field(2)->text(), "__,_");
+    EXPECT_EQ(field(3)->text(), "   ");
+    EXPECT_EQ(field(5)->text(), "_,_");
+    EXPECT_FALSE(laskenappi()->isEnabled());
+    EXPECT_TRUE(edit6()->text().isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, ModesRelabelAndShowTheirFields)
+{
+    chooseMode(2);
+    EXPECT_TRUE(label(1)->isVisible());
+    EXPECT_TRUE(field(1)->isVisible());
+    EXPECT_EQ(label(2)->text(), "SPS");
+    EXPECT_EQ(field(2)->text(), "   ");
+    EXPECT_EQ(label(3)->text(), "SVS");
+    EXPECT_EQ(label(6)->text(), "NVS");
+    EXPECT_FALSE(label(7)->isVisible());
+    EXPECT_FALSE(edit7()->isVisible());
+
+    press(Qt::Key_Down); // wraps round to the first item
+    EXPECT_TRUE(modeItem(0)->isChecked());
+    press(Qt::Key_Down);
+    EXPECT_EQ(label(3)->text(), "SPS");
+    EXPECT_EQ(label(6)->text(), "SVS");
+    EXPECT_EQ(field(2)->text(), "__,_");
+    EXPECT_TRUE(edit7()->isVisible());
+    EXPECT_EQ(window.centralWidget()->size(), QSize(249, 241));
+}
+
+TEST_F(MainWindowTest, TabbingThroughEmptyFieldsRepairsEachAndEndsOnTheCloseButton)
+{
+    const struct {
+        int field;
+        QString shown;
+    } steps[] = {{2, "00,0"}, {3, "360"}, {4, "360"}, {5, "0,0"}};
+    press(Qt::Key_Tab);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.field);
+        ASSERT_EQ(focused(), field(step.field));
+        EXPECT_FALSE(laskenappi()->isEnabled());
+        boxes.messages.clear();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(field(step.field)->text(), step.shown);
+        EXPECT_EQ(boxes.messages, QStringList{" Arvo pitää antaa!"});
+    }
+    EXPECT_TRUE(laskenappi()->isEnabled());
+    EXPECT_EQ(focused(), suljenappi());
+
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), laskenappi());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), modeItem(0));
+}
+
+TEST_F(MainWindowTest, DirectionsAboveTheRangeWrapWhenLeft)
+{
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    boxes.messages.clear();
+    type("400");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field(3)->text(), "40 ");
+    EXPECT_EQ(boxes.messages, QStringList{" Arvo pitää olla välillä 0-360!"});
+
+    type("720");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field(4)->text(), "0  ");
+
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    boxes.messages.clear();
+    type("360");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field(3)->text(), "360");
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+struct EndToEnd {
+    int mode;
+    QStringList values;
+    QString result6;
+    QString result7;
+};
+
+TEST_F(MainWindowTest, CalculatesEachModeFromTypedKeys)
+{
+    const EndToEnd cases[] = {
+        {0, {"100", "90", "180", "20"}, "101,3°", "10,2 kn"},
+        {1, {"100", "90", "0", "20"}, "101,5°", "9,8 kn"},
+        {2, {"098", "90", "102", "0", "20"}, "10,0 kn", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        chooseMode(c.mode);
+        fillFields(c.values);
+        ASSERT_TRUE(laskenappi()->isEnabled());
+        press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == c.result6; }, 1000)) << edit6()->text().toStdString();
+        EXPECT_EQ(edit7()->text(), c.result7);
+        EXPECT_TRUE(boxes.errors.isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, CalculatesByMouseClicks)
+{
+    QTest::mouseClick(modeItem(1), Qt::LeftButton);
+    const QStringList values = {"100", "90", "0", "20"};
+    for (int i = 0; i < values.size(); ++i) {
+        QTest::mouseClick(field(i + 2), Qt::LeftButton, {}, QPoint(3, 9));
+        type(values[i]);
+    }
+    QTest::mouseClick(edit6(), Qt::LeftButton); // leaving the last field runs its exit
+    ASSERT_TRUE(laskenappi()->isEnabled());
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    EXPECT_EQ(edit6()->text(), "101,5°");
+    EXPECT_EQ(edit7()->text(), "9,8 kn");
+}
+
+TEST_F(MainWindowTest, Mode2WrapsTheCourseWhenCalculatingAndNeedsEveryField)
+{
+    chooseMode(2);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab); // MaskEdit1 left empty: repaired, but the others count too
+    type("400");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field(2)->text(), "400");
+    for (const char* value : {"102", "0", "20"}) {
+        EXPECT_FALSE(laskenappi()->isEnabled());
+        type(value);
+        press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(laskenappi()->isEnabled());
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    EXPECT_EQ(field(2)->text(), " 40");
+    EXPECT_EQ(state.Sps, 40.0f);
+}
+
+TEST_F(MainWindowTest, FailedCalculationShowsTheErrorAndKeepsThePreviousResults)
+{
+    chooseMode(1);
+    fillFields({"100", "90", "0", "20"});
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    ASSERT_EQ(edit6()->text(), "101,5°");
+
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(3, 9));
+    type("010");
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    EXPECT_EQ(boxes.errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(edit6()->text(), "101,5°");
+    EXPECT_EQ(edit7()->text(), "9,8 kn");
+    EXPECT_EQ(state.Nvs, 1.0f);
+    EXPECT_TRUE(laskenappi()->isEnabled());
+}
+
+TEST_F(MainWindowTest, LeavingTheModeGroupClearsEverythingEvenWithoutAChange)
+{
+    fillFields({"100", "90", "180", "20"});
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    ASSERT_FALSE(edit6()->text().isEmpty());
+
+    QTest::mouseClick(modeItem(0), Qt::LeftButton);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field(2)->text(), "__,_");
+    EXPECT_EQ(field(3)->text(), "   ");
+    EXPECT_TRUE(edit6()->text().isEmpty());
+    EXPECT_TRUE(edit7()->text().isEmpty());
+    EXPECT_FALSE(laskenappi()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ConversionErrorInAnExitShowsTheErrorBoxAndLeavesTheFieldUnvisited)
+{
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    type("4");
+    press(Qt::Key_Right);
+    type("0");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes.errors, QStringList{"'4 0' is not a valid integer value."});
+    EXPECT_EQ(focused(), field(4));
+    fillFields({"0", "20"});
+    EXPECT_FALSE(laskenappi()->isEnabled());
+}
+
+TEST_F(MainWindowTest, FocusGoingToAnotherWindowIsNoExit)
+{
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), field(2));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(field(2)->text(), "__,_");
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(focused(), field(2));
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, MessageBoxFromAnExitLeavesTheFocusWhereTheUserWasGoing)
+{
+    // A real modal box: it takes the focus in mid-change, and is closed from a timer.
+    QtMessageBoxes real(QStringLiteral("reittora"));
+    QString shownText;
+    boxes.onShow = [&] {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        closer.start(10);
+        real.showMessage(boxes.messages.last());
+    };
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(shownText, " Arvo pitää antaa!");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(focused(), field(3));
+    EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(field(2)->text(), "00,0");
+}
+
+TEST_F(MainWindowTest, ResultsFollowTheLocaleSeparator)
+{
+    window.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    fillFields({"100", "90", "180", "20"});
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    EXPECT_EQ(edit6()->text(), "101.3°");
+    EXPECT_EQ(edit7()->text(), "10.2 kn");
+}
+
+TEST_F(MainWindowTest, KeysOnButtonsAndModeItems)
+{
+    fillFields({"100", "90", "180", "20"});
+    ASSERT_EQ(focused(), suljenappi());
+
+    // Enter in a field presses nothing.
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), field(5));
+    press(Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_TRUE(edit6()->text().isEmpty());
+
+    // A plain letter presses its button where the focus takes no typed characters.
+    modeItem(0)->setFocus(Qt::MouseFocusReason);
+    fillFields({"100", "90", "180", "20"});
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), laskenappi());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), suljenappi());
+    press(Qt::Key_S);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
+}
+
+TEST_F(MainWindowTest, MenuItemEndsTheProgram)
+{
+    auto* lopeta = window.findChild<QAction*>("Lopeta1");
+    ASSERT_NE(lopeta, nullptr);
+    EXPECT_EQ(lopeta->text(), "&Lopeta");
+    lopeta->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, ClickingACharacterSelectsItForOverwriting)
+{
+    press(Qt::Key_Tab);
+    type("123");
+    ASSERT_EQ(field(2)->text(), "12,3");
+
+    // The middle of the second character, behind the border and the edit's margin.
+    const QFontMetrics metrics = field(2)->fontMetrics();
+    const int x = 1 + 2 + metrics.horizontalAdvance('1') + metrics.horizontalAdvance('2') / 2;
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(x, 9));
+    EXPECT_EQ(field(2)->selectedText(), "2");
+    type("5");
+    EXPECT_EQ(field(2)->text(), "15,3");
+}
+
+} // namespace
