@@ -4,6 +4,7 @@
 #include "box_texts.h"
 #include "message_boxes.h"
 #include "reittora11.h"
+#include "reittora_style.h"
 #include "solver.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new ReittoraStyle);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 

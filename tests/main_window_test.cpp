@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -358,13 +359,27 @@ TEST_F(MainWindowTest, KeysOnButtonsAndModeItems)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
 }
 
-TEST_F(MainWindowTest, MenuItemEndsTheProgram)
+TEST_F(MainWindowTest, MenuIsReachedByLettersAndItsItemEndsTheProgram)
 {
-    auto* lopeta = window.findChild<QAction*>("Lopeta1");
-    ASSERT_NE(lopeta, nullptr);
-    EXPECT_EQ(lopeta->text(), "&Lopeta");
-    lopeta->trigger();
-    EXPECT_FALSE(window.isVisible());
+    press(Qt::Key_Alt); // the menu bar takes the keyboard
+    press(Qt::Key_O);
+    auto* ohjelma = child<QMenu>("Ohjelma1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ohjelma->isVisible(); }, 1000));
+    QTest::keyClick(ohjelma, Qt::Key_L);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
+}
+
+TEST_F(MainWindowTest, UnmarkedMenuItemIsReachedByItsFirstLetter)
+{
+    bool chosen = false;
+    QObject::connect(child<QAction>("Lyhenteet1"), &QAction::triggered, [&] { chosen = true; });
+    press(Qt::Key_Alt);
+    press(Qt::Key_I);
+    auto* info = child<QMenu>("Info1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 1000));
+    QTest::keyClick(info, Qt::Key_L);
+    EXPECT_TRUE(chosen);
+    EXPECT_FALSE(info->isVisible());
 }
 
 TEST_F(MainWindowTest, ClickingACharacterSelectsItForOverwriting)

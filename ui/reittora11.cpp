@@ -2,6 +2,7 @@
 
 #include "error_reporting.h"
 #include "mask_edit.h"
+#include "menu_letters.h"
 #include "message_boxes.h"
 #include "ui_reittora11.h"
 
@@ -62,6 +63,7 @@ TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidge
     connect(ui->Suljenappi, &QPushButton::clicked, this, &TPaalomake::close);
     connect(ui->Lopeta1, &QAction::triggered, this, &TPaalomake::SuljenappiClick);
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
+    new MenuLetters(ui->MainMenu1);
 
     takeDecimalSeparator();
     Laskuryhma1Click();
