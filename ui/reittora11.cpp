@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
 
 using reittora::CalculationForm;
 
@@ -137,6 +138,17 @@ void TPaalomake::refresh()
 void TPaalomake::takeDecimalSeparator()
 {
     form_.setDecimalSeparator(decimalSeparatorOf(locale()));
+}
+
+// Centred on the screen when first shown; afterwards where the user left it.
+void TPaalomake::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TPaalomake::changeEvent(QEvent* event)

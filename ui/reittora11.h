@@ -30,6 +30,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Laskuryhma1Click();
@@ -48,4 +49,5 @@ private:
     reittora::CalculationForm form_;
     // Each field with the handler its exit runs.
     std::vector<std::pair<MaskEdit*, void (reittora::CalculationForm::*)()>> exits_;
+    bool shownBefore_ = false;
 };
