@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "number_format.h"
+#include "result_text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -173,16 +174,6 @@ float CalculationForm::readField(int number) const
     }
 }
 
-std::string CalculationForm::degrees(float value) const
-{
-    return formatFixed(value, decimalSeparator_) + "°";
-}
-
-std::string CalculationForm::knots(float value) const
-{
-    return formatFixed(value, decimalSeparator_) + " kn";
-}
-
 void CalculationForm::LaskenappiClick()
 {
     switch (state_.Laskenta) {
@@ -192,8 +183,8 @@ void CalculationForm::LaskenappiClick()
         state_.Vs = readField(4);
         state_.Vn = readField(5);
         LaskeSpsNps(state_);
-        edit6Text_ = degrees(state_.Sps);
-        edit7Text_ = knots(state_.Nps);
+        edit6Text_ = degreesText(state_.Sps, decimalSeparator_);
+        edit7Text_ = knotsText(state_.Nps, decimalSeparator_);
         break;
     case 1:
         state_.Nvs = readField(2);
@@ -201,8 +192,8 @@ void CalculationForm::LaskenappiClick()
         state_.Vs = readField(4);
         state_.Vn = readField(5);
         LaskeSvsNps(state_);
-        edit6Text_ = degrees(state_.Svs);
-        edit7Text_ = knots(state_.Nps);
+        edit6Text_ = degreesText(state_.Svs, decimalSeparator_);
+        edit7Text_ = knotsText(state_.Nps, decimalSeparator_);
         break;
     case 2:
         state_.Nps = readField(1);
@@ -217,7 +208,7 @@ void CalculationForm::LaskenappiClick()
         state_.Vs = readField(4);
         state_.Vn = readField(5);
         LaskeNvs(state_);
-        edit6Text_ = knots(state_.Nvs);
+        edit6Text_ = knotsText(state_.Nvs, decimalSeparator_);
         break;
     default:
         break;

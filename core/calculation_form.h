@@ -71,8 +71,6 @@ private:
     void checkDirection(int number);
     void markVisited(int number);
     float readField(int number) const;
-    std::string degrees(float value) const;
-    std::string knots(float value) const;
 
     SolverState& state_;
     MessageSink& messages_;

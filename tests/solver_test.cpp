@@ -1,7 +1,7 @@
 // The three routines against the worked examples, the failures with the state
 // they leave, and an independent computation of the triangle with atan2/hypot.
 
-#include "number_format.h"
+#include "result_text.h"
 #include "solver.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,12 @@ namespace {
 
 std::string degrees(float value)
 {
-    return formatFixed(value, ',') + "°";
+    return degreesText(value, ',');
 }
 
 std::string knots(float value)
 {
-    return formatFixed(value, ',') + " kn";
+    return knotsText(value, ',');
 }
 
 struct Mode0Case {
