@@ -1,1 +1,63 @@
 # Tests of the pictures, the desktop files and the version resource.
+
+reittora_add_test(pictures_test
+    SOURCES pictures_test.cpp picture_drawing_test.cpp
+    LIBRARIES reittora_picture_drawing reittora_resources)
+target_compile_definitions(pictures_test PRIVATE
+    REITTORA_PICTURES_DIR="${PROJECT_SOURCE_DIR}/resources/pictures")
+
+# The Windows version resource, compiled here on any system.
+find_program(REITTORA_WINDRES x86_64-w64-mingw32-windres REQUIRED)
+set(windows_res ${CMAKE_CURRENT_BINARY_DIR}/reittora.res)
+set(windows_ico ${PROJECT_SOURCE_DIR}/resources/pictures/icon.ico)
+add_custom_command(OUTPUT ${windows_res}
+    # windres preprocesses with the MinGW compiler, which need not be installed;
+    # the host's preprocessor does the same job for this file.
+    COMMAND ${REITTORA_WINDRES}
+        --preprocessor=${CMAKE_CXX_COMPILER} --preprocessor-arg=-E --preprocessor-arg=-xc
+        -i ${REITTORA_WINDOWS_RC} -O res -o ${windows_res}
+    DEPENDS ${REITTORA_WINDOWS_RC} ${windows_ico}
+    COMMENT "Compiling the Windows version resource"
+    VERBATIM)
+add_custom_target(windows_resource_for_test DEPENDS ${windows_res})
+reittora_add_test(windows_resource_test
+    SOURCES windows_resource_test.cpp
+    LIBRARIES Qt6::Core)
+add_dependencies(windows_resource_test windows_resource_for_test)
+target_compile_definitions(windows_resource_test PRIVATE
+    REITTORA_WINDOWS_RES="${windows_res}"
+    REITTORA_WINDOWS_ICO="${windows_ico}"
+    REITTORA_VERSION="${PROJECT_VERSION}")
+
+# Desktop identity on Linux.
+find_program(REITTORA_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(REITTORA_APPSTREAMCLI appstreamcli REQUIRED)
+set(desktop_file ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.desktop)
+add_test(NAME desktop_file_valid COMMAND ${REITTORA_DESKTOP_FILE_VALIDATE} ${desktop_file})
+# desktop-file-validate passes files with warnings; they should not be there either.
+set_tests_properties(desktop_file_valid PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
+add_test(NAME desktop_file_names_icon COMMAND ${CMAKE_COMMAND} -E cat ${desktop_file})
+string(REPLACE "." "\\." escaped_app_id ${REITTORA_APP_ID})
+set_tests_properties(desktop_file_names_icon PROPERTIES
+    PASS_REGULAR_EXPRESSION "\nIcon=${escaped_app_id}\n")
+add_test(NAME metainfo_valid
+    COMMAND ${REITTORA_APPSTREAMCLI} validate --no-net
+        ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.metainfo.xml)
+
+# The installed files must find each other: the metainfo its desktop file, the
+# desktop file its icon.
+set(desktop_tree ${CMAKE_CURRENT_BINARY_DIR}/desktop_identity_tree)
+add_test(NAME desktop_identity_install
+    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR}
+        --component desktop_identity --prefix ${desktop_tree}/usr)
+add_test(NAME desktop_identity_tree_valid
+    COMMAND ${REITTORA_APPSTREAMCLI} validate-tree --no-net ${desktop_tree})
+add_test(NAME desktop_identity_icon_installed
+    COMMAND ${CMAKE_COMMAND} -E compare_files
+        ${desktop_tree}/usr/share/icons/hicolor/32x32/apps/${REITTORA_APP_ID}.png
+        ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png)
+add_test(NAME desktop_identity_remove COMMAND ${CMAKE_COMMAND} -E rm -rf ${desktop_tree})
+set_tests_properties(desktop_identity_install PROPERTIES FIXTURES_SETUP desktop_identity)
+set_tests_properties(desktop_identity_tree_valid desktop_identity_icon_installed PROPERTIES
+    FIXTURES_REQUIRED desktop_identity)
+set_tests_properties(desktop_identity_remove PROPERTIES FIXTURES_CLEANUP desktop_identity)

@@ -1,0 +1,210 @@
+#include "course_motif.h"
+#include "help_diagram.h"
+#include "picture_resources.h"
+#include "picture_set.h"
+#include "splash_picture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The fonts of the pictures need a QGuiApplication; one serves every test.
+class GuiApplication : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "pictures_test";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+const testing::Environment* const guiApplication =
+    testing::AddGlobalTestEnvironment(new GuiApplication);
+
+QString committedPath(const QString& fileName) {
+    return QDir(REITTORA_PICTURES_DIR).filePath(fileName);
+}
+
+QImage committed(const QString& fileName) { return QImage(committedPath(fileName)); }
+
+// Describes the first pixel where the two differ, or returns an empty string.
+std::string firstDifference(const QImage& expected, const QImage& actual) {
+    if (expected.size() != actual.size())
+        return "sizes differ";
+    const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs";
+        }
+    }
+    return {};
+}
+
+QSet<QRgb> coloursOf(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return colours;
+}
+
+bool isBlack(QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0; }
+
+TEST(PicturesTest, CommittedFilesAreWhatTheGeneratorDrawsNow) {
+    const char* const hint = "; rebuild the target regenerate-pictures and commit the result";
+    for (const reittora::Picture& picture : reittora::drawPictures()) {
+        const QImage file = committed(picture.fileName);
+        ASSERT_FALSE(file.isNull()) << picture.fileName.toStdString() << " is missing" << hint;
+        EXPECT_EQ(firstDifference(picture.image, file), "")
+            << picture.fileName.toStdString() << hint;
+    }
+    const QImage ico = committed(reittora::iconIcoFileName);
+    EXPECT_EQ(firstDifference(reittora::drawIconPicture(), ico), "")
+        << reittora::iconIcoFileName << hint;
+}
+
+TEST(PicturesTest, PicturesHaveTheirSizes) {
+    const struct {
+        const char* fileName;
+        QSize size;
+    } cases[] = {
+        {"splash.png", {355, 331}}, {"diagram.png", {197, 116}}, {"program.png", {60, 60}},
+        {"icon.png", {32, 32}},     {"icon.ico", {32, 32}},      {"close.png", {18, 18}},
+    };
+    for (const auto& picture : cases)
+        EXPECT_EQ(committed(picture.fileName).size(), picture.size) << picture.fileName;
+}
+
+// The window is see-through exactly where the splash picture is pure black, so
+// each row must be black up to the triangle's left edge, never black across it,
+// and black again after its right edge.
+TEST(PicturesTest, SplashIsBlackExactlyOutsideTheTriangle) {
+    const QImage splash = reittora::drawSplashPicture();
+    const int topRow = 91;
+    const int pointRow = 239;
+    for (int y = 0; y < splash.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < splash.width(); ++x) {
+            if (isBlack(splash.pixel(x, y)))
+                continue;
+            if (first < 0)
+                first = x;
+            ASSERT_TRUE(last < 0 || last == x - 1) << "black inside the triangle at (" << last + 1
+                                                   << ", " << y << ")";
+            last = x;
+        }
+        if (y < topRow || y > pointRow) {
+            ASSERT_EQ(first, -1) << "colour outside the triangle on row " << y;
+            continue;
+        }
+        const double down = double(y - topRow) / (pointRow - topRow);
+        EXPECT_LE(std::abs(first - (77 + 100 * down)), 1.0) << "left edge on row " << y;
+        EXPECT_LE(std::abs(last - (276 - 99 * down)), 1.0) << "right edge on row " << y;
+    }
+    // The corners themselves: the top row spans columns 77 to 276, the point is one pixel.
+    for (const QPoint corner : {QPoint(77, topRow), QPoint(276, topRow), QPoint(177, pointRow)})
+        EXPECT_FALSE(isBlack(splash.pixel(corner))) << corner.x() << ", " << corner.y();
+    for (const QPoint beside : {QPoint(76, topRow), QPoint(277, topRow), QPoint(176, pointRow),
+                                QPoint(178, pointRow)})
+        EXPECT_TRUE(isBlack(splash.pixel(beside))) << beside.x() << ", " << beside.y();
+}
+
+TEST(PicturesTest, SplashCarriesItsYellowAndMagentaText) {
+    const QImage splash = reittora::drawSplashPicture();
+    int yellow = 0;
+    int magenta = 0;
+    for (int y = 0; y < splash.height(); ++y) {
+        for (int x = 0; x < splash.width(); ++x) {
+            const QRgb pixel = splash.pixel(x, y);
+            yellow += pixel == qRgb(255, 255, 0);
+            magenta += pixel == qRgb(255, 0, 255);
+        }
+    }
+    // Far more than stray edge pixels: the name and the credit, and the version.
+    EXPECT_GT(yellow, 400);
+    EXPECT_GT(magenta, 100);
+}
+
+TEST(PicturesTest, HelpDiagramIsGreyAndLeavesTheHiddenRowsBlank) {
+    const QImage diagram = reittora::drawHelpDiagram();
+    const QRgb background = diagram.pixel(0, 0);
+    int dark = 0;
+    for (int y = 0; y < diagram.height(); ++y) {
+        for (int x = 0; x < diagram.width(); ++x) {
+            const QRgb pixel = diagram.pixel(x, y);
+            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                << "colour at (" << x << ", " << y << ")";
+            if (y >= diagram.height() - 3) {
+                ASSERT_EQ(pixel, background) << "drawing in the hidden row " << y;
+            }
+            dark += isBlack(pixel);
+        }
+    }
+    EXPECT_GT(qGray(background), 160);
+    EXPECT_GT(dark, 200);
+}
+
+// The emblem's three areas, sampled well inside each at both sizes.
+TEST(PicturesTest, EmblemHasItsThreeFlatAreas) {
+    const QRgb orange = qRgb(255, 128, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb cyan = qRgb(0, 255, 255);
+    const struct {
+        double x;
+        double y;
+        QRgb colour;
+    } samples[] = {
+        {0.1, 0.1, orange}, {0.9, 0.5, orange}, {0.97, 0.9, orange}, {0.6, 0.6, blue},
+        {0.9, 0.2, blue},   {0.3, 0.8, blue},   {0.5, 0.9, cyan},    {0.9, 0.97, cyan},
+    };
+    for (const QImage& emblem : {reittora::drawProgramPicture(), reittora::drawIconPicture()}) {
+        EXPECT_EQ(coloursOf(emblem), (QSet<QRgb>{orange, blue, cyan})) << emblem.width();
+        for (const auto& sample : samples) {
+            const QPoint point(int(sample.x * emblem.width()), int(sample.y * emblem.height()));
+            EXPECT_EQ(emblem.pixel(point), sample.colour)
+                << "size " << emblem.width() << " at " << point.x() << ", " << point.y();
+        }
+    }
+}
+
+TEST(PicturesTest, IconFilesHaveAtMostSixteenColours) {
+    for (const char* fileName : {"icon.png", "icon.ico"})
+        EXPECT_LE(coloursOf(committed(fileName)).size(), 16) << fileName;
+}
+
+// Linking reittora_resources is all a program needs for these to load.
+TEST(PicturesTest, ResourcesHoldTheCommittedPictures) {
+    namespace paths = reittora::picture_resources;
+    const struct {
+        const char* resource;
+        const char* fileName;
+    } cases[] = {
+        {paths::splash, "splash.png"},         {paths::helpDiagram, "diagram.png"},
+        {paths::programPicture, "program.png"}, {paths::icon, "icon.png"},
+        {paths::closeGlyph, "close.png"},
+    };
+    for (const auto& picture : cases) {
+        const QImage resource(QString::fromUtf8(picture.resource));
+        ASSERT_FALSE(resource.isNull()) << picture.resource;
+        EXPECT_EQ(firstDifference(committed(picture.fileName), resource), "") << picture.resource;
+    }
+}
+
+} // namespace
