@@ -1,26 +1,55 @@
-// The program's entry: creates the windows in their order and runs the event
-// loop around the main window.
+// The program's entry: creates the windows in their order, shows the splash
+// window, and runs the event loop around the main window.
 
+#include "avut.h"
 #include "box_texts.h"
 #include "message_boxes.h"
 #include "reittora11.h"
 #include "reittora_style.h"
 #include "solver.h"
+#include "splash2.h"
+#include "tiedot1.h"
 
 #include <QApplication>
 #include <QFont>
 
+namespace {
+
+// The fonts the windows name are those of another desktop; these look alike.
+void substituteFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral(REITTORA_PRODUCT_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(REITTORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(REITTORA_APP_ID));
     QApplication::setStyle(new ReittoraStyle);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    substituteFonts();
 
     QtMessageBoxes boxes(QString::fromStdString(
         reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));
 
+    // The main window first: closing it ends the program, whatever else is open.
     TPaalomake paalomake(reittora::solverState(), boxes);
+    TAboutBox aboutBox;
+    TPagesDlg pagesDlg;
+    aboutBox.setAttribute(Qt::WA_QuitOnClose, false);
+    pagesDlg.setAttribute(Qt::WA_QuitOnClose, false);
+    paalomake.setInfoWindows(pagesDlg, aboutBox);
+
+    {
+        TForm2 splash;
+        splash.exec();
+    }
+
     paalomake.show();
     return application.exec();
 }

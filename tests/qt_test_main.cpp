@@ -10,6 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Headless wherever they run, listing the tests included.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     QApplication application(argc, argv);

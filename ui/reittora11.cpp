@@ -1,9 +1,12 @@
 #include "reittora11.h"
 
+#include "avut.h"
 #include "error_reporting.h"
 #include "mask_edit.h"
 #include "menu_letters.h"
 #include "message_boxes.h"
+#include "screen_placement.h"
+#include "tiedot1.h"
 #include "ui_reittora11.h"
 
 #include <QApplication>
@@ -11,7 +14,6 @@
 #include <QLayout>
 #include <QLocale>
 #include <QRadioButton>
-#include <QScreen>
 
 using reittora::CalculationForm;
 
@@ -63,12 +65,15 @@ TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidge
     connect(ui->Laskenappi, &QPushButton::clicked, this, &TPaalomake::LaskenappiClick);
     connect(ui->Suljenappi, &QPushButton::clicked, this, &TPaalomake::close);
     connect(ui->Lopeta1, &QAction::triggered, this, &TPaalomake::SuljenappiClick);
+    connect(ui->Lyhenteet1, &QAction::triggered, this, &TPaalomake::Lyhenteet1Click);
+    connect(ui->Tietoaohjelmasta1, &QAction::triggered, this, &TPaalomake::Tietoaohjelmasta1Click);
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);
 
     takeDecimalSeparator();
     Laskuryhma1Click();
     ui->Laskuryhma1->item(ui->Laskuryhma1->itemIndex())->setFocus();
+    centreOnScreen(*this);
 }
 
 TPaalomake::~TPaalomake() = default;
@@ -83,9 +88,27 @@ void TPaalomake::LaskenappiClick()
     handle([this] { form_.LaskenappiClick(); });
 }
 
+void TPaalomake::setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox)
+{
+    pagesDlg_ = &pagesDlg;
+    aboutBox_ = &aboutBox;
+}
+
 void TPaalomake::SuljenappiClick()
 {
     close();
+}
+
+void TPaalomake::Lyhenteet1Click()
+{
+    if (pagesDlg_)
+        handle([this] { pagesDlg_->showInFront(); });
+}
+
+void TPaalomake::Tietoaohjelmasta1Click()
+{
+    if (aboutBox_)
+        handle([this] { aboutBox_->exec(); });
 }
 
 // A control's exit runs once the focus has reached the next control of this
@@ -138,17 +161,6 @@ void TPaalomake::refresh()
 void TPaalomake::takeDecimalSeparator()
 {
     form_.setDecimalSeparator(decimalSeparatorOf(locale()));
-}
-
-// Centred on the screen when first shown; afterwards where the user left it.
-void TPaalomake::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (shownBefore_)
-        return;
-    shownBefore_ = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TPaalomake::changeEvent(QEvent* event)

@@ -15,6 +15,8 @@
 
 class MaskEdit;
 class MessageBoxes;
+class TAboutBox;
+class TPagesDlg;
 
 namespace Ui {
 class TPaalomake;
@@ -27,15 +29,19 @@ public:
     TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TPaalomake() override;
 
+    // The windows the Info menu opens; start-up creates them after this one.
+    void setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Laskuryhma1Click();
     void LaskenappiClick();
     void SuljenappiClick();
+    void Lyhenteet1Click();
+    void Tietoaohjelmasta1Click();
 
     void focusMoved(QWidget* old, QWidget* now);
     bool pressButtonByKey(QObject* watched, const QKeyEvent& key);
@@ -49,5 +55,6 @@ private:
     reittora::CalculationForm form_;
     // Each field with the handler its exit runs.
     std::vector<std::pair<MaskEdit*, void (reittora::CalculationForm::*)()>> exits_;
-    bool shownBefore_ = false;
+    TPagesDlg* pagesDlg_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
 };

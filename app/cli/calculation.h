@@ -1,0 +1,39 @@
+#pragma once
+// The three calculations: what each reads, what it seeks, and running one on the
+// solver's routine of its mode.
+
+#include "quantities.h"
+#include "solver.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reittora::cli {
+
+struct Calculation {
+    std::string_view name; // "SPS-NPS" in a sheet; the command's word is the same in lower case
+    std::int32_t laskenta;
+    std::span<const Quantity> inputs;
+    std::span<const Quantity> sought;
+    void (*routine)(SolverState&);
+};
+
+// By name in any case: "SPS-NPS", "sps-nps".
+const Calculation* calculationNamed(std::string_view name);
+
+// "SPS-NPS, SVS-NPS tai NVS": for messages that list the choices.
+std::string calculationChoices();
+
+struct Answer {
+    Quantity quantity;
+    float value;
+};
+
+// Runs the calculation on the inputs already stored in the state; the answers
+// come in the order of the calculation's sought quantities. Throws SolverError.
+std::vector<Answer> solve(const Calculation& calculation, SolverState& state);
+
+} // namespace reittora::cli

@@ -1,0 +1,45 @@
+#include "avut.h"
+
+#include "ui_avut.h"
+
+#include <QKeyEvent>
+
+TPagesDlg::TPagesDlg(QWidget* parent)
+    : DialogWithoutCancel(parent)
+    , ui(std::make_unique<Ui::TPagesDlg>())
+{
+    ui->setupUi(this);
+    ui->Memo1->installEventFilter(this);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &TPagesDlg::OKBtnClick);
+}
+
+TPagesDlg::~TPagesDlg() = default;
+
+void TPagesDlg::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TPagesDlg::OKBtnClick()
+{
+    accept();
+}
+
+// Enter in the memo stays there instead of pressing the default button.
+bool TPagesDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Memo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return DialogWithoutCancel::eventFilter(watched, event);
+}
+
+void TPagesDlg::showEvent(QShowEvent* event)
+{
+    DialogWithoutCancel::showEvent(event);
+    ui->PageControl1->setFocus(Qt::OtherFocusReason);
+}
