@@ -33,6 +33,7 @@ TForm2::TForm2(QWidget* parent)
     setMask(picture_.mask());
     centreOnScreen(*this);
 
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(DisplayMilliseconds);
     connect(&Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1.start();
