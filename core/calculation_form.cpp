@@ -103,6 +103,7 @@ void CalculationForm::Laskuryhma1Click(int itemIndex)
         field.setText("");
     edit6Text_.clear();
     edit7Text_.clear();
+    lastSolution_.reset();
     kayty_[0] = row->kayty1;
 }
 
@@ -211,8 +212,9 @@ void CalculationForm::LaskenappiClick()
         edit6Text_ = knotsText(state_.Nvs, decimalSeparator_);
         break;
     default:
-        break;
+        return;
     }
+    lastSolution_ = SolvedTriangle{state_.Laskenta, state_};
 }
 
 } // namespace reittora

@@ -7,6 +7,7 @@
 #include "solver.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct ModeRow {
 
 // The row of mode 0, 1 or 2; nullptr for any other index.
 const ModeRow* modeRow(int laskenta);
+
+// The quantities of the last successful calculation, with its mode.
+struct SolvedTriangle {
+    int laskenta;
+    SolverState state;
+};
 
 // Shows a message and returns once the user has closed it.
 class MessageSink {
@@ -51,6 +58,9 @@ public:
     bool laskenappiEnabled() const { return laskenappiEnabled_; }
     const std::string& edit6Text() const { return edit6Text_; }
     const std::string& edit7Text() const { return edit7Text_; }
+    // Set by each successful calculation, cleared by the mode set-up; a failed
+    // calculation leaves it as it was.
+    const std::optional<SolvedTriangle>& lastSolution() const { return lastSolution_; }
 
     // The separator results are written with: the user's locale's.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
@@ -80,6 +90,7 @@ private:
     bool laskenappiEnabled_ = false;
     std::string edit6Text_;
     std::string edit7Text_;
+    std::optional<SolvedTriangle> lastSolution_;
     char decimalSeparator_ = '.';
 };
 

@@ -287,11 +287,20 @@ TEST_F(CalculationFormTest, FailedCalculationKeepsThePreviousResultsAndTheReadQu
     form.LaskenappiClick();
     ASSERT_EQ(form.edit6Text(), "101,5°");
 
+    ASSERT_TRUE(form.lastSolution());
+    EXPECT_EQ(form.lastSolution()->laskenta, 1);
+    EXPECT_EQ(form.lastSolution()->state.Nvs, 10.0f);
+
     key(2, "010");
     EXPECT_THROW(form.LaskenappiClick(), SolverError);
     EXPECT_EQ(state.Nvs, 1.0f);
     EXPECT_EQ(form.edit6Text(), "101,5°");
     EXPECT_EQ(form.edit7Text(), "9,8 kn");
+    ASSERT_TRUE(form.lastSolution());
+    EXPECT_EQ(form.lastSolution()->state.Nvs, 10.0f);
+
+    setUpMode(1);
+    EXPECT_FALSE(form.lastSolution());
 }
 
 TEST_F(CalculationFormTest, FieldThatDoesNotConvertNamesItsText)
