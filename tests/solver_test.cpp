@@ -96,32 +96,32 @@ TEST(LaskeSvsNps, WorkedExamples)
     }
 }
 
-// A state whose results and working values are recognisable, so a failure
-// shows which fields it changed.
-SolverState previousResults()
+// Mode 1 on a state whose results and working values are recognisable, so a
+// failure shows which fields it changed. Returns the failure's message, or ""
+// when the routine returned normally.
+std::string failureOfMode1(SolverState& s, float sps, float nvs, float vs, float vn)
 {
-    SolverState s;
     s.Svs = 111;
     s.Nps = 22;
     s.EastSum = 33;
     s.BaseAngle = 44;
     s.Correction = 55;
-    return s;
+    s.Sps = sps;
+    s.Nvs = nvs;
+    s.Vs = vs;
+    s.Vn = vn;
+    try {
+        LaskeSvsNps(s);
+    } catch (const SolverError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsAnInvalidOperation)
 {
-    SolverState s = previousResults();
-    s.Sps = 90;
-    s.Nvs = 1.0f;
-    s.Vs = 0;
-    s.Vn = 2.0f;
-    try {
-        LaskeSvsNps(s);
-        FAIL() << "expected a failure";
-    } catch (const SolverError& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    SolverState s;
+    EXPECT_EQ(failureOfMode1(s, 90, 1.0f, 0, 2.0f), "Invalid floating point operation");
     EXPECT_EQ(s.EastSum, 2.0f);
     EXPECT_EQ(s.BaseAngle, 2.0f);
     EXPECT_EQ(s.Correction, 55.0f);
@@ -131,21 +131,8 @@ TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsAnInvalidOperation)
 
 TEST(LaskeSvsNps, RatioOfExactlyOneIsADivisionByZero)
 {
-    SolverState s = previousResults();
-    s.Sps = 90;
-    s.Nvs = 2.0f;
-    s.Vs = 0;
-    s.Vn = 2.0f;
-    EXPECT_THROW(
-        {
-            try {
-                LaskeSvsNps(s);
-            } catch (const SolverError& e) {
-                EXPECT_STREQ(e.what(), "Floating point division by zero");
-                throw;
-            }
-        },
-        SolverError);
+    SolverState s;
+    EXPECT_EQ(failureOfMode1(s, 90, 2.0f, 0, 2.0f), "Floating point division by zero");
     EXPECT_EQ(s.BaseAngle, 1.0f);
     EXPECT_EQ(s.Correction, 55.0f);
     EXPECT_EQ(s.Svs, 111.0f);
@@ -153,12 +140,8 @@ TEST(LaskeSvsNps, RatioOfExactlyOneIsADivisionByZero)
 
 TEST(LaskeSvsNps, ZeroSpeedIsReplacedInTheStateBeforeFailing)
 {
-    SolverState s = previousResults();
-    s.Sps = 90;
-    s.Nvs = 0.0f;
-    s.Vs = 0;
-    s.Vn = 0.5f;
-    EXPECT_THROW(LaskeSvsNps(s), SolverError);
+    SolverState s;
+    EXPECT_EQ(failureOfMode1(s, 90, 0.0f, 0, 0.5f), "Invalid floating point operation");
     EXPECT_EQ(s.Nvs, 0.01f);
     EXPECT_EQ(s.BaseAngle, 50.0f);
     EXPECT_EQ(s.Svs, 111.0f);
@@ -166,17 +149,8 @@ TEST(LaskeSvsNps, ZeroSpeedIsReplacedInTheStateBeforeFailing)
 
 TEST(LaskeSvsNps, CurrentSettingAsternFailsAfterTheHeadingIsStored)
 {
-    SolverState s = previousResults();
-    s.Sps = 0;
-    s.Nvs = 2.0f;
-    s.Vs = 180;
-    s.Vn = 5.0f;
-    try {
-        LaskeSvsNps(s);
-        FAIL() << "expected a failure";
-    } catch (const SolverError& e) {
-        EXPECT_STREQ(e.what(), "Virta on liian voimakas: haluttuun suuntaan ei pääse!");
-    }
+    SolverState s;
+    EXPECT_EQ(failureOfMode1(s, 0, 2.0f, 180, 5.0f), "Virta on liian voimakas: haluttuun suuntaan ei pääse!");
     EXPECT_NE(s.Correction, 55.0f);
     EXPECT_NE(s.Svs, 111.0f);
     EXPECT_EQ(s.Nps, 22.0f);
@@ -184,17 +158,8 @@ TEST(LaskeSvsNps, CurrentSettingAsternFailsAfterTheHeadingIsStored)
 
 TEST(LaskeSvsNps, OverflowOnStoringFails)
 {
-    SolverState s = previousResults();
-    s.Sps = 90;
-    s.Nvs = 0.0f;
-    s.Vs = 0;
-    s.Vn = 3e38f;
-    try {
-        LaskeSvsNps(s);
-        FAIL() << "expected a failure";
-    } catch (const SolverError& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
+    SolverState s;
+    EXPECT_EQ(failureOfMode1(s, 90, 0.0f, 0, 3e38f), "Floating point overflow");
     EXPECT_EQ(s.EastSum, 3e38f);
     EXPECT_EQ(s.BaseAngle, 44.0f);
 }
