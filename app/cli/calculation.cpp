@@ -2,6 +2,8 @@
 
 #include "ascii_text.h"
 
+#include <iterator>
+
 namespace reittora::cli {
 
 namespace {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace reittora::cli {
@@ -20,10 +21,9 @@ constexpr std::string_view ErrorColumn = "virhe";
 
 using Cells = std::vector<std::string>;
 
-bool isBlank(const Record& record)
+bool allBlank(std::span<const std::string> fields)
 {
-    return std::all_of(record.fields.begin(), record.fields.end(),
-        [](const std::string& field) { return trimmed(field).empty(); });
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return trimmed(field).empty(); });
 }
 
 // Where each column of the output is in a row: the header's columns first, then
@@ -31,7 +31,7 @@ bool isBlank(const Record& record)
 class Columns {
 public:
     explicit Columns(const Cells& header)
-        : readWidth_(header.size())
+        : headerWidth_(header.size())
         , width_(header.size())
     {
         for (std::size_t i = 0; i < header.size(); ++i) {
@@ -47,7 +47,7 @@ public:
             throw SheetError("otsikkorivillä ei ole saraketta " + std::string(CalculationColumn));
     }
 
-    std::size_t readWidth() const { return readWidth_; }
+    std::size_t headerWidth() const { return headerWidth_; }
     std::size_t width() const { return width_; }
     std::size_t calculation() const { return *calculation_; }
     std::optional<std::size_t> of(Quantity quantity) const { return quantity_[index(quantity)]; }
@@ -73,7 +73,7 @@ private:
         column = at;
     }
 
-    std::size_t readWidth_;
+    std::size_t headerWidth_;
     std::size_t width_;
     std::optional<std::size_t> calculation_;
     std::array<std::optional<std::size_t>, AllQuantities.size()> quantity_{};
@@ -86,7 +86,7 @@ std::string recordProblem(const Record& record, std::size_t width)
     if (record.quoteLeftOpen)
         return "lainausmerkki jää sulkematta";
     // Trailing empty fields are what spreadsheets write for ragged rows.
-    if (record.fields.size() > width && !isBlank(Record{{record.fields.begin() + static_cast<std::ptrdiff_t>(width), record.fields.end()}}))
+    if (record.fields.size() > width && !allBlank(std::span(record.fields).subspan(width)))
         return "rivillä on enemmän kenttiä kuin otsikkorivillä";
     return {};
 }
@@ -143,7 +143,7 @@ SolvedSheet solveSheet(std::string_view table)
     std::vector<Record> records;
     for (const std::string_view line : tableLines(table)) {
         Record record = splitRecord(line);
-        if (!isBlank(record))
+        if (!allBlank(record.fields))
             records.push_back(std::move(record));
     }
     if (records.empty())
@@ -166,15 +166,16 @@ SolvedSheet solveSheet(std::string_view table)
     headerCells.resize(columns.width());
     for (const Quantity quantity : AllQuantities) {
         const std::optional<std::size_t> column = columns.of(quantity);
-        if (column && *column >= columns.readWidth())
+        if (column && *column >= columns.headerWidth())
             headerCells[*column] = columnName(quantity);
     }
 
     SolvedSheet solved{outputLine(headerCells, columns, std::string(ErrorColumn)), true};
     for (const Record& row : rows) {
-        std::string error = recordProblem(row, columns.readWidth());
+        std::string error = recordProblem(row, columns.headerWidth());
         // Fields beyond the header are not the appended columns' cells.
-        Cells cells(row.fields.begin(), row.fields.begin() + static_cast<std::ptrdiff_t>(std::min(row.fields.size(), columns.readWidth())));
+        const auto kept = std::span(row.fields).first(std::min(row.fields.size(), columns.headerWidth()));
+        Cells cells(kept.begin(), kept.end());
         cells.resize(columns.width());
         if (error.empty())
             error = answerRow(cells, columns);

@@ -1,0 +1,59 @@
+// The built program as a shell runs it: streams and exit codes reach the caller.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the program through the shell with the given arguments and redirections.
+Outcome runProgram(const std::string& commandTail)
+{
+    const std::string command = "'" REITTORA_CLI "' " + commandTail;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, {}};
+    std::string output;
+    char chunk[256];
+    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(CliProcess, AnswersOnStandardOutput)
+{
+    const Outcome outcome = runProgram("sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0 2>/dev/null");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "SPS 101,3°\nNPS 10,2 kn\n");
+}
+
+TEST(CliProcess, ErrorsGoToStandardErrorWithTheirExitCodes)
+{
+    const Outcome failed = runProgram("svs-nps --sps 90 --nvs 1,0 --vs 0 --vn 2,0 2>&1 >/dev/null");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.output, "Invalid floating point operation.\n");
+
+    const Outcome unusable = runProgram("sps-nps --svs 90 --nvs 10,0 --vs 180 2>&1 >/dev/null");
+    EXPECT_EQ(unusable.exitCode, 2);
+    EXPECT_EQ(unusable.output, "reittora-cli: puuttuu --vn\n");
+}
+
+TEST(CliProcess, SheetFromStandardInput)
+{
+    const Outcome outcome = runProgram("--csv - 2>/dev/null <<'EOF'\nlaskenta;SVS;NVS;VS;VN\nsps-nps;90;10,0;180;2,0\nnvs;1;2;3;4\nEOF");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output,
+        "laskenta;SVS;NVS;VS;VN;SPS;NPS;virhe\n"
+        "sps-nps;90;10,0;180;2,0;101,3;10,2;\n"
+        "nvs;1;;3;4;;;puuttuu NPS\n");
+}
+
+} // namespace
