@@ -1,16 +1,8 @@
 #include "box_texts.h"
 
+#include "ascii_text.h"
+
 namespace reittora {
-
-namespace {
-
-// ASCII only: the bytes of a multi-byte UTF-8 character must stay as they are.
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
 
 std::string applicationTitle(std::string_view executablePath)
 {
@@ -19,10 +11,10 @@ std::string applicationTitle(std::string_view executablePath)
     std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
 
-    std::string title(name);
-    for (std::size_t i = 1; i < title.size(); ++i)
-        title[i] = asciiLower(title[i]);
-    return title;
+    if (name.empty())
+        return {};
+    // Lower case in ASCII only: the bytes of a UTF-8 character stay as they are.
+    return std::string(name.substr(0, 1)) + asciiLower(name.substr(1));
 }
 
 std::string errorBoxText(std::string_view message)

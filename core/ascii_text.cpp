@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace reittora::cli {
+namespace reittora {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-} // namespace reittora::cli
+} // namespace reittora

@@ -1,10 +1,11 @@
 #pragma once
-// Text helpers for names and cells. Names are ASCII: bytes outside it stay as they are.
+// Case and blanks of ASCII text; bytes outside ASCII stay as they are, so
+// UTF-8 text passes through unharmed.
 
 #include <string>
 #include <string_view>
 
-namespace reittora::cli {
+namespace reittora {
 
 std::string asciiLower(std::string_view text);
 bool equalIgnoringCase(std::string_view a, std::string_view b);
@@ -12,4 +13,4 @@ bool equalIgnoringCase(std::string_view a, std::string_view b);
 // Without the spaces and tabs around it.
 std::string_view trimmed(std::string_view text);
 
-} // namespace reittora::cli
+} // namespace reittora
