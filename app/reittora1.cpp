@@ -9,6 +9,7 @@
 #include "solver.h"
 #include "splash2.h"
 #include "tiedot1.h"
+#include "triangle_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,9 +42,12 @@ int main(int argc, char* argv[])
     TPaalomake paalomake(reittora::solverState(), boxes);
     TAboutBox aboutBox;
     TPagesDlg pagesDlg;
-    aboutBox.setAttribute(Qt::WA_QuitOnClose, false);
-    pagesDlg.setAttribute(Qt::WA_QuitOnClose, false);
+    TriangleWindow triangleWindow(boxes, &paalomake);
+    for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
+             static_cast<QWidget*>(&triangleWindow)})
+        window->setAttribute(Qt::WA_QuitOnClose, false);
     paalomake.setInfoWindows(pagesDlg, aboutBox);
+    paalomake.setTriangleWindow(triangleWindow);
 
     {
         TForm2 splash;

@@ -64,6 +64,7 @@ public:
 
     // The separator results are written with: the user's locale's.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+    char decimalSeparator() const { return decimalSeparator_; }
 
     // The mode set-up for the mode group's selected item.
     void Laskuryhma1Click(int itemIndex);

@@ -7,6 +7,8 @@
 #include "masked_field.h"
 #include "radio_group.h"
 #include "reittora11.h"
+#include "triangle_view.h"
+#include "triangle_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -380,6 +382,38 @@ TEST_F(MainWindowTest, UnmarkedMenuItemIsReachedByItsFirstLetter)
     QTest::keyClick(info, Qt::Key_L);
     EXPECT_TRUE(chosen);
     EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(MainWindowTest, TriangleWindowFollowsTheCalculations)
+{
+    TriangleWindow triangleWindow(boxes);
+    window.setTriangleWindow(triangleWindow);
+    auto* vektorikolmio = child<QAction>("Vektorikolmio1");
+    EXPECT_EQ(child<QMenu>("Ohjelma1")->actions().first(), vektorikolmio);
+    vektorikolmio->trigger();
+    EXPECT_TRUE(triangleWindow.isVisible());
+    const auto* view = triangleWindow.findChild<TriangleView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->triangle());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    chooseMode(1);
+    fillFields({"100", "90", "0", "20"});
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    ASSERT_TRUE(view->triangle());
+    EXPECT_EQ(view->triangle()->water.label[0].text, "SVS 101,5°");
+
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(3, 9));
+    type("010");
+    QTest::mouseClick(laskenappi(), Qt::LeftButton);
+    ASSERT_EQ(boxes.errors.size(), 1);
+    ASSERT_TRUE(view->triangle()); // a failed calculation leaves the last picture
+    EXPECT_EQ(view->triangle()->water.label[0].text, "SVS 101,5°");
+
+    chooseMode(0);
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(view->triangle());
 }
 
 TEST_F(MainWindowTest, ClickingACharacterSelectsItForOverwriting)

@@ -7,6 +7,7 @@
 #include "message_boxes.h"
 #include "screen_placement.h"
 #include "tiedot1.h"
+#include "triangle_window.h"
 #include "ui_reittora11.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidge
     connect(ui->Lopeta1, &QAction::triggered, this, &TPaalomake::SuljenappiClick);
     connect(ui->Lyhenteet1, &QAction::triggered, this, &TPaalomake::Lyhenteet1Click);
     connect(ui->Tietoaohjelmasta1, &QAction::triggered, this, &TPaalomake::Tietoaohjelmasta1Click);
+    connect(ui->Vektorikolmio1, &QAction::triggered, this, &TPaalomake::Vektorikolmio1Click);
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);
 
@@ -94,6 +96,12 @@ void TPaalomake::setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox)
     aboutBox_ = &aboutBox;
 }
 
+void TPaalomake::setTriangleWindow(TriangleWindow& triangleWindow)
+{
+    triangleWindow_ = &triangleWindow;
+    refresh();
+}
+
 void TPaalomake::SuljenappiClick()
 {
     close();
@@ -109,6 +117,12 @@ void TPaalomake::Tietoaohjelmasta1Click()
 {
     if (aboutBox_)
         handle([this] { aboutBox_->exec(); });
+}
+
+void TPaalomake::Vektorikolmio1Click()
+{
+    if (triangleWindow_)
+        handle([this] { triangleWindow_->showInFront(); });
 }
 
 // A control's exit runs once the focus has reached the next control of this
@@ -156,6 +170,8 @@ void TPaalomake::refresh()
     ui->Laskenappi->setEnabled(form_.laskenappiEnabled());
     ui->Edit6->setText(fromUtf8(form_.edit6Text()));
     ui->Edit7->setText(fromUtf8(form_.edit7Text()));
+    if (triangleWindow_)
+        triangleWindow_->showTriangle(form_.lastSolution(), form_.decimalSeparator());
 }
 
 void TPaalomake::takeDecimalSeparator()

@@ -17,6 +17,7 @@ class MaskEdit;
 class MessageBoxes;
 class TAboutBox;
 class TPagesDlg;
+class TriangleWindow;
 
 namespace Ui {
 class TPaalomake;
@@ -29,8 +30,9 @@ public:
     TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TPaalomake() override;
 
-    // The windows the Info menu opens; start-up creates them after this one.
+    // The windows the menus open; start-up creates them after this one.
     void setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox);
+    void setTriangleWindow(TriangleWindow& triangleWindow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +44,7 @@ private:
     void SuljenappiClick();
     void Lyhenteet1Click();
     void Tietoaohjelmasta1Click();
+    void Vektorikolmio1Click();
 
     void focusMoved(QWidget* old, QWidget* now);
     bool pressButtonByKey(QObject* watched, const QKeyEvent& key);
@@ -57,4 +60,5 @@ private:
     std::vector<std::pair<MaskEdit*, void (reittora::CalculationForm::*)()>> exits_;
     TPagesDlg* pagesDlg_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    TriangleWindow* triangleWindow_ = nullptr;
 };

@@ -1,0 +1,324 @@
+#include "triangle_geometry.h"
+
+#include "number_format.h"
+#include "result_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace reittora {
+
+namespace {
+
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double ScaleBarShare = 0.25;
+
+ChartPoint operator+(ChartPoint a, ChartPoint b)
+{
+    return {a.east + b.east, a.north + b.north};
+}
+
+ChartPoint operator-(ChartPoint a, ChartPoint b)
+{
+    return {a.east - b.east, a.north - b.north};
+}
+
+ChartPoint operator-(ChartPoint p)
+{
+    return {-p.east, -p.north};
+}
+
+ChartPoint operator*(double factor, ChartPoint p)
+{
+    return {factor * p.east, factor * p.north};
+}
+
+double dot(ChartPoint a, ChartPoint b)
+{
+    return a.east * b.east + a.north * b.north;
+}
+
+double cross(ChartPoint a, ChartPoint b)
+{
+    return a.east * b.north - a.north * b.east;
+}
+
+double length(ChartPoint p)
+{
+    return std::hypot(p.east, p.north);
+}
+
+// Only for vectors known not to be negligible.
+ChartPoint unit(ChartPoint p)
+{
+    return (1 / length(p)) * p;
+}
+
+// The side to starboard of a heading along the given unit vector.
+ChartPoint starboardOf(ChartPoint along)
+{
+    return {along.north, -along.east};
+}
+
+ChartPoint velocity(float speed, float degrees)
+{
+    const double radians = double{degrees} / DegreesPerRadian;
+    return {double{speed} * std::sin(radians), double{speed} * std::cos(radians)};
+}
+
+double normalisedDegrees(double degrees)
+{
+    const double turned = std::fmod(degrees, 360.0);
+    return turned < 0 ? turned + 360 : turned;
+}
+
+double bearing(ChartPoint v)
+{
+    return normalisedDegrees(std::atan2(v.east, v.north) * DegreesPerRadian);
+}
+
+struct SoughtQuantities {
+    bool svs = false;
+    bool nvs = false;
+    bool vs = false;
+    bool vn = false;
+    bool sps = false;
+    bool nps = false;
+};
+
+SoughtQuantities soughtIn(int laskenta)
+{
+    switch (laskenta) {
+    case 0: return {.sps = true, .nps = true};
+    case 1: return {.svs = true, .nps = true};
+    case 2: return {.nvs = true};
+    default: return {};
+    }
+}
+
+LabelLine directionLine(const char* abbreviation, float degrees, bool sought, char separator)
+{
+    return {std::string(abbreviation) + ' ' + degreesText(degrees, separator), sought};
+}
+
+LabelLine speedLine(const char* abbreviation, float knots, bool sought, char separator)
+{
+    return {std::string(abbreviation) + ' ' + knotsText(knots, separator), sought};
+}
+
+DrawnVector drawnVector(ChartPoint start, ChartPoint motion, float givenDirection, int arrowheads,
+    LabelLine directionLabel, LabelLine speedLabel)
+{
+    DrawnVector vector;
+    vector.start = start;
+    vector.end = start + motion;
+    vector.dot = length(motion) < NegligibleKnots;
+    vector.arrowheads = arrowheads;
+    // A dot has no direction of its own; the given one still says where it would go.
+    vector.direction = vector.dot ? normalisedDegrees(givenDirection) : bearing(motion);
+    vector.label = {std::move(directionLabel), std::move(speedLabel)};
+    return vector;
+}
+
+void shift(DrawnVector& vector, ChartPoint by)
+{
+    vector.start = vector.start + by;
+    vector.end = vector.end + by;
+}
+
+template <std::size_t N> double longestChord(const std::array<ChartPoint, N>& corners)
+{
+    double longest = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            longest = std::max(longest, length(corners[j] - corners[i]));
+    return longest;
+}
+
+// Whether two lines would be drawn over one another: the shorter lies within the
+// tolerance of the longer's line and shares more than the tolerance of its length.
+bool drawnOver(const DrawnVector& a, const DrawnVector& b, double tolerance)
+{
+    if (a.dot || b.dot)
+        return false;
+    const bool aIsLonger = length(a.end - a.start) >= length(b.end - b.start);
+    const DrawnVector& longer = aIsLonger ? a : b;
+    const DrawnVector& shorter = aIsLonger ? b : a;
+    const ChartPoint along = unit(longer.end - longer.start);
+    const ChartPoint start = shorter.start - longer.start;
+    const ChartPoint end = shorter.end - longer.start;
+    if (std::fabs(cross(along, start)) >= tolerance || std::fabs(cross(along, end)) >= tolerance)
+        return false;
+    const double first = std::min(dot(along, start), dot(along, end));
+    const double last = std::max(dot(along, start), dot(along, end));
+    return std::min(last, length(longer.end - longer.start)) - std::max(first, 0.0) > tolerance;
+}
+
+ChartPoint middleOf(const DrawnVector& vector)
+{
+    return 0.5 * (vector.start + vector.end);
+}
+
+// Whether a line runs alongside a point, measured lengthwise.
+bool runsAlongside(const DrawnVector& line, ChartPoint point)
+{
+    if (line.dot)
+        return false;
+    const double at = dot(unit(line.end - line.start), point - line.start);
+    return at >= 0 && at <= length(line.end - line.start);
+}
+
+// The normal of a line from start to end that points away from the figure's
+// centre, so that a label there stays outside the figure.
+ChartPoint sideAwayFrom(ChartPoint centre, ChartPoint start, ChartPoint end)
+{
+    const ChartPoint normal = starboardOf(unit(end - start));
+    const ChartPoint middle = 0.5 * (start + end);
+    return dot(middle - centre, normal) < 0 ? -normal : normal;
+}
+
+// A dot's label goes away from the figure's centre, or to its own side when the
+// dot sits on the centre, so that coinciding dots keep their labels apart.
+ChartPoint dotSide(ChartPoint centre, ChartPoint at, ChartPoint ownSide)
+{
+    const ChartPoint away = at - centre;
+    return length(away) < NegligibleKnots ? ownSide : unit(away);
+}
+
+// A vector set apart from the others has its label on the side it was moved to.
+void placeLabel(DrawnVector& vector, ChartPoint centre, std::optional<ChartPoint> apartSide, ChartPoint ownSide)
+{
+    if (apartSide)
+        vector.labelSide = *apartSide;
+    else if (vector.dot)
+        vector.labelSide = dotSide(centre, vector.start, ownSide);
+    else
+        vector.labelSide = sideAwayFrom(centre, vector.start, vector.end);
+}
+
+ChartBounds boundsOf(std::initializer_list<ChartPoint> points)
+{
+    ChartBounds bounds;
+    for (const ChartPoint p : points) {
+        bounds.minEast = std::min(bounds.minEast, p.east);
+        bounds.maxEast = std::max(bounds.maxEast, p.east);
+        bounds.minNorth = std::min(bounds.minNorth, p.north);
+        bounds.maxNorth = std::max(bounds.maxNorth, p.north);
+    }
+    const double padEast = std::max(0.0, MinimumExtentKnots - bounds.width()) / 2;
+    const double padNorth = std::max(0.0, MinimumExtentKnots - bounds.height()) / 2;
+    bounds.minEast -= padEast;
+    bounds.maxEast += padEast;
+    bounds.minNorth -= padNorth;
+    bounds.maxNorth += padNorth;
+    return bounds;
+}
+
+// The 1, 2 or 5 times a power of ten nearest the target, by ratio.
+double roundScale(double target)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(target)));
+    const double mantissa = target / power;
+    if (mantissa < std::sqrt(2.0))
+        return power;
+    if (mantissa < std::sqrt(10.0))
+        return 2 * power;
+    if (mantissa < std::sqrt(50.0))
+        return 5 * power;
+    return 10 * power;
+}
+
+ScaleBar scaleBarFor(const ChartBounds& bounds, char separator)
+{
+    const double length = roundScale(ScaleBarShare * std::max(bounds.width(), bounds.height()));
+    // The least extent keeps a bar of a fraction at 0.2 kn or more: one decimal shows it.
+    if (length < 1)
+        return {length, knotsText(static_cast<float>(length), separator)};
+    return {length, formatInt(static_cast<std::int32_t>(length)) + " kn"};
+}
+
+} // namespace
+
+TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSeparator)
+{
+    const SolverState& s = solution.state;
+    const SoughtQuantities sought = soughtIn(solution.laskenta);
+    const char sep = decimalSeparator;
+
+    const ChartPoint origin;
+    const ChartPoint waterMotion = velocity(s.Nvs, s.Svs);
+    const ChartPoint currentMotion = velocity(s.Vn, s.Vs);
+    const ChartPoint groundMotion = velocity(s.Nps, s.Sps);
+
+    TriangleGeometry g;
+    g.water = drawnVector(origin, waterMotion, s.Svs, WaterArrowheads, directionLine("SVS", s.Svs, sought.svs, sep),
+        speedLine("NVS", s.Nvs, sought.nvs, sep));
+    g.current = drawnVector(g.water.end, currentMotion, s.Vs, CurrentArrowheads,
+        directionLine("VS", s.Vs, sought.vs, sep), speedLine("VN", s.Vn, sought.vn, sep));
+    g.ground = drawnVector(origin, groundMotion, s.Sps, GroundArrowheads, directionLine("SPS", s.Sps, sought.sps, sep),
+        speedLine("NPS", s.Nps, sought.nps, sep));
+
+    const ChartPoint currentTip = g.current.end;
+    const ChartPoint groundTip = g.ground.end;
+    const double extent = longestChord(std::array{origin, g.water.end, currentTip, groundTip});
+    const double tolerance = OverlapRatio * extent;
+    const bool groundOverWater = drawnOver(g.ground, g.water, tolerance);
+    const bool groundOverCurrent = drawnOver(g.ground, g.current, tolerance);
+    const bool currentOverWater = drawnOver(g.current, g.water, tolerance);
+
+    // The ground goes to one side of the shared line, a current running back over
+    // the water to the other; labels of lines left on it to the side left free.
+    std::optional<ChartPoint> waterLabelSide;
+    std::optional<ChartPoint> currentLabelSide;
+    std::optional<ChartPoint> groundLabelSide;
+    if (groundOverWater || groundOverCurrent || currentOverWater) {
+        const DrawnVector& line = g.ground.dot ? g.water : g.ground;
+        const ChartPoint side = starboardOf(unit(line.end - line.start));
+        const ChartPoint apart = (SideBySideRatio * extent) * side;
+        if (groundOverWater || groundOverCurrent) {
+            shift(g.ground, apart);
+            groundLabelSide = side;
+        }
+        if (currentOverWater)
+            shift(g.current, -apart);
+        if (currentOverWater || groundOverCurrent)
+            currentLabelSide = -side;
+        // The water's label goes where nothing runs beside its middle: away from
+        // the ground if the ground runs there, else away from the current.
+        if (groundOverWater || currentOverWater)
+            waterLabelSide = runsAlongside(g.ground, middleOf(g.water)) ? -side : side;
+    }
+
+    // Dots on the centre keep their labels apart by these sides of their own.
+    const ChartPoint centre = 0.25 * (origin + g.water.end + g.current.end + g.ground.end);
+    placeLabel(g.water, centre, waterLabelSide, {-1, 0});
+    placeLabel(g.current, centre, currentLabelSide, {1, 0});
+    placeLabel(g.ground, centre, groundLabelSide, {0, -1});
+
+    const double gapLength = length(groundTip - currentTip);
+    if (solution.laskenta == 2 && gapLength >= NegligibleKnots) {
+        ClosingGap gap;
+        gap.from = g.current.end;
+        gap.to = g.ground.end;
+        gap.length = gapLength;
+        gap.text = knotsText(static_cast<float>(gapLength), sep);
+        DrawnVector gapLine;
+        gapLine.start = gap.from;
+        gapLine.end = gap.to;
+        gapLine.dot = length(gap.to - gap.from) < NegligibleKnots;
+        gap.labelSide = gapLine.dot ? ChartPoint{1, 0} : sideAwayFrom(centre, gap.from, gap.to);
+        // A gap back along the current would put its label on the current's.
+        if (drawnOver(gapLine, g.current, tolerance) && dot(gap.labelSide, g.current.labelSide) > 0)
+            gap.labelSide = -gap.labelSide;
+        g.gap = gap;
+    }
+
+    g.bounds
+        = boundsOf({origin, g.water.start, g.water.end, g.current.start, g.current.end, g.ground.start, g.ground.end});
+    g.scaleBar = scaleBarFor(g.bounds, sep);
+    return g;
+}
+
+} // namespace reittora
