@@ -195,6 +195,8 @@ TEST_F(MainWindowTest, CalculatesEachModeFromTypedKeys)
         chooseMode(c.mode);
         fillFields(c.values);
         ASSERT_TRUE(laskenappi()->isEnabled());
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_FALSE(field(n)->hasSelectedText()) << "a field the focus left shows no selection";
         press(Qt::Key_L, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == c.result6; }, 1000)) << edit6()->text().toStdString();
         EXPECT_EQ(edit7()->text(), c.result7);

@@ -52,7 +52,9 @@ void MaskEdit::refresh()
     if (!model_)
         return;
     QLineEdit::setText(QString::fromStdString(model_->displayText()));
-    if (model_->selectionLength() > 0)
+    // A field without the focus shows no selection; the model keeps it for
+    // when the window gets the focus back.
+    if (hasFocus() && model_->selectionLength() > 0)
         setSelection(model_->selectionStart(), model_->selectionLength());
     else
         setCursorPosition(model_->cursor());
