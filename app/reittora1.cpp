@@ -35,16 +35,16 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new ReittoraStyle);
     substituteFonts();
 
-    QtMessageBoxes boxes(QString::fromStdString(
-        reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));
+    QtMessageBoxes boxes(
+        QString::fromStdString(reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));
 
     // The main window first: closing it ends the program, whatever else is open.
     TPaalomake paalomake(reittora::solverState(), boxes);
     TAboutBox aboutBox;
     TPagesDlg pagesDlg;
     TriangleWindow triangleWindow(boxes, &paalomake);
-    for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
-             static_cast<QWidget*>(&triangleWindow)})
+    for (QWidget* window :
+        {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg), static_cast<QWidget*>(&triangleWindow)})
         window->setAttribute(Qt::WA_QuitOnClose, false);
     paalomake.setInfoWindows(pagesDlg, aboutBox);
     paalomake.setTriangleWindow(triangleWindow);

@@ -9,8 +9,7 @@ namespace {
 
 using reittora::SolverState;
 
-template <void (*Routine)(SolverState&)>
-void benchRoutine(benchmark::State& bench, SolverState inputs)
+template <void (*Routine)(SolverState&)> void benchRoutine(benchmark::State& bench, SolverState inputs)
 {
     for (auto _ : bench) {
         SolverState s = inputs;

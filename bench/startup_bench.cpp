@@ -15,12 +15,11 @@ namespace {
 
 class SilentBoxes : public MessageBoxes {
 public:
-    void showMessage(const QString&) override {}
-    void showError(const QString&) override {}
+    void showMessage(const QString&) override { }
+    void showError(const QString&) override { }
 };
 
-template <typename CreateWindow>
-void benchWindow(benchmark::State& bench, CreateWindow create)
+template <typename CreateWindow> void benchWindow(benchmark::State& bench, CreateWindow create)
 {
     for (auto _ : bench) {
         auto window = create();

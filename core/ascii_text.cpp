@@ -24,8 +24,8 @@ std::string asciiLower(std::string_view text)
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y) { return lowerByte(x) == lowerByte(y); });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowerByte(x) == lowerByte(y); });
 }
 
 std::string_view trimmed(std::string_view text)

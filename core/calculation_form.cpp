@@ -15,8 +15,8 @@ constexpr std::string_view SpeedMask = "!99,9;1;_";
 constexpr std::string_view DirectionMask = "!999;1; ";
 
 constexpr ModeRow ModeTable[] = {
-    {false, "NVS", SpeedMask, "SVS", "SPS", true, true},     // 0: SPS? - NPS?
-    {false, "NVS", SpeedMask, "SPS", "SVS", true, true},     // 1: SVS? - NPS?
+    {false, "NVS", SpeedMask, "SVS", "SPS", true, true},      // 0: SPS? - NPS?
+    {false, "NVS", SpeedMask, "SPS", "SVS", true, true},      // 1: SVS? - NPS?
     {true, "SPS", DirectionMask, "SVS", "NVS", false, false}, // 2: NVS?
 };
 
@@ -29,7 +29,11 @@ constexpr std::string_view SpeedReplacement = "00,0";
 constexpr std::string_view DirectionReplacement = "360";
 
 constexpr std::string_view InitialMasks[CalculationForm::FieldCount] = {
-    "99,9;1;_", "!999;1; ", "999;0; ", "999;0; ", "9,9;1;_",
+    "99,9;1;_",
+    "!999;1; ",
+    "999;0; ",
+    "999;0; ",
+    "9,9;1;_",
 };
 
 constexpr char FieldSeparator = ',';
@@ -211,8 +215,7 @@ void CalculationForm::LaskenappiClick()
         LaskeNvs(state_);
         edit6Text_ = knotsText(state_.Nvs, decimalSeparator_);
         break;
-    default:
-        return;
+    default: return;
     }
     lastSolution_ = SolvedTriangle{state_.Laskenta, state_};
 }

@@ -15,7 +15,7 @@ namespace reittora {
 
 // One row of the mode table: what the mode set-up applies for a calculation.
 struct ModeRow {
-    bool npsFieldShown;     // Label1 and MaskEdit1
+    bool npsFieldShown; // Label1 and MaskEdit1
     std::string_view label2;
     std::string_view mask2; // MaskEdit2's mask
     std::string_view label3;

@@ -8,7 +8,10 @@ namespace reittora {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Reads a run of digits starting at pos, advancing pos past it.
 std::string_view takeDigits(std::string_view text, std::size_t& pos)

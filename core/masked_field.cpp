@@ -13,10 +13,14 @@ constexpr char emptyCell = ' ';
 constexpr char decimalComma = ',';
 constexpr char defaultBlank = '_';
 
-bool isDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+bool isDigit(char32_t character)
+{
+    return character >= U'0' && character <= U'9';
+}
 
 // Cuts the mask's next ";"-separated part off the front of rest.
-std::string_view takeMaskPart(std::string_view& rest) {
+std::string_view takeMaskPart(std::string_view& rest)
+{
     const auto end = rest.find(';');
     const auto part = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
@@ -25,7 +29,8 @@ std::string_view takeMaskPart(std::string_view& rest) {
 
 // A part of a written value cut or padded to its positions; right-aligned
 // fields keep the part's right end, where a number's units are.
-std::string fitted(std::string_view part, std::size_t width, bool alignRight) {
+std::string fitted(std::string_view part, std::size_t width, bool alignRight)
+{
     if (part.size() > width)
         part = alignRight ? part.substr(part.size() - width) : part.substr(0, width);
     const std::string padding(width - part.size(), emptyCell);
@@ -34,24 +39,31 @@ std::string fitted(std::string_view part, std::size_t width, bool alignRight) {
 
 } // namespace
 
-MaskedField::MaskedField(std::string_view mask) {
+MaskedField::MaskedField(std::string_view mask)
+{
     parseMask(mask);
     setText({});
 }
 
-void MaskedField::setMask(std::string_view mask) {
+void MaskedField::setMask(std::string_view mask)
+{
     const std::string current = text();
     parseMask(mask);
     setText(current);
 }
 
-int MaskedField::length() const { return static_cast<int>(picture_.size()); }
+int MaskedField::length() const
+{
+    return static_cast<int>(picture_.size());
+}
 
-bool MaskedField::isLiteral(int position) const {
+bool MaskedField::isLiteral(int position) const
+{
     return position >= 0 && position < length() && picture_[position] != digitPicture;
 }
 
-std::string MaskedField::text() const {
+std::string MaskedField::text() const
+{
     if (textHasLiterals_)
         return cells_;
     std::string digits;
@@ -61,13 +73,15 @@ std::string MaskedField::text() const {
     return digits;
 }
 
-void MaskedField::setText(std::string_view value) {
+void MaskedField::setText(std::string_view value)
+{
     layOut(value);
     restorePoint_ = cells_;
     placeCursor(length());
 }
 
-std::string MaskedField::displayText() const {
+std::string MaskedField::displayText() const
+{
     std::string shown = cells_;
     for (const int position : digitPositions(0, length()))
         if (shown[position] == emptyCell)
@@ -75,69 +89,68 @@ std::string MaskedField::displayText() const {
     return shown;
 }
 
-void MaskedField::enterByKeyboard() {
+void MaskedField::enterByKeyboard()
+{
     restorePoint_ = cells_;
     selectionStart_ = 0;
     selectionLength_ = length();
 }
 
-void MaskedField::enterByMouse(int position) {
+void MaskedField::enterByMouse(int position)
+{
     restorePoint_ = cells_;
     clickAt(position);
 }
 
-void MaskedField::clickAt(int position) { placeCursor(position); }
+void MaskedField::clickAt(int position)
+{
+    placeCursor(position);
+}
 
-bool MaskedField::typeCharacter(char32_t character) {
+bool MaskedField::typeCharacter(char32_t character)
+{
     if (isDigit(character))
         return typeDigit(static_cast<char>(character));
     return skipPastLiteral(character);
 }
 
-bool MaskedField::pressKey(Key key) {
+bool MaskedField::pressKey(Key key)
+{
     switch (key) {
     case Key::Left: {
         const int previous = previousDigitPosition(selectionStart_);
         placeCursor(previous < 0 ? selectionStart_ : previous);
         return true;
     }
-    case Key::Right:
-        placeCursor(nextDigitPosition(selectionStart_ + 1));
-        return true;
-    case Key::Home:
-        placeCursor(0);
-        return true;
-    case Key::End:
-        placeCursor(length());
-        return true;
+    case Key::Right: placeCursor(nextDigitPosition(selectionStart_ + 1)); return true;
+    case Key::Home: placeCursor(0); return true;
+    case Key::End: placeCursor(length()); return true;
     case Key::Up:
-    case Key::Down:
-        return false;
-    case Key::Delete:
-        return deleteSelection();
-    case Key::Backspace:
-        return selectionLength_ > 1 ? deleteSelection() : blankPreviousPosition();
-    case Key::Escape:
-        return restore();
+    case Key::Down: return false;
+    case Key::Delete: return deleteSelection();
+    case Key::Backspace: return selectionLength_ > 1 ? deleteSelection() : blankPreviousPosition();
+    case Key::Escape: return restore();
     }
     return false;
 }
 
-void MaskedField::parseMask(std::string_view mask) {
+void MaskedField::parseMask(std::string_view mask)
+{
     mask_ = mask;
     const auto picture = takeMaskPart(mask);
     const auto saveFlag = takeMaskPart(mask);
     const auto blank = takeMaskPart(mask);
 
     picture_.clear();
-    std::copy_if(picture.begin(), picture.end(), std::back_inserter(picture_),
-                 [](char c) { return c != rightAlignMark; });
+    std::copy_if(
+        picture.begin(), picture.end(), std::back_inserter(picture_), [](char c) { return c != rightAlignMark; });
     alignRight_ = picture.find(rightAlignMark) != std::string_view::npos;
     textHasLiterals_ = saveFlag != "0";
     blank_ = blank.empty() ? defaultBlank : blank.front();
 }
 
-void MaskedField::layOut(std::string_view value) {
+void MaskedField::layOut(std::string_view value)
+{
     cells_ = picture_;
     if (!textHasLiterals_) {
         const auto positions = digitPositions(0, length());
@@ -146,8 +159,7 @@ void MaskedField::layOut(std::string_view value) {
     }
     const auto valueComma = value.find(decimalComma);
     const auto integerPart = value.substr(0, valueComma);
-    const auto fractionPart =
-        valueComma == std::string_view::npos ? std::string_view{} : value.substr(valueComma + 1);
+    const auto fractionPart = valueComma == std::string_view::npos ? std::string_view{} : value.substr(valueComma + 1);
 
     const int pictureComma = static_cast<int>(std::min(picture_.find(decimalComma), picture_.size()));
     const auto integerPositions = digitPositions(0, pictureComma);
@@ -156,12 +168,14 @@ void MaskedField::layOut(std::string_view value) {
     fill(fractionPositions, fitted(fractionPart, fractionPositions.size(), alignRight_));
 }
 
-void MaskedField::fill(const std::vector<int>& positions, std::string_view chars) {
+void MaskedField::fill(const std::vector<int>& positions, std::string_view chars)
+{
     for (std::size_t i = 0; i < positions.size(); ++i)
         cells_[positions[i]] = isDigit(static_cast<unsigned char>(chars[i])) ? chars[i] : emptyCell;
 }
 
-std::vector<int> MaskedField::digitPositions(int from, int to) const {
+std::vector<int> MaskedField::digitPositions(int from, int to) const
+{
     std::vector<int> positions;
     for (int position = from; position < to; ++position)
         if (!isLiteral(position))
@@ -169,31 +183,36 @@ std::vector<int> MaskedField::digitPositions(int from, int to) const {
     return positions;
 }
 
-int MaskedField::nextDigitPosition(int from) const {
+int MaskedField::nextDigitPosition(int from) const
+{
     int position = std::max(from, 0);
     while (position < length() && isLiteral(position))
         ++position;
     return std::min(position, length());
 }
 
-int MaskedField::previousDigitPosition(int before) const {
+int MaskedField::previousDigitPosition(int before) const
+{
     int position = std::min(before, length()) - 1;
     while (position >= 0 && isLiteral(position))
         --position;
     return position;
 }
 
-void MaskedField::placeCursor(int position) {
+void MaskedField::placeCursor(int position)
+{
     selectionStart_ = std::clamp(position, 0, length());
     selectionLength_ = selectionStart_ < length() ? 1 : 0;
 }
 
-void MaskedField::blankSelection() {
+void MaskedField::blankSelection()
+{
     for (const int position : digitPositions(selectionStart_, selectionStart_ + selectionLength_))
         cells_[position] = emptyCell;
 }
 
-bool MaskedField::deleteSelection() {
+bool MaskedField::deleteSelection()
+{
     if (selectionLength_ == 0)
         return false;
     blankSelection();
@@ -201,7 +220,8 @@ bool MaskedField::deleteSelection() {
     return true;
 }
 
-bool MaskedField::blankPreviousPosition() {
+bool MaskedField::blankPreviousPosition()
+{
     const int previous = previousDigitPosition(selectionStart_);
     if (previous < 0)
         return false;
@@ -210,7 +230,8 @@ bool MaskedField::blankPreviousPosition() {
     return true;
 }
 
-bool MaskedField::restore() {
+bool MaskedField::restore()
+{
     if (cells_ == restorePoint_)
         return false;
     cells_ = restorePoint_;
@@ -218,7 +239,8 @@ bool MaskedField::restore() {
     return true;
 }
 
-bool MaskedField::typeDigit(char digit) {
+bool MaskedField::typeDigit(char digit)
+{
     const int target = nextDigitPosition(selectionStart_);
     if (target == length())
         return false;
@@ -231,11 +253,11 @@ bool MaskedField::typeDigit(char digit) {
 
 // Typing a literal of the picture jumps past it, so "5," starts the fraction;
 // only a literal still ahead of the cursor can be jumped.
-bool MaskedField::skipPastLiteral(char32_t literal) {
+bool MaskedField::skipPastLiteral(char32_t literal)
+{
     if (literal > 0x7F)
-        return false;  // pictures are ASCII; a wider character must not match by its low byte
-    const auto found =
-        picture_.find(static_cast<char>(literal), static_cast<std::size_t>(selectionStart_) + 1);
+        return false; // pictures are ASCII; a wider character must not match by its low byte
+    const auto found = picture_.find(static_cast<char>(literal), static_cast<std::size_t>(selectionStart_) + 1);
     if (found == std::string::npos)
         return false;
     placeCursor(static_cast<int>(found) + 1);

@@ -76,14 +76,14 @@ private:
     bool skipPastLiteral(char32_t literal);
 
     std::string mask_;
-    std::string picture_;           // the mask's picture without "!"
-    bool alignRight_ = false;       // the picture has "!"
-    bool textHasLiterals_ = true;   // the save flag
+    std::string picture_;         // the mask's picture without "!"
+    bool alignRight_ = false;     // the picture has "!"
+    bool textHasLiterals_ = true; // the save flag
     char blank_ = '_';
     // One character per position: the picture's literal, a digit, or a space
     // for an empty digit position.
     std::string cells_;
-    std::string restorePoint_;      // cells_ as Escape brings them back
+    std::string restorePoint_; // cells_ as Escape brings them back
     int selectionStart_ = 0;
     int selectionLength_ = 0;
 };

@@ -10,17 +10,17 @@
 namespace reittora {
 
 struct SolverState {
-    float Nps = 0;        // speed over ground, knots
-    float Nvs = 0;        // speed through the water, knots
-    float Svs = 0;        // course through the water (heading), degrees
-    float Vs = 0;         // direction the current flows towards, degrees
-    float Vn = 0;         // speed of the current, knots
-    float Sps = 0;        // course over ground, degrees
+    float Nps = 0;             // speed over ground, knots
+    float Nvs = 0;             // speed through the water, knots
+    float Svs = 0;             // course through the water (heading), degrees
+    float Vs = 0;              // direction the current flows towards, degrees
+    float Vn = 0;              // speed of the current, knots
+    float Sps = 0;             // course over ground, degrees
     std::int32_t Laskenta = 0; // calculation mode: 0, 1 or 2
-    float EastSum = 0;    // modes 0 and 1, knots
-    float NorthSum = 0;   // mode 0, knots
-    float BaseAngle = 0;  // mode 0: an angle in degrees; mode 1: a sine ratio
-    float Correction = 0; // mode 1, degrees
+    float EastSum = 0;         // modes 0 and 1, knots
+    float NorthSum = 0;        // mode 0, knots
+    float BaseAngle = 0;       // mode 0: an angle in degrees; mode 1: a sine ratio
+    float Correction = 0;      // mode 1, degrees
 };
 
 // 180/pi rounded to the 64-bit mantissa of the extended format.

@@ -49,8 +49,8 @@ struct DrawnVector {
     ChartPoint end;
     bool dot = false; // too short to show: a dot at start, without arrowheads
     int arrowheads = 0;
-    double direction = 0; // where the arrowheads point, degrees clockwise from north
-    ChartPoint labelSide; // unit vector: the side of the line its label goes to
+    double direction = 0;           // where the arrowheads point, degrees clockwise from north
+    ChartPoint labelSide;           // unit vector: the side of the line its label goes to
     std::array<LabelLine, 2> label; // direction, then speed
 
     bool operator==(const DrawnVector&) const = default;
@@ -59,10 +59,10 @@ struct DrawnVector {
 // Mode 2 is given all five other values, so the current's tip need not meet the
 // ground vector's tip; the gap is drawn dashed between the two drawn tips.
 struct ClosingGap {
-    ChartPoint from; // the current's tip
-    ChartPoint to; // the ground vector's tip
-    double length = 0; // the gap itself, knots, whatever the drawing sets apart
-    std::string text; // e.g. "0,2 kn"
+    ChartPoint from;      // the current's tip
+    ChartPoint to;        // the ground vector's tip
+    double length = 0;    // the gap itself, knots, whatever the drawing sets apart
+    std::string text;     // e.g. "0,2 kn"
     ChartPoint labelSide; // as a vector's
 
     bool operator==(const ClosingGap&) const = default;
@@ -81,7 +81,7 @@ struct ChartBounds {
 
 struct ScaleBar {
     double length = 0; // 1, 2 or 5 times a power of ten, knots
-    std::string text; // e.g. "5 kn"
+    std::string text;  // e.g. "5 kn"
 
     bool operator==(const ScaleBar&) const = default;
 };
@@ -92,7 +92,7 @@ struct TriangleGeometry {
     DrawnVector ground;
     std::optional<ClosingGap> gap;
     ChartBounds bounds; // everything above, at least MinimumExtentKnots each way
-    ScaleBar scaleBar; // about a quarter of the larger side of bounds
+    ScaleBar scaleBar;  // about a quarter of the larger side of bounds
 
     bool operator==(const TriangleGeometry&) const = default;
 };

@@ -140,8 +140,12 @@ TEST_F(CalculationFormTest, DirectionsAboveTheRangeWrap)
         const char* after;
         bool message;
     } cases[] = {
-        {"400", "40", true}, {"720", "0", true}, {"361", "1", true},
-        {"999", "279", true}, {"360", "360", false}, {"0", "0", false},
+        {"400", "40", true},
+        {"720", "0", true},
+        {"361", "1", true},
+        {"999", "279", true},
+        {"360", "360", false},
+        {"0", "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -48,7 +48,8 @@ TEST(CliProcess, ErrorsGoToStandardErrorWithTheirExitCodes)
 
 TEST(CliProcess, SheetFromStandardInput)
 {
-    const Outcome outcome = runProgram("--csv - 2>/dev/null <<'EOF'\nlaskenta;SVS;NVS;VS;VN\nsps-nps;90;10,0;180;2,0\nnvs;1;2;3;4\nEOF");
+    const Outcome outcome
+        = runProgram("--csv - 2>/dev/null <<'EOF'\nlaskenta;SVS;NVS;VS;VN\nsps-nps;90;10,0;180;2,0\nnvs;1;2;3;4\nEOF");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output,
         "laskenta;SVS;NVS;VS;VN;SPS;NPS;virhe\n"

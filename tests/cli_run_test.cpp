@@ -148,22 +148,22 @@ TEST(CliArguments, HelpAnywhereWinsOverEverythingElse)
 
 TEST(CliSheet, FillsTheSoughtColumnsAndMarksTheRowsThatFailed)
 {
-    const std::string sheet =
-        "\xEF\xBB\xBF" "Nimi;Laskenta;svs;Nvs;VS;vn;Sps;NPS\r\n"
-        "Tehtävä 1;sps-nps;90;10,0;180;2,0;;\r\n"
-        "\r\n"
-        "Tehtävä 2;SVS-NPS;;10.0;0;2;90;\r\n"
-        "Tehtävä 3;nvs;102;99;0;2,0;90;9,8\r\n"
-        "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;5\r\n"
-        "Tehtävä 5;sps-nps;90;10,0;180;12;;\r\n"
-        ";;;;;;;\r\n";
-    const std::string expected =
-        "Nimi;Laskenta;svs;Nvs;VS;vn;Sps;NPS;virhe\n"
-        "Tehtävä 1;sps-nps;90;10,0;180;2,0;101,3;10,2;\n"
-        "Tehtävä 2;SVS-NPS;101,5;10.0;0;2;90;9,8;\n"
-        "Tehtävä 3;nvs;102;10,0;0;2,0;90;9,8;\n"
-        "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;;Invalid floating point operation.\n"
-        "Tehtävä 5;sps-nps;90;10,0;180;12;;;VN: arvo '12' ei kelpaa, pitää olla välillä 0-9,9, enintään yksi desimaali\n";
+    const std::string sheet = "\xEF\xBB\xBF"
+                              "Nimi;Laskenta;svs;Nvs;VS;vn;Sps;NPS\r\n"
+                              "Tehtävä 1;sps-nps;90;10,0;180;2,0;;\r\n"
+                              "\r\n"
+                              "Tehtävä 2;SVS-NPS;;10.0;0;2;90;\r\n"
+                              "Tehtävä 3;nvs;102;99;0;2,0;90;9,8\r\n"
+                              "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;5\r\n"
+                              "Tehtävä 5;sps-nps;90;10,0;180;12;;\r\n"
+                              ";;;;;;;\r\n";
+    const std::string expected = "Nimi;Laskenta;svs;Nvs;VS;vn;Sps;NPS;virhe\n"
+                                 "Tehtävä 1;sps-nps;90;10,0;180;2,0;101,3;10,2;\n"
+                                 "Tehtävä 2;SVS-NPS;101,5;10.0;0;2;90;9,8;\n"
+                                 "Tehtävä 3;nvs;102;10,0;0;2,0;90;9,8;\n"
+                                 "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;;Invalid floating point operation.\n"
+                                 "Tehtävä 5;sps-nps;90;10,0;180;12;;;VN: arvo '12' ei kelpaa, pitää olla välillä "
+                                 "0-9,9, enintään yksi desimaali\n";
 
     const Outcome outcome = runSheet(sheet);
     EXPECT_EQ(outcome.exitCode, NotAnswered);

@@ -15,10 +15,15 @@ using Fields = std::vector<std::string>;
 
 TEST(CliTableLines, DropsTheByteOrderMarkAndEitherLineEnd)
 {
-    EXPECT_EQ(tableLines("\xEF\xBB\xBF" "a;b\r\nc\n\r\nd"),
+    EXPECT_EQ(tableLines("\xEF\xBB\xBF"
+                         "a;b\r\nc\n\r\nd"),
         (std::vector<std::string_view>{"a;b", "c", "", "d"}));
     // Only at the start is it a byte-order mark.
-    EXPECT_EQ(tableLines("a\n\xEF\xBB\xBF" "b\n"), (std::vector<std::string_view>{"a", "\xEF\xBB\xBF" "b"}));
+    EXPECT_EQ(tableLines("a\n\xEF\xBB\xBF"
+                         "b\n"),
+        (std::vector<std::string_view>{"a",
+            "\xEF\xBB\xBF"
+            "b"}));
     EXPECT_TRUE(tableLines("").empty());
 }
 
@@ -35,8 +40,8 @@ TEST(CliSplitRecord, UnquotedAndQuotedFields)
         {"\"x;y\";z", {"x;y", "z"}, false},
         {"\"sanoi \"\"hei\"\"\";2", {"sanoi \"hei\"", "2"}, false},
         {"\"\"", {""}, false},
-        {"ab\"c;d", {"ab\"c", "d"}, false},   // a quote inside an unquoted field is a character
-        {"\"ab\"c;d", {"abc", "d"}, false},   // text after the closing quote is kept
+        {"ab\"c;d", {"ab\"c", "d"}, false}, // a quote inside an unquoted field is a character
+        {"\"ab\"c;d", {"abc", "d"}, false}, // text after the closing quote is kept
         {"a;\"auki;b", {"a", "auki;b"}, true},
     };
     for (const auto& c : cases) {

@@ -52,28 +52,11 @@ TEST(TextToFloat, RejectsWithTheTextUnchanged)
         const char* text;
         char separator;
     } cases[] = {
-        {"", ','},
-        {"   ", ','},
-        {"5 ,5", ','},
-        {"1 2", ','},
-        {"12.5", ','}, // the other separator
-        {"12,5", '.'},
-        {"1.000,5", ','}, // no thousands separator
-        {"1,2,3", ','},
-        {"+", ','},
-        {"-", ','},
-        {"+-1", ','},
-        {"E5", ','},
-        {"1E", ','},
-        {"1E+", ','},
-        {"1E 5", ','},
-        {"1E5,5", ','},
-        {"abc", ','},
-        {"12a", ','},
-        {"\t12", ','}, // only the space counts as a blank
-        {" 1E5000 ", ','},
-        {"-1E5000", ','},
-        {"1E-5000", ','}, // too small counts as out of range as well
+        {"", ','}, {"   ", ','}, {"5 ,5", ','}, {"1 2", ','}, {"12.5", ','}, // the other separator
+        {"12,5", '.'}, {"1.000,5", ','},                                     // no thousands separator
+        {"1,2,3", ','}, {"+", ','}, {"-", ','}, {"+-1", ','}, {"E5", ','}, {"1E", ','}, {"1E+", ','}, {"1E 5", ','},
+        {"1E5,5", ','}, {"abc", ','}, {"12a", ','}, {"\t12", ','}, // only the space counts as a blank
+        {" 1E5000 ", ','}, {"-1E5000", ','}, {"1E-5000", ','},     // too small counts as out of range as well
     };
     for (const auto& c : cases) {
         const std::string expected = "'" + std::string(c.text) + "' is not a valid floating point value";
@@ -108,8 +91,23 @@ TEST(TextToInt, ReadsAcceptedForms)
 TEST(TextToInt, RejectsWithTheTextUnchanged)
 {
     const char* cases[] = {
-        "", "   ", "40 ", "4 0", "- 4", "+", "-", "+-4", "--4", "4,0", "4.0", "4E1", "0x10", "abc",
-        "2147483648", "-2147483649", "99999999999999999999",
+        "",
+        "   ",
+        "40 ",
+        "4 0",
+        "- 4",
+        "+",
+        "-",
+        "+-4",
+        "--4",
+        "4,0",
+        "4.0",
+        "4E1",
+        "0x10",
+        "abc",
+        "2147483648",
+        "-2147483649",
+        "99999999999999999999",
     };
     for (const char* text : cases) {
         const std::string expected = "'" + std::string(text) + "' is not a valid integer value";

@@ -20,8 +20,7 @@
 
 namespace {
 
-template <typename T>
-T* child(const QWidget& window, const char* name)
+template <typename T> T* child(const QWidget& window, const char* name)
 {
     T* found = window.findChild<T*>(name);
     EXPECT_NE(found, nullptr) << name;
@@ -83,8 +82,13 @@ TEST_F(HelpDialogTest, HoldsTheAbbreviationsAndTheInstructions)
     EXPECT_EQ(pages()->currentIndex(), 0);
 
     const char* abbreviations[] = {
-        "SPS= Suunta pohjan suhteen", "NPS= Nopeus pohjan suhteen", "SVS= Suunta veden suhteen",
-        "NVS= Nopeus veden suhteen", "VS= Virran suunta", "VN= Virran nopeus", "kn= solmu (knots)",
+        "SPS= Suunta pohjan suhteen",
+        "NPS= Nopeus pohjan suhteen",
+        "SVS= Suunta veden suhteen",
+        "NVS= Nopeus veden suhteen",
+        "VS= Virran suunta",
+        "VN= Virran nopeus",
+        "kn= solmu (knots)",
     };
     for (int i = 0; i < 7; ++i) {
         const auto name = QStringLiteral("Label%1").arg(i + 1).toLatin1();

@@ -2,9 +2,9 @@
 // headless, with the boxes recorded instead of shown.
 
 #include "fake_message_boxes.h"
-#include "qt_printers.h"
 #include "mask_edit.h"
 #include "masked_field.h"
+#include "qt_printers.h"
 #include "radio_group.h"
 #include "reittora11.h"
 #include "triangle_view.h"
@@ -33,8 +33,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    template <typename T>
-    T* child(const char* name) const
+    template <typename T> T* child(const char* name) const
     {
         T* found = window.findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name;
@@ -198,7 +197,8 @@ TEST_F(MainWindowTest, CalculatesEachModeFromTypedKeys)
         for (int n = 1; n <= 5; ++n)
             EXPECT_FALSE(field(n)->hasSelectedText()) << "a field the focus left shows no selection";
         press(Qt::Key_L, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == c.result6; }, 1000)) << edit6()->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == c.result6; }, 1000))
+            << edit6()->text().toStdString();
         EXPECT_EQ(edit7()->text(), c.result7);
         EXPECT_TRUE(boxes.errors.isEmpty());
     }

@@ -13,13 +13,20 @@ using Key = MaskedField::Key;
 
 // One keystroke: a typed character or an editing key.
 struct Input {
-    Input(char32_t typed) : character(typed) {}
-    Input(Key pressed) : key(pressed) {}
+    Input(char32_t typed)
+        : character(typed)
+    {
+    }
+    Input(Key pressed)
+        : key(pressed)
+    {
+    }
     std::optional<char32_t> character;
     Key key = Key::Up;
 };
 
-bool send(MaskedField& field, const Input& input) {
+bool send(MaskedField& field, const Input& input)
+{
     return input.character ? field.typeCharacter(*input.character) : field.pressKey(input.key);
 }
 
@@ -30,7 +37,8 @@ struct WriteCase {
     const char* display;
 };
 
-TEST(MaskedFieldTest, WrittenTextIsFittedToThePositions) {
+TEST(MaskedFieldTest, WrittenTextIsFittedToThePositions)
+{
     const WriteCase cases[] = {
         // Empty fields.
         {"99,9;1;_", "", "  , ", "__,_"},
@@ -68,7 +76,8 @@ TEST(MaskedFieldTest, WrittenTextIsFittedToThePositions) {
     }
 }
 
-TEST(MaskedFieldTest, WritingEmptyTextClearsTheField) {
+TEST(MaskedFieldTest, WritingEmptyTextClearsTheField)
+{
     MaskedField field("!99,9;1;_");
     field.setText("12,5");
     field.setText("");
@@ -76,7 +85,8 @@ TEST(MaskedFieldTest, WritingEmptyTextClearsTheField) {
     EXPECT_EQ(field.displayText(), "__,_");
 }
 
-TEST(MaskedFieldTest, LiteralPositions) {
+TEST(MaskedFieldTest, LiteralPositions)
+{
     const MaskedField field("!99,9;1;_");
     EXPECT_FALSE(field.isLiteral(0));
     EXPECT_TRUE(field.isLiteral(2));
@@ -89,7 +99,7 @@ struct EditCase {
     const char* mask;
     const char* initial;
     std::vector<Input> inputs;
-    const char* accepted;  // one '+' (accepted) or '-' (refused) per input
+    const char* accepted; // one '+' (accepted) or '-' (refused) per input
     const char* text;
     const char* display;
     int selectionStart;
@@ -98,7 +108,8 @@ struct EditCase {
 
 // Every row writes the initial text, enters the field by keyboard (all
 // selected) and then sends its inputs.
-TEST(MaskedFieldTest, Editing) {
+TEST(MaskedFieldTest, Editing)
+{
     const EditCase cases[] = {
         {"comma jumps to the fraction", "!99,9;1;_", "", {'5', ',', '5'}, "+++", "5 ,5", "5_,5", 4, 0},
         {"comma first", "!99,9;1;_", "", {',', '5'}, "++", "  ,5", "__,5", 4, 0},
@@ -110,32 +121,28 @@ TEST(MaskedFieldTest, Editing) {
         {"save flag 0 short", "999;0; ", "", {'4'}, "+", "4", "4  ", 1, 1},
         {"no comma to jump to", "!999;1; ", "", {','}, "-", "   ", "   ", 0, 3},
         // U+012C ends in the byte of a comma.
-        {"non-digits refused", "!99,9;1;_", "12,5", {'a', '.', ' ', '-', U'\u012c'}, "-----", "12,5",
-         "12,5", 0, 4},
+        {"non-digits refused", "!99,9;1;_", "12,5", {'a', '.', ' ', '-', U'\u012c'}, "-----", "12,5", "12,5", 0, 4},
         {"digit replaces the selection", "!99,9;1;_", "12,5", {'7'}, "+", "7 , ", "7_,_", 1, 1},
         {"Delete the selection", "99,9;1;_", "12,5", {Key::Delete}, "+", "  , ", "__,_", 0, 1},
         {"Delete one", "99,9;1;_", "12,5", {Key::Right, Key::Delete}, "++", "1 ,5", "1_,5", 1, 1},
         {"Delete at the end", "99,9;1;_", "12,5", {Key::End, Key::Delete}, "+-", "12,5", "12,5", 4, 0},
-        {"Backspace skips the comma", "99,9;1;_", "12,5", {Key::End, Key::Backspace, Key::Backspace},
-         "+++", "1 , ", "1_,_", 1, 1},
-        {"Backspace at the start", "99,9;1;_", "12,5", {Key::Home, Key::Backspace}, "+-", "12,5", "12,5",
-         0, 1},
+        {"Backspace skips the comma", "99,9;1;_", "12,5", {Key::End, Key::Backspace, Key::Backspace}, "+++", "1 , ",
+            "1_,_", 1, 1},
+        {"Backspace at the start", "99,9;1;_", "12,5", {Key::Home, Key::Backspace}, "+-", "12,5", "12,5", 0, 1},
         {"Backspace the selection", "99,9;1;_", "12,5", {Key::Backspace}, "+", "  , ", "__,_", 0, 1},
         {"Left from the end", "99,9;1;_", "12,5", {Key::End, Key::Left, '7'}, "+++", "12,7", "12,7", 4, 0},
-        {"Right skips the comma", "99,9;1;_", "12,5", {Key::Home, Key::Right, Key::Right, '7'}, "++++",
-         "12,7", "12,7", 4, 0},
-        {"Left stops at the start", "99,9;1;_", "12,5", {Key::Home, Key::Left, '7'}, "+++", "72,5", "72,5",
-         1, 1},
-        {"Left stays off a leading literal", "$99;1;_", "12", {Key::Right, Key::Left}, "++", "$12", "$12",
-         1, 1},
-        {"Right to the end", "99,9;1;_", "12,5", {Key::Home, Key::Right, Key::Right, Key::Right, '7'},
-         "++++-", "12,5", "12,5", 4, 0},
+        {"Right skips the comma", "99,9;1;_", "12,5", {Key::Home, Key::Right, Key::Right, '7'}, "++++", "12,7", "12,7",
+            4, 0},
+        {"Left stops at the start", "99,9;1;_", "12,5", {Key::Home, Key::Left, '7'}, "+++", "72,5", "72,5", 1, 1},
+        {"Left stays off a leading literal", "$99;1;_", "12", {Key::Right, Key::Left}, "++", "$12", "$12", 1, 1},
+        {"Right to the end", "99,9;1;_", "12,5", {Key::Home, Key::Right, Key::Right, Key::Right, '7'}, "++++-", "12,5",
+            "12,5", 4, 0},
         {"Up and Down ignored", "99,9;1;_", "12,5", {Key::Up, Key::Down, '7'}, "--+", "7 , ", "7_,_", 1, 1},
         {"Escape restores", "99,9;1;_", "12,5", {'7', '8', Key::Escape}, "+++", "12,5", "12,5", 3, 1},
         {"Escape unchanged", "99,9;1;_", "12,5", {Key::Escape}, "-", "12,5", "12,5", 0, 4},
         {"Escape twice", "99,9;1;_", "12,5", {'7', Key::Escape, Key::Escape}, "++-", "12,5", "12,5", 1, 1},
-        {"Escape after retyping the same", "99,9;1;_", "12,5", {'1', '2', '5', Key::Escape}, "+++-", "12,5",
-         "12,5", 4, 0},
+        {"Escape after retyping the same", "99,9;1;_", "12,5", {'1', '2', '5', Key::Escape}, "+++-", "12,5", "12,5", 4,
+            0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.about);
@@ -153,7 +160,8 @@ TEST(MaskedFieldTest, Editing) {
     }
 }
 
-TEST(MaskedFieldTest, MouseSelectsTheClickedCharacter) {
+TEST(MaskedFieldTest, MouseSelectsTheClickedCharacter)
+{
     MaskedField field("99,9;1;_");
     field.setText("12,5");
 
@@ -167,7 +175,8 @@ TEST(MaskedFieldTest, MouseSelectsTheClickedCharacter) {
     EXPECT_EQ(field.selectionLength(), 1);
 }
 
-TEST(MaskedFieldTest, CursorOnTheComma) {
+TEST(MaskedFieldTest, CursorOnTheComma)
+{
     MaskedField field("99,9;1;_");
     field.setText("12,5");
     field.enterByMouse(2);
@@ -184,7 +193,8 @@ TEST(MaskedFieldTest, CursorOnTheComma) {
     EXPECT_EQ(field.selectionStart(), 4);
 }
 
-TEST(MaskedFieldTest, EscapeGoesBackToWhereTheFieldWasEnteredOrWritten) {
+TEST(MaskedFieldTest, EscapeGoesBackToWhereTheFieldWasEnteredOrWritten)
+{
     MaskedField field("99,9;1;_");
     field.setText("12,5");
     field.enterByMouse(0);
@@ -211,7 +221,8 @@ TEST(MaskedFieldTest, EscapeGoesBackToWhereTheFieldWasEnteredOrWritten) {
     EXPECT_EQ(field.text(), "34,5");
 }
 
-TEST(MaskedFieldTest, ChangingTheMaskRelaysTheText) {
+TEST(MaskedFieldTest, ChangingTheMaskRelaysTheText)
+{
     MaskedField field("!99,9;1;_");
     field.setText("12,5");
     ASSERT_EQ(field.length(), 4);
@@ -234,7 +245,8 @@ TEST(MaskedFieldTest, ChangingTheMaskRelaysTheText) {
     EXPECT_EQ(field.displayText(), "   ");
 }
 
-TEST(MaskedFieldTest, TypingFollowsTheNewMasksLength) {
+TEST(MaskedFieldTest, TypingFollowsTheNewMasksLength)
+{
     MaskedField field("!99,9;1;_");
     field.setMask("!999;1; ");
     field.setText("");

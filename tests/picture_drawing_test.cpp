@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(PictureDrawingTest, MissingFontFileIsNamedInTheError) {
+TEST(PictureDrawingTest, MissingFontFileIsNamedInTheError)
+{
     const char* const path = "/nonexistent/fonts/Missing-Bold.ttf";
     try {
         reittora::font_files::load(path, 12);
@@ -23,7 +24,8 @@ TEST(PictureDrawingTest, MissingFontFileIsNamedInTheError) {
 
 // Sixteen colours in a width that needs padding in both bitmaps of the icon;
 // Qt's own reader checks the layout.
-TEST(PictureDrawingTest, IcoFileReadsBackPixelForPixel) {
+TEST(PictureDrawingTest, IcoFileReadsBackPixelForPixel)
+{
     QImage image(7, 3, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -42,7 +44,8 @@ TEST(PictureDrawingTest, IcoFileReadsBackPixelForPixel) {
     }
 }
 
-TEST(PictureDrawingTest, IcoFileRefusesSeventeenColours) {
+TEST(PictureDrawingTest, IcoFileRefusesSeventeenColours)
+{
     QImage image(17, 1, QImage::Format_RGB32);
     for (int x = 0; x < image.width(); ++x)
         image.setPixel(x, 0, qRgb(x, x, x));

@@ -19,7 +19,8 @@ namespace {
 // The fonts of the pictures need a QGuiApplication; one serves every test.
 class GuiApplication : public testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         static int argc = 1;
         static char name[] = "pictures_test";
         static char* argv[] = {name, nullptr};
@@ -31,17 +32,21 @@ private:
     std::unique_ptr<QGuiApplication> application_;
 };
 
-const testing::Environment* const guiApplication =
-    testing::AddGlobalTestEnvironment(new GuiApplication);
+const testing::Environment* const guiApplication = testing::AddGlobalTestEnvironment(new GuiApplication);
 
-QString committedPath(const QString& fileName) {
+QString committedPath(const QString& fileName)
+{
     return QDir(REITTORA_PICTURES_DIR).filePath(fileName);
 }
 
-QImage committed(const QString& fileName) { return QImage(committedPath(fileName)); }
+QImage committed(const QString& fileName)
+{
+    return QImage(committedPath(fileName));
+}
 
 // Describes the first pixel where the two differ, or returns an empty string.
-std::string firstDifference(const QImage& expected, const QImage& actual) {
+std::string firstDifference(const QImage& expected, const QImage& actual)
+{
     if (expected.size() != actual.size())
         return "sizes differ";
     const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
@@ -55,7 +60,8 @@ std::string firstDifference(const QImage& expected, const QImage& actual) {
     return {};
 }
 
-QSet<QRgb> coloursOf(const QImage& image) {
+QSet<QRgb> coloursOf(const QImage& image)
+{
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -64,28 +70,35 @@ QSet<QRgb> coloursOf(const QImage& image) {
     return colours;
 }
 
-bool isBlack(QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0; }
+bool isBlack(QRgb pixel)
+{
+    return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+}
 
-TEST(PicturesTest, CommittedFilesAreWhatTheGeneratorDrawsNow) {
+TEST(PicturesTest, CommittedFilesAreWhatTheGeneratorDrawsNow)
+{
     const char* const hint = "; rebuild the target regenerate-pictures and commit the result";
     for (const reittora::Picture& picture : reittora::drawPictures()) {
         const QImage file = committed(picture.fileName);
         ASSERT_FALSE(file.isNull()) << picture.fileName.toStdString() << " is missing" << hint;
-        EXPECT_EQ(firstDifference(picture.image, file), "")
-            << picture.fileName.toStdString() << hint;
+        EXPECT_EQ(firstDifference(picture.image, file), "") << picture.fileName.toStdString() << hint;
     }
     const QImage ico = committed(reittora::iconIcoFileName);
-    EXPECT_EQ(firstDifference(reittora::drawIconPicture(), ico), "")
-        << reittora::iconIcoFileName << hint;
+    EXPECT_EQ(firstDifference(reittora::drawIconPicture(), ico), "") << reittora::iconIcoFileName << hint;
 }
 
-TEST(PicturesTest, PicturesHaveTheirSizes) {
+TEST(PicturesTest, PicturesHaveTheirSizes)
+{
     const struct {
         const char* fileName;
         QSize size;
     } cases[] = {
-        {"splash.png", {355, 331}}, {"diagram.png", {197, 116}}, {"program.png", {60, 60}},
-        {"icon.png", {32, 32}},     {"icon.ico", {32, 32}},      {"close.png", {18, 18}},
+        {"splash.png", {355, 331}},
+        {"diagram.png", {197, 116}},
+        {"program.png", {60, 60}},
+        {"icon.png", {32, 32}},
+        {"icon.ico", {32, 32}},
+        {"close.png", {18, 18}},
     };
     for (const auto& picture : cases)
         EXPECT_EQ(committed(picture.fileName).size(), picture.size) << picture.fileName;
@@ -94,7 +107,8 @@ TEST(PicturesTest, PicturesHaveTheirSizes) {
 // The window is see-through exactly where the splash picture is pure black, so
 // each row must be black up to the triangle's left edge, never black across it,
 // and black again after its right edge.
-TEST(PicturesTest, SplashIsBlackExactlyOutsideTheTriangle) {
+TEST(PicturesTest, SplashIsBlackExactlyOutsideTheTriangle)
+{
     const QImage splash = reittora::drawSplashPicture();
     const int topRow = 91;
     const int pointRow = 239;
@@ -106,8 +120,7 @@ TEST(PicturesTest, SplashIsBlackExactlyOutsideTheTriangle) {
                 continue;
             if (first < 0)
                 first = x;
-            ASSERT_TRUE(last < 0 || last == x - 1) << "black inside the triangle at (" << last + 1
-                                                   << ", " << y << ")";
+            ASSERT_TRUE(last < 0 || last == x - 1) << "black inside the triangle at (" << last + 1 << ", " << y << ")";
             last = x;
         }
         if (y < topRow || y > pointRow) {
@@ -121,12 +134,12 @@ TEST(PicturesTest, SplashIsBlackExactlyOutsideTheTriangle) {
     // The corners themselves: the top row spans columns 77 to 276, the point is one pixel.
     for (const QPoint corner : {QPoint(77, topRow), QPoint(276, topRow), QPoint(177, pointRow)})
         EXPECT_FALSE(isBlack(splash.pixel(corner))) << corner.x() << ", " << corner.y();
-    for (const QPoint beside : {QPoint(76, topRow), QPoint(277, topRow), QPoint(176, pointRow),
-                                QPoint(178, pointRow)})
+    for (const QPoint beside : {QPoint(76, topRow), QPoint(277, topRow), QPoint(176, pointRow), QPoint(178, pointRow)})
         EXPECT_TRUE(isBlack(splash.pixel(beside))) << beside.x() << ", " << beside.y();
 }
 
-TEST(PicturesTest, SplashCarriesItsYellowAndMagentaText) {
+TEST(PicturesTest, SplashCarriesItsYellowAndMagentaText)
+{
     const QImage splash = reittora::drawSplashPicture();
     int yellow = 0;
     int magenta = 0;
@@ -142,7 +155,8 @@ TEST(PicturesTest, SplashCarriesItsYellowAndMagentaText) {
     EXPECT_GT(magenta, 100);
 }
 
-TEST(PicturesTest, HelpDiagramIsGreyAndLeavesTheHiddenRowsBlank) {
+TEST(PicturesTest, HelpDiagramIsGreyAndLeavesTheHiddenRowsBlank)
+{
     const QImage diagram = reittora::drawHelpDiagram();
     const QRgb background = diagram.pixel(0, 0);
     int dark = 0;
@@ -162,7 +176,8 @@ TEST(PicturesTest, HelpDiagramIsGreyAndLeavesTheHiddenRowsBlank) {
 }
 
 // The emblem's three areas, sampled well inside each at both sizes.
-TEST(PicturesTest, EmblemHasItsThreeFlatAreas) {
+TEST(PicturesTest, EmblemHasItsThreeFlatAreas)
+{
     const QRgb orange = qRgb(255, 128, 0);
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb cyan = qRgb(0, 255, 255);
@@ -171,8 +186,14 @@ TEST(PicturesTest, EmblemHasItsThreeFlatAreas) {
         double y;
         QRgb colour;
     } samples[] = {
-        {0.1, 0.1, orange}, {0.9, 0.5, orange}, {0.97, 0.9, orange}, {0.6, 0.6, blue},
-        {0.9, 0.2, blue},   {0.3, 0.8, blue},   {0.5, 0.9, cyan},    {0.9, 0.97, cyan},
+        {0.1, 0.1, orange},
+        {0.9, 0.5, orange},
+        {0.97, 0.9, orange},
+        {0.6, 0.6, blue},
+        {0.9, 0.2, blue},
+        {0.3, 0.8, blue},
+        {0.5, 0.9, cyan},
+        {0.9, 0.97, cyan},
     };
     for (const QImage& emblem : {reittora::drawProgramPicture(), reittora::drawIconPicture()}) {
         EXPECT_EQ(coloursOf(emblem), (QSet<QRgb>{orange, blue, cyan})) << emblem.width();
@@ -184,20 +205,24 @@ TEST(PicturesTest, EmblemHasItsThreeFlatAreas) {
     }
 }
 
-TEST(PicturesTest, IconFilesHaveAtMostSixteenColours) {
+TEST(PicturesTest, IconFilesHaveAtMostSixteenColours)
+{
     for (const char* fileName : {"icon.png", "icon.ico"})
         EXPECT_LE(coloursOf(committed(fileName)).size(), 16) << fileName;
 }
 
 // Linking reittora_resources is all a program needs for these to load.
-TEST(PicturesTest, ResourcesHoldTheCommittedPictures) {
+TEST(PicturesTest, ResourcesHoldTheCommittedPictures)
+{
     namespace paths = reittora::picture_resources;
     const struct {
         const char* resource;
         const char* fileName;
     } cases[] = {
-        {paths::splash, "splash.png"},         {paths::helpDiagram, "diagram.png"},
-        {paths::programPicture, "program.png"}, {paths::icon, "icon.png"},
+        {paths::splash, "splash.png"},
+        {paths::helpDiagram, "diagram.png"},
+        {paths::programPicture, "program.png"},
+        {paths::icon, "icon.png"},
         {paths::closeGlyph, "close.png"},
     };
     for (const auto& picture : cases) {

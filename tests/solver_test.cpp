@@ -32,8 +32,8 @@ struct Mode0Case {
 TEST(LaskeSpsNps, WorkedExamples)
 {
     const Mode0Case cases[] = {
-        {90, 10.0f, 180, 2.0f, "101,3°", "10,2 kn"},  // north sum negative
-        {300, 8.0f, 30, 3.0f, "320,6°", "8,5 kn"},    // east sum negative, north sum positive
+        {90, 10.0f, 180, 2.0f, "101,3°", "10,2 kn"}, // north sum negative
+        {300, 8.0f, 30, 3.0f, "320,6°", "8,5 kn"},   // east sum negative, north sum positive
         {45, 6.0f, 135, 2.0f, "63,4°", "6,3 kn"},
         // Courses due north or south take the speed from the vector's length.
         {0, 10.0f, 0, 2.0f, "0,0°", "12,0 kn"},
@@ -78,10 +78,10 @@ TEST(LaskeSvsNps, WorkedExamples)
 {
     const Mode1Case cases[] = {
         {90, 10.0f, 0, 2.0f, "101,5°", "9,8 kn"},
-        {350, 6.0f, 80, 2.5f, "325,4°", "5,5 kn"},  // negative correction, no wrap
-        {0, 10.0f, 90, 2.0f, "348,5°", "9,8 kn"},   // negative heading wraps once
+        {350, 6.0f, 80, 2.5f, "325,4°", "5,5 kn"},    // negative correction, no wrap
+        {0, 10.0f, 90, 2.0f, "348,5°", "9,8 kn"},     // negative heading wraps once
         {360, 10.0f, 360, 2.0f, "360,0°", "12,0 kn"}, // exactly 360 stays
-        {90, 0.0f, 90, 2.0f, "90,0°", "2,0 kn"},    // zero speed replaced, current along the course
+        {90, 0.0f, 90, 2.0f, "90,0°", "2,0 kn"},      // zero speed replaced, current along the course
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "SPS " << c.sps << " NVS " << c.nvs << " VS " << c.vs << " VN " << c.vn);

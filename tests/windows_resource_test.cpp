@@ -9,13 +9,15 @@
 
 namespace {
 
-QByteArray readFile(const char* path) {
+QByteArray readFile(const char* path)
+{
     QFile file(QString::fromUtf8(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Resource strings are UTF-16, little-endian.
-QByteArray utf16le(const QString& text) {
+QByteArray utf16le(const QString& text)
+{
     QByteArray bytes;
     for (const QChar character : text) {
         bytes.append(char(character.unicode() & 0xff));
@@ -24,7 +26,8 @@ QByteArray utf16le(const QString& text) {
     return bytes;
 }
 
-quint32 read32(const QByteArray& bytes, qsizetype at) {
+quint32 read32(const QByteArray& bytes, qsizetype at)
+{
     quint32 value = 0;
     for (int i = 3; i >= 0; --i)
         value = value << 8 | quint8(bytes[at + i]);
@@ -36,17 +39,23 @@ protected:
     const QByteArray resource = readFile(REITTORA_WINDOWS_RES);
 };
 
-TEST_F(WindowsResourceTest, StringsAreFinnishUtf16) {
+TEST_F(WindowsResourceTest, StringsAreFinnishUtf16)
+{
     ASSERT_FALSE(resource.isEmpty());
     const char* const strings[] = {
-        "040B04E4", "Rerovozaz", "Laskee reittoran suureita", REITTORA_VERSION,
-        "opetuskäyttöön", "Reittoran tekijät",
+        "040B04E4",
+        "Rerovozaz",
+        "Laskee reittoran suureita",
+        REITTORA_VERSION,
+        "opetuskäyttöön",
+        "Reittoran tekijät",
     };
     for (const char* text : strings)
         EXPECT_TRUE(resource.contains(utf16le(QString::fromUtf8(text)))) << text;
 }
 
-TEST_F(WindowsResourceTest, FixedInfoCarriesTheProjectVersion) {
+TEST_F(WindowsResourceTest, FixedInfoCarriesTheProjectVersion)
+{
     const QByteArray signature("\xbd\x04\xef\xfe", 4);
     const qsizetype fixedInfo = resource.indexOf(signature);
     ASSERT_GE(fixedInfo, 0);
@@ -66,11 +75,11 @@ TEST_F(WindowsResourceTest, FixedInfoCarriesTheProjectVersion) {
 
     const qsizetype translation = resource.indexOf(utf16le("Translation"), fixedInfo);
     ASSERT_GE(translation, 0);
-    EXPECT_GE(resource.indexOf(QByteArray("\x0b\x04\xe4\x04", 4), translation), 0)
-        << "Finnish, code page 1252";
+    EXPECT_GE(resource.indexOf(QByteArray("\x0b\x04\xe4\x04", 4), translation), 0) << "Finnish, code page 1252";
 }
 
-TEST_F(WindowsResourceTest, IconIsEmbedded) {
+TEST_F(WindowsResourceTest, IconIsEmbedded)
+{
     // An icon resource holds the .ico file's image without its directory.
     const qsizetype directorySize = 6 + 16;
     const QByteArray icon = readFile(REITTORA_WINDOWS_ICO);

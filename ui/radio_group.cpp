@@ -61,15 +61,10 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
             case Qt::Key_Up:
-            case Qt::Key_Left:
-                checkByArrow(-1);
-                return true;
+            case Qt::Key_Left: checkByArrow(-1); return true;
             case Qt::Key_Down:
-            case Qt::Key_Right:
-                checkByArrow(+1);
-                return true;
-            default:
-                break;
+            case Qt::Key_Right: checkByArrow(+1); return true;
+            default: break;
             }
         }
     }

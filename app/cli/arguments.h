@@ -12,7 +12,7 @@
 
 namespace reittora::cli {
 
-struct HelpRequest {};
+struct HelpRequest { };
 
 struct CalculationRequest {
     const Calculation* calculation;

@@ -1,9 +1,9 @@
 #include "quantities.h"
 
+#include "ascii_text.h"
 #include "conversions.h"
 #include "number_format.h"
 #include "result_text.h"
-#include "ascii_text.h"
 
 #include <cstddef>
 
@@ -116,7 +116,8 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
 
 std::string resultText(Quantity quantity, float value)
 {
-    return info(quantity).kind == Kind::Direction ? degreesText(value, ResultSeparator) : knotsText(value, ResultSeparator);
+    return info(quantity).kind == Kind::Direction ? degreesText(value, ResultSeparator)
+                                                  : knotsText(value, ResultSeparator);
 }
 
 std::string sheetCellText(float value)

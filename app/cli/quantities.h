@@ -14,7 +14,12 @@ namespace reittora::cli {
 enum class Quantity { Sps, Nps, Svs, Nvs, Vs, Vn };
 
 inline constexpr std::array<Quantity, 6> AllQuantities = {
-    Quantity::Sps, Quantity::Nps, Quantity::Svs, Quantity::Nvs, Quantity::Vs, Quantity::Vn,
+    Quantity::Sps,
+    Quantity::Nps,
+    Quantity::Svs,
+    Quantity::Nvs,
+    Quantity::Vs,
+    Quantity::Vn,
 };
 
 // The sheet's column name: "SPS".

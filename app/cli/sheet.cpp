@@ -156,7 +156,8 @@ SolvedSheet solveSheet(std::string_view table)
     Columns columns(header.fields);
     for (const Record& row : rows) {
         const std::size_t at = columns.calculation();
-        if (const Calculation* calculation = at < row.fields.size() ? calculationNamed(trimmed(row.fields[at])) : nullptr) {
+        if (const Calculation* calculation
+            = at < row.fields.size() ? calculationNamed(trimmed(row.fields[at])) : nullptr) {
             for (const Quantity quantity : calculation->sought)
                 columns.append(quantity);
         }

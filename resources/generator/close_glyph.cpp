@@ -30,7 +30,8 @@ constexpr std::array<std::string_view, 18> pixelArt = {
     "..kkk.............",
 };
 
-constexpr bool isSquare() {
+constexpr bool isSquare()
+{
     for (const std::string_view row : pixelArt) {
         if (row.size() != pixelArt.size())
             return false;
@@ -39,7 +40,8 @@ constexpr bool isSquare() {
 }
 static_assert(isSquare(), "every row of the glyph needs one character a pixel");
 
-QRgb colourOf(char pixel) {
+QRgb colourOf(char pixel)
+{
     switch (pixel) {
     case 'k': return qRgb(0, 0, 0);
     case 'b': return qRgb(176, 112, 48);
@@ -52,7 +54,8 @@ QRgb colourOf(char pixel) {
 
 } // namespace
 
-QImage drawCloseGlyph() {
+QImage drawCloseGlyph()
+{
     const int size = int(pixelArt.size());
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {

@@ -14,7 +14,8 @@ constexpr double innerPoint = 43.0 / 60.0;
 
 } // namespace
 
-QImage drawCourseMotif(int size) {
+QImage drawCourseMotif(int size)
+{
     const QPointF topRight(size, 0);
     const QPointF bottomLeft(0, size);
     const QPointF bottomRight(size, size);
@@ -26,8 +27,14 @@ QImage drawCourseMotif(int size) {
     return image;
 }
 
-QImage drawProgramPicture() { return drawCourseMotif(60); }
+QImage drawProgramPicture()
+{
+    return drawCourseMotif(60);
+}
 
-QImage drawIconPicture() { return drawCourseMotif(32); }
+QImage drawIconPicture()
+{
+    return drawCourseMotif(32);
+}
 
 } // namespace reittora

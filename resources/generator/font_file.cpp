@@ -7,7 +7,8 @@
 
 namespace reittora::font_files {
 
-QRawFont load(const char* path, qreal pixelSize) {
+QRawFont load(const char* path, qreal pixelSize)
+{
     if (!QFileInfo::exists(QString::fromUtf8(path)))
         throw std::runtime_error(std::string("font file missing: ") + path);
     QRawFont font(QString::fromUtf8(path), pixelSize, QFont::PreferNoHinting);

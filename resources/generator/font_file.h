@@ -5,8 +5,7 @@
 
 namespace reittora::font_files {
 
-inline constexpr char serifBoldItalic[] =
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf";
+inline constexpr char serifBoldItalic[] = "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf";
 inline constexpr char sansBold[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 
 // Reads the font from this very file instead of letting fontconfig pick a face,

@@ -26,7 +26,8 @@ constexpr qreal arrowLength = 10;
 constexpr qreal arrowHalfWidth = 4;
 
 // The shaft stops at the head so that the pen's end cannot blunt the point.
-void drawArrow(QPainter& painter, QPointF from, QPointF tip) {
+void drawArrow(QPainter& painter, QPointF from, QPointF tip)
+{
     const QPointF direction = tip - from;
     const QPointF unit = direction / std::hypot(direction.x(), direction.y());
     const QPointF across(-unit.y(), unit.x());
@@ -38,14 +39,16 @@ void drawArrow(QPainter& painter, QPointF from, QPointF tip) {
     painter.fillPath(head, ink);
 }
 
-void drawCentredAt(QPainter& painter, const QRawFont& font, const QString& text, QPointF centre) {
+void drawCentredAt(QPainter& painter, const QRawFont& font, const QString& text, QPointF centre)
+{
     const QPainterPath outline = textOutline(font, text);
     painter.fillPath(outline.translated(centre - outline.boundingRect().center()), ink);
 }
 
 } // namespace
 
-QImage drawHelpDiagram() {
+QImage drawHelpDiagram()
+{
     QImage image(pictureSize, QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);

@@ -14,20 +14,26 @@ constexpr int bitsPerPixel = 4;
 constexpr int directorySize = 6 + 16;
 constexpr int bitmapHeaderSize = 40;
 
-void append16(QByteArray& bytes, quint32 value) {
+void append16(QByteArray& bytes, quint32 value)
+{
     bytes.append(char(value & 0xff));
     bytes.append(char((value >> 8) & 0xff));
 }
 
-void append32(QByteArray& bytes, quint32 value) {
+void append32(QByteArray& bytes, quint32 value)
+{
     append16(bytes, value & 0xffff);
     append16(bytes, value >> 16);
 }
 
 // Bitmap rows are padded to whole 32-bit words.
-int rowBytes(int width, int bits) { return (width * bits + 31) / 32 * 4; }
+int rowBytes(int width, int bits)
+{
+    return (width * bits + 31) / 32 * 4;
+}
 
-QList<QRgb> paletteOf(const QImage& image) {
+QList<QRgb> paletteOf(const QImage& image)
+{
     QList<QRgb> palette;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -42,7 +48,8 @@ QList<QRgb> paletteOf(const QImage& image) {
     return palette;
 }
 
-QByteArray bitmapOf(const QImage& image) {
+QByteArray bitmapOf(const QImage& image)
+{
     const QList<QRgb> palette = paletteOf(image);
     const int width = image.width();
     const int height = image.height();
@@ -84,7 +91,8 @@ QByteArray bitmapOf(const QImage& image) {
 
 } // namespace
 
-void writeIcoFile(const QImage& image, const QString& path) {
+void writeIcoFile(const QImage& image, const QString& path)
+{
     const QByteArray bitmap = bitmapOf(image);
     QByteArray bytes;
     append16(bytes, 0);

@@ -12,7 +12,8 @@
 
 namespace reittora {
 
-std::vector<Picture> drawPictures() {
+std::vector<Picture> drawPictures()
+{
     return {
         {"splash.png", drawSplashPicture()},
         {"diagram.png", drawHelpDiagram()},
@@ -22,7 +23,8 @@ std::vector<Picture> drawPictures() {
     };
 }
 
-void writePictures(const QString& folder) {
+void writePictures(const QString& folder)
+{
     const QDir dir(folder);
     if (!dir.mkpath("."))
         throw std::runtime_error("cannot create " + folder.toStdString());

@@ -9,20 +9,28 @@ namespace reittora {
 
 namespace {
 
-double cross(QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); }
+double cross(QPointF u, QPointF v)
+{
+    return u.x() * v.y() - u.y() * v.x();
+}
 
 } // namespace
 
 PixelTriangle::PixelTriangle(QPointF a, QPointF b, QPointF c)
-    : corners_{a, b, c}, inside_(cross(b - a, c - a) < 0 ? -1 : 1) {}
+    : corners_{a, b, c}
+    , inside_(cross(b - a, c - a) < 0 ? -1 : 1)
+{
+}
 
-double PixelTriangle::distanceToEdge(int edge, QPointF point) const {
+double PixelTriangle::distanceToEdge(int edge, QPointF point) const
+{
     const QPointF start = corners_[edge];
     const QPointF along = corners_[(edge + 1) % 3] - start;
     return inside_ * cross(along, point - start) / std::hypot(along.x(), along.y());
 }
 
-bool PixelTriangle::contains(QPointF point, double margin) const {
+bool PixelTriangle::contains(QPointF point, double margin) const
+{
     for (int edge = 0; edge < 3; ++edge) {
         if (distanceToEdge(edge, point) < margin)
             return false;
@@ -30,7 +38,8 @@ bool PixelTriangle::contains(QPointF point, double margin) const {
     return true;
 }
 
-void PixelTriangle::fill(QImage& image, QRgb colour) const {
+void PixelTriangle::fill(QImage& image, QRgb colour) const
+{
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (containsPixel(x, y))
@@ -39,7 +48,8 @@ void PixelTriangle::fill(QImage& image, QRgb colour) const {
     }
 }
 
-QRegion PixelTriangle::pixels(QSize imageSize) const {
+QRegion PixelTriangle::pixels(QSize imageSize) const
+{
     QRegion region;
     for (int y = 0; y < imageSize.height(); ++y) {
         for (int x = 0; x < imageSize.width(); ++x) {

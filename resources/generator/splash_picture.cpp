@@ -40,7 +40,8 @@ struct TextLine {
     qreal gapBelow;
 };
 
-QRgb bevelColour(QPointF point) {
+QRgb bevelColour(QPointF point)
+{
     int nearestEdge = topEdge;
     double nearest = triangle.distanceToEdge(topEdge, point);
     for (int edge = 1; edge < 3; ++edge) {
@@ -57,7 +58,8 @@ QRgb bevelColour(QPointF point) {
     return nearestEdge == rightEdge ? rightShade : leftLight;
 }
 
-void drawTriangle(QImage& image) {
+void drawTriangle(QImage& image)
+{
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (triangle.containsPixel(x, y))
@@ -68,16 +70,15 @@ void drawTriangle(QImage& image) {
 
 // Places the line centred on the triangle's axis with its ink starting at
 // `top`; returns where the ink and its shadow end.
-qreal drawLine(QPainter& painter, const TextLine& line, qreal top) {
-    const QPainterPath outline =
-        textOutline(font_files::load(line.fontFile, line.pixelSize), line.text);
+qreal drawLine(QPainter& painter, const TextLine& line, qreal top)
+{
+    const QPainterPath outline = textOutline(font_files::load(line.fontFile, line.pixelSize), line.text);
     const QRectF ink = outline.boundingRect();
     const QPointF origin(axisX - ink.center().x(), top - ink.top());
-    const QRectF inkWithShadow =
-        ink.translated(origin).adjusted(0, 0, line.shadowOffset, line.shadowOffset);
+    const QRectF inkWithShadow = ink.translated(origin).adjusted(0, 0, line.shadowOffset, line.shadowOffset);
     // The triangle is convex, so the box is on the face when its corners are.
-    for (const QPointF corner : {inkWithShadow.topLeft(), inkWithShadow.topRight(),
-                                 inkWithShadow.bottomLeft(), inkWithShadow.bottomRight()}) {
+    for (const QPointF corner :
+        {inkWithShadow.topLeft(), inkWithShadow.topRight(), inkWithShadow.bottomLeft(), inkWithShadow.bottomRight()}) {
         if (!triangle.contains(corner, bevelWidth))
             throw std::runtime_error("splash text does not fit: " + line.text.toStdString());
     }
@@ -89,7 +90,8 @@ qreal drawLine(QPainter& painter, const TextLine& line, qreal top) {
 
 } // namespace
 
-QImage drawSplashPicture() {
+QImage drawSplashPicture()
+{
     QImage image(pictureSize, QImage::Format_RGB32);
     image.fill(Qt::black);
     drawTriangle(image);
@@ -97,8 +99,7 @@ QImage drawSplashPicture() {
     const TextLine lines[] = {
         {font_files::serifBoldItalic, 24, "REROVOZAZ", qRgb(255, 255, 0), 2, 9},
         {font_files::serifBoldItalic, 18, "Versio 1.0", qRgb(255, 0, 255), 1.5, 8},
-        {font_files::sansBold, 10, QString::fromUtf8("Reittoran tekijät"), qRgb(255, 255, 0), 1,
-         0},
+        {font_files::sansBold, 10, QString::fromUtf8("Reittoran tekijät"), qRgb(255, 255, 0), 1, 0},
     };
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
