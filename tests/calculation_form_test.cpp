@@ -33,6 +33,16 @@ protected:
         leave(number);
     }
 
+    // Sets up a mode, keys the values into its visible fields in order, and calculates.
+    void calculate(int mode, std::initializer_list<const char*> values)
+    {
+        setUpMode(mode);
+        int number = form.row().npsFieldShown ? 1 : 2;
+        for (const char* value : values)
+            key(number++, value);
+        form.LaskenappiClick();
+    }
+
     void leave(int number)
     {
         switch (number) {
@@ -86,12 +96,7 @@ TEST_F(CalculationFormTest, ModeSetUpAppliesTheModeTable)
 
 TEST_F(CalculationFormTest, ModeSetUpEmptiesFieldsAndResults)
 {
-    setUpMode(0);
-    key(2, "100");
-    key(3, "90");
-    key(4, "180");
-    key(5, "20");
-    form.LaskenappiClick();
+    calculate(0, {"100", "90", "180", "20"});
     ASSERT_FALSE(form.edit6Text().empty());
 
     setUpMode(0);
@@ -196,31 +201,15 @@ TEST_F(CalculationFormTest, CalculateButtonWaitsForEveryVisibleField)
 
 TEST_F(CalculationFormTest, CalculatesEachMode)
 {
-    setUpMode(0);
-    key(2, "100");
-    key(3, "90");
-    key(4, "180");
-    key(5, "20");
-    form.LaskenappiClick();
+    calculate(0, {"100", "90", "180", "20"});
     EXPECT_EQ(form.edit6Text(), "101,3°");
     EXPECT_EQ(form.edit7Text(), "10,2 kn");
 
-    setUpMode(1);
-    key(2, "100");
-    key(3, "90");
-    key(4, "0");
-    key(5, "20");
-    form.LaskenappiClick();
+    calculate(1, {"100", "90", "0", "20"});
     EXPECT_EQ(form.edit6Text(), "101,5°");
     EXPECT_EQ(form.edit7Text(), "9,8 kn");
 
-    setUpMode(2);
-    key(1, "098");
-    key(2, "90");
-    key(3, "102");
-    key(4, "0");
-    key(5, "20");
-    form.LaskenappiClick();
+    calculate(2, {"098", "90", "102", "0", "20"});
     EXPECT_EQ(form.edit6Text(), "10,0 kn");
     EXPECT_EQ(form.edit7Text(), "");
 }
@@ -228,12 +217,7 @@ TEST_F(CalculationFormTest, CalculatesEachMode)
 TEST_F(CalculationFormTest, ResultsUseTheLocaleSeparatorWhileFieldsReadWithTheComma)
 {
     form.setDecimalSeparator('.');
-    setUpMode(0);
-    key(2, "100");
-    key(3, "90");
-    key(4, "180");
-    key(5, "20");
-    form.LaskenappiClick();
+    calculate(0, {"100", "90", "180", "20"});
     EXPECT_EQ(form.edit6Text(), "101.3°");
     EXPECT_EQ(form.edit7Text(), "10.2 kn");
 }
@@ -283,12 +267,7 @@ TEST_F(CalculationFormTest, Mode2DirectionKeyedShortReadsWithATrailingBlank)
 
 TEST_F(CalculationFormTest, FailedCalculationKeepsThePreviousResultsAndTheReadQuantities)
 {
-    setUpMode(1);
-    key(2, "100");
-    key(3, "90");
-    key(4, "0");
-    key(5, "20");
-    form.LaskenappiClick();
+    calculate(1, {"100", "90", "0", "20"});
     ASSERT_EQ(form.edit6Text(), "101,5°");
 
     ASSERT_TRUE(form.lastSolution());
