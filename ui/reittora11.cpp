@@ -78,7 +78,11 @@ TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidge
     centreOnScreen(*this);
 }
 
-TPaalomake::~TPaalomake() = default;
+TPaalomake::~TPaalomake()
+{
+    // Focus moves while the controls are torn down are no exits.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TPaalomake::Laskuryhma1Click()
 {
