@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -86,6 +87,11 @@ TEST_F(MainWindowTest, StartsInTheFirstModeWithEmptyFields)
     EXPECT_EQ(window.windowTitle(), "Reittora");
     EXPECT_EQ(focused(), modeItem(0));
     EXPECT_TRUE(modeItem(0)->isChecked());
+    const auto* group = child<RadioGroup>("Laskuryhma1");
+    EXPECT_EQ(group->title(), "  Laskenta   ");
+    EXPECT_EQ(group->toolTip(), "Valitse laskenta");
+    EXPECT_EQ(group->toolTipDuration(), 2500);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 
     EXPECT_FALSE(label(1)->isVisible());
     EXPECT_FALSE(field(1)->isVisible());
