@@ -1,5 +1,6 @@
 #include "triangle_geometry.h"
 
+#include "calculations.h"
 #include "number_format.h"
 #include "result_text.h"
 
@@ -79,33 +80,12 @@ double bearing(ChartPoint v)
     return normalisedDegrees(std::atan2(v.east, v.north) * DegreesPerRadian);
 }
 
-struct SoughtQuantities {
-    bool svs = false;
-    bool nvs = false;
-    bool vs = false;
-    bool vn = false;
-    bool sps = false;
-    bool nps = false;
-};
-
-SoughtQuantities soughtIn(int laskenta)
+// "SVS 101,5°" or "NVS 10,0 kn", marked sought when the calculation sought it.
+LabelLine labelLine(const Calculation* calculation, Quantity quantity, const SolverState& state, char separator)
 {
-    switch (laskenta) {
-    case 0: return {.sps = true, .nps = true};
-    case 1: return {.svs = true, .nps = true};
-    case 2: return {.nvs = true};
-    default: return {};
-    }
-}
-
-LabelLine directionLine(const char* abbreviation, float degrees, bool sought, char separator)
-{
-    return {std::string(abbreviation) + ' ' + degreesText(degrees, separator), sought};
-}
-
-LabelLine speedLine(const char* abbreviation, float knots, bool sought, char separator)
-{
-    return {std::string(abbreviation) + ' ' + knotsText(knots, separator), sought};
+    const float value = stateField(state, quantity);
+    const std::string text = isDirection(quantity) ? degreesText(value, separator) : knotsText(value, separator);
+    return {std::string(abbreviation(quantity)) + ' ' + text, calculation && calculation->seeks(quantity)};
 }
 
 DrawnVector drawnVector(ChartPoint start, ChartPoint motion, float givenDirection, int arrowheads,
@@ -244,8 +224,8 @@ ScaleBar scaleBarFor(const ChartBounds& bounds, char separator)
 TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSeparator)
 {
     const SolverState& s = solution.state;
-    const SoughtQuantities sought = soughtIn(solution.laskenta);
-    const char sep = decimalSeparator;
+    const Calculation* calculation = calculationOf(solution.laskenta);
+    const auto line = [&](Quantity quantity) { return labelLine(calculation, quantity, s, decimalSeparator); };
 
     const ChartPoint origin;
     const ChartPoint waterMotion = velocity(s.Nvs, s.Svs);
@@ -253,12 +233,10 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSe
     const ChartPoint groundMotion = velocity(s.Nps, s.Sps);
 
     TriangleGeometry g;
-    g.water = drawnVector(origin, waterMotion, s.Svs, WaterArrowheads, directionLine("SVS", s.Svs, sought.svs, sep),
-        speedLine("NVS", s.Nvs, sought.nvs, sep));
-    g.current = drawnVector(g.water.end, currentMotion, s.Vs, CurrentArrowheads,
-        directionLine("VS", s.Vs, sought.vs, sep), speedLine("VN", s.Vn, sought.vn, sep));
-    g.ground = drawnVector(origin, groundMotion, s.Sps, GroundArrowheads, directionLine("SPS", s.Sps, sought.sps, sep),
-        speedLine("NPS", s.Nps, sought.nps, sep));
+    g.water = drawnVector(origin, waterMotion, s.Svs, WaterArrowheads, line(Quantity::Svs), line(Quantity::Nvs));
+    g.current
+        = drawnVector(g.water.end, currentMotion, s.Vs, CurrentArrowheads, line(Quantity::Vs), line(Quantity::Vn));
+    g.ground = drawnVector(origin, groundMotion, s.Sps, GroundArrowheads, line(Quantity::Sps), line(Quantity::Nps));
 
     const ChartPoint currentTip = g.current.end;
     const ChartPoint groundTip = g.ground.end;
@@ -303,7 +281,7 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSe
         gap.from = g.current.end;
         gap.to = g.ground.end;
         gap.length = gapLength;
-        gap.text = knotsText(static_cast<float>(gapLength), sep);
+        gap.text = knotsText(static_cast<float>(gapLength), decimalSeparator);
         DrawnVector gapLine;
         gapLine.start = gap.from;
         gapLine.end = gap.to;
@@ -317,7 +295,7 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSe
 
     g.bounds
         = boundsOf({origin, g.water.start, g.water.end, g.current.start, g.current.end, g.ground.start, g.ground.end});
-    g.scaleBar = scaleBarFor(g.bounds, sep);
+    g.scaleBar = scaleBarFor(g.bounds, decimalSeparator);
     return g;
 }
 

@@ -46,7 +46,7 @@ TEST(CliReadQuantity, TakesWhatTheWindowsFieldTakes)
         {Quantity::Vn, "9,95", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readQuantity(c.quantity, c.text), c.expected) << columnName(c.quantity) << " '" << c.text << "'";
+        EXPECT_EQ(readQuantity(c.quantity, c.text), c.expected) << abbreviation(c.quantity) << " '" << c.text << "'";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The three routines against the worked examples, the failures with the state
 // they leave, and an independent computation of the triangle with atan2/hypot.
 
+#include "calculations.h"
 #include "result_text.h"
 #include "solver.h"
 
@@ -174,6 +175,35 @@ TEST(LaskeNvs, WorkedExample)
     s.Vn = 2.0f;
     LaskeNvs(s);
     EXPECT_EQ(knots(s.Nvs), "10,0 kn");
+}
+
+// Each calculation's routine writes exactly the quantities it says it seeks.
+TEST(Calculations, SoughtQuantitiesAreWhatTheRoutineWrites)
+{
+    for (std::int32_t laskenta = 0; laskenta < 3; ++laskenta) {
+        SCOPED_TRACE(laskenta);
+        const Calculation* calculation = calculationOf(laskenta);
+        ASSERT_NE(calculation, nullptr);
+        EXPECT_EQ(calculation->laskenta, laskenta);
+        SolverState s;
+        s.Sps = 90;
+        s.Nps = 9.8f;
+        s.Svs = 102;
+        s.Nvs = 10.0f;
+        s.Vs = 0;
+        s.Vn = 2.0f;
+        // A value no routine can produce, where the routine must write its answer.
+        for (const Quantity quantity : calculation->sought)
+            stateField(s, quantity) = -1;
+        const SolverState before = s;
+        calculation->routine(s);
+        for (const Quantity quantity : AllQuantities) {
+            const bool changed = stateField(s, quantity) != stateField(before, quantity);
+            EXPECT_EQ(changed, calculation->seeks(quantity)) << abbreviation(quantity);
+        }
+    }
+    EXPECT_EQ(calculationOf(-1), nullptr);
+    EXPECT_EQ(calculationOf(3), nullptr);
 }
 
 TEST(Solver, RoutinesWithoutArgumentsWorkOnTheProgramState)

@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include "ascii_text.h"
+#include "quantities.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,19 +8,10 @@ namespace reittora::cli {
 
 namespace {
 
-using enum Quantity;
-
-constexpr Quantity SpsNpsInputs[] = {Svs, Nvs, Vs, Vn};
-constexpr Quantity SpsNpsSought[] = {Sps, Nps};
-constexpr Quantity SvsNpsInputs[] = {Sps, Nvs, Vs, Vn};
-constexpr Quantity SvsNpsSought[] = {Svs, Nps};
-constexpr Quantity NvsInputs[] = {Nps, Sps, Svs, Vs, Vn};
-constexpr Quantity NvsSought[] = {Nvs};
-
 constexpr Calculation Calculations[] = {
-    {"SPS-NPS", 0, SpsNpsInputs, SpsNpsSought, LaskeSpsNps},
-    {"SVS-NPS", 1, SvsNpsInputs, SvsNpsSought, LaskeSvsNps},
-    {"NVS", 2, NvsInputs, NvsSought, LaskeNvs},
+    {reittora::Calculations[0], "SPS-NPS"},
+    {reittora::Calculations[1], "SVS-NPS"},
+    {reittora::Calculations[2], "NVS"},
 };
 
 } // namespace

@@ -2,23 +2,17 @@
 // The three calculations: what each reads, what it seeks, and running one on the
 // solver's routine of its mode.
 
-#include "quantities.h"
-#include "solver.h"
+#include "calculations.h"
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace reittora::cli {
 
-struct Calculation {
+// A calculation of the core with the name a sheet or a command gives it.
+struct Calculation : reittora::Calculation {
     std::string_view name; // "SPS-NPS" in a sheet; the command's word is the same in lower case
-    std::int32_t laskenta;
-    std::span<const Quantity> inputs;
-    std::span<const Quantity> sought;
-    void (*routine)(SolverState&);
 };
 
 // By name in any case: "SPS-NPS", "sps-nps".

@@ -32,56 +32,40 @@ constexpr Range Ranges[] = {
     {9.9L, 1, "välillä 0-9,9, enintään yksi desimaali"},
 };
 
-struct QuantityInfo {
-    std::string_view name;
-    float SolverState::*field;
-    Kind kind;
-};
-
 // In the order of Quantity.
-constexpr QuantityInfo Quantities[] = {
-    {"SPS", &SolverState::Sps, Kind::Direction},
-    {"NPS", &SolverState::Nps, Kind::Speed},
-    {"SVS", &SolverState::Svs, Kind::Direction},
-    {"NVS", &SolverState::Nvs, Kind::Speed},
-    {"VS", &SolverState::Vs, Kind::Direction},
-    {"VN", &SolverState::Vn, Kind::CurrentSpeed},
+constexpr Kind Kinds[] = {
+    Kind::Direction,    // SPS
+    Kind::Speed,        // NPS
+    Kind::Direction,    // SVS
+    Kind::Speed,        // NVS
+    Kind::Direction,    // VS
+    Kind::CurrentSpeed, // VN
 };
 
-const QuantityInfo& info(Quantity quantity)
+Kind kindOf(Quantity quantity)
 {
-    return Quantities[static_cast<std::size_t>(quantity)];
+    return Kinds[static_cast<std::size_t>(quantity)];
 }
 
 const Range& range(Quantity quantity)
 {
-    return Ranges[static_cast<std::size_t>(info(quantity).kind)];
+    return Ranges[static_cast<std::size_t>(kindOf(quantity))];
 }
 
 } // namespace
 
-std::string_view columnName(Quantity quantity)
-{
-    return info(quantity).name;
-}
-
 std::string optionName(Quantity quantity)
 {
-    return "--" + asciiLower(columnName(quantity));
+    return "--" + asciiLower(abbreviation(quantity));
 }
 
 std::optional<Quantity> quantityNamed(std::string_view name)
 {
     for (const Quantity quantity : AllQuantities) {
-        if (equalIgnoringCase(name, columnName(quantity)))
+        if (equalIgnoringCase(name, abbreviation(quantity)))
             return quantity;
     }
     return std::nullopt;
-}
-
-float& stateField(SolverState& state, Quantity quantity)
-{
-    return state.*info(quantity).field;
 }
 
 std::optional<float> readQuantity(Quantity quantity, std::string_view text)
@@ -116,8 +100,7 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
 
 std::string resultText(Quantity quantity, float value)
 {
-    return info(quantity).kind == Kind::Direction ? degreesText(value, ResultSeparator)
-                                                  : knotsText(value, ResultSeparator);
+    return isDirection(quantity) ? degreesText(value, ResultSeparator) : knotsText(value, ResultSeparator);
 }
 
 std::string sheetCellText(float value)

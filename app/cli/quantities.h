@@ -2,35 +2,18 @@
 // The six quantities of the current triangle as the command line and the sheet
 // name and read them: each within the range of the window's field for it.
 
-#include "solver.h"
+#include "calculations.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace reittora::cli {
 
-enum class Quantity { Sps, Nps, Svs, Nvs, Vs, Vn };
-
-inline constexpr std::array<Quantity, 6> AllQuantities = {
-    Quantity::Sps,
-    Quantity::Nps,
-    Quantity::Svs,
-    Quantity::Nvs,
-    Quantity::Vs,
-    Quantity::Vn,
-};
-
-// The sheet's column name: "SPS".
-std::string_view columnName(Quantity quantity);
 // The command line's option: "--sps".
 std::string optionName(Quantity quantity);
 // By name in any case, without dashes: "sps", "SPS".
 std::optional<Quantity> quantityNamed(std::string_view name);
-
-// The quantity's member in the solver's state.
-float& stateField(SolverState& state, Quantity quantity);
 
 // The value of a text as the window's field would hold it: digits with "," or
 // "." as the separator, in the field's range and decimals, read with the core's

@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "box_texts.h"
+#include "quantities.h"
 #include "sheet.h"
 
 #include <fstream>
@@ -68,7 +69,7 @@ int runCalculation(const CalculationRequest& request, std::ostream& out, std::os
         return NotAnswered;
     }
     for (const Answer& answer : answers)
-        out << columnName(answer.quantity) << ' ' << resultText(answer.quantity, answer.value) << '\n';
+        out << abbreviation(answer.quantity) << ' ' << resultText(answer.quantity, answer.value) << '\n';
     return Answered;
 }
 

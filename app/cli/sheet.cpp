@@ -109,10 +109,10 @@ std::string answerRow(Cells& cells, const Columns& columns)
     for (const Quantity quantity : calculation->inputs) {
         const std::optional<std::size_t> column = columns.of(quantity);
         if (!column || trimmed(cells[*column]).empty())
-            return missingMessage(columnName(quantity));
+            return missingMessage(abbreviation(quantity));
         const std::optional<float> value = readQuantity(quantity, cells[*column]);
         if (!value)
-            return invalidValueMessage(quantity, columnName(quantity), cells[*column]);
+            return invalidValueMessage(quantity, abbreviation(quantity), cells[*column]);
         stateField(state, quantity) = *value;
     }
     try {
@@ -168,7 +168,7 @@ SolvedSheet solveSheet(std::string_view table)
     for (const Quantity quantity : AllQuantities) {
         const std::optional<std::size_t> column = columns.of(quantity);
         if (column && *column >= columns.headerWidth())
-            headerCells[*column] = columnName(quantity);
+            headerCells[*column] = abbreviation(quantity);
     }
 
     SolvedSheet solved{outputLine(headerCells, columns, std::string(ErrorColumn)), true};
