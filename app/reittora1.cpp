@@ -1,8 +1,10 @@
-// The program's entry: creates the windows in their order, shows the splash
-// window, and runs the event loop around the main window.
+// The program's entry: answers --help and --version, or else creates the
+// windows in their order, shows the splash window, and runs the event loop
+// around the main window.
 
 #include "avut.h"
 #include "box_texts.h"
+#include "command_line.h"
 #include "message_boxes.h"
 #include "reittora11.h"
 #include "reittora_style.h"
@@ -13,6 +15,9 @@
 
 #include <QApplication>
 #include <QFont>
+
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -28,9 +33,15 @@ void substituteFonts()
 
 int main(int argc, char* argv[])
 {
+    const reittora::ProgramIdentity program{QStringLiteral(REITTORA_PRODUCT_NAME), QStringLiteral(REITTORA_VERSION)};
+    // Before the application object, which would need a display.
+    if (const std::optional<int> exitCode
+        = reittora::answerCommandLine(reittora::argumentsOf(argc, argv), program, std::cout))
+        return *exitCode;
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(REITTORA_PRODUCT_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(REITTORA_VERSION));
+    QApplication::setApplicationName(program.name);
+    QApplication::setApplicationVersion(program.version);
     QApplication::setDesktopFileName(QStringLiteral(REITTORA_APP_ID));
     QApplication::setStyle(new ReittoraStyle);
     substituteFonts();

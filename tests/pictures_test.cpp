@@ -5,14 +5,18 @@
 #include "splash_picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,9 @@ TEST(PicturesTest, CommittedFilesAreWhatTheGeneratorDrawsNow)
     }
     const QImage ico = committed(reittora::iconIcoFileName);
     EXPECT_EQ(firstDifference(reittora::drawIconPicture(), ico), "") << reittora::iconIcoFileName << hint;
+    QFile svg(committedPath(reittora::iconSvgFileName));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << reittora::iconSvgFileName << " is missing" << hint;
+    EXPECT_EQ(svg.readAll(), reittora::drawCourseMotifSvg()) << reittora::iconSvgFileName << hint;
 }
 
 TEST(PicturesTest, PicturesHaveTheirSizes)
@@ -195,12 +202,47 @@ TEST(PicturesTest, EmblemHasItsThreeFlatAreas)
         {0.5, 0.9, cyan},
         {0.9, 0.97, cyan},
     };
-    for (const QImage& emblem : {reittora::drawProgramPicture(), reittora::drawIconPicture()}) {
+    std::vector<QImage> emblems{reittora::drawProgramPicture(), reittora::drawIconPicture()};
+    for (const int size : reittora::desktopIconSizes)
+        emblems.push_back(reittora::drawCourseMotif(size));
+    for (const QImage& emblem : emblems) {
         EXPECT_EQ(coloursOf(emblem), (QSet<QRgb>{orange, blue, cyan})) << emblem.width();
         for (const auto& sample : samples) {
             const QPoint point(int(sample.x * emblem.width()), int(sample.y * emblem.height()));
             EXPECT_EQ(emblem.pixel(point), sample.colour)
                 << "size " << emblem.width() << " at " << point.x() << ", " << point.y();
+        }
+    }
+}
+
+// Drawn smoothly by a desktop, the scalable icon may differ from the pixel one
+// only on the pixels along an edge between two areas.
+TEST(PicturesTest, ScalableIconShowsTheEmblem)
+{
+    QSvgRenderer renderer(reittora::drawCourseMotifSvg());
+    ASSERT_TRUE(renderer.isValid());
+    const int size = 256;
+    const QImage pixels = reittora::drawCourseMotif(size);
+    QImage drawn(size, size, QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+
+    const auto onEdge = [&pixels](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint near(x + dx, y + dy);
+                if (pixels.valid(near) && pixels.pixel(near) != pixels.pixel(x, y))
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (drawn.pixel(x, y) != pixels.pixel(x, y)) {
+                ASSERT_TRUE(onEdge(x, y)) << "differs away from any edge at " << x << ", " << y;
+            }
         }
     }
 }

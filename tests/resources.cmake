@@ -1,8 +1,9 @@
 # Tests of the pictures, the desktop files and the version resource.
 
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 reittora_add_test(pictures_test
     SOURCES pictures_test.cpp picture_drawing_test.cpp
-    LIBRARIES reittora_picture_drawing reittora_resources)
+    LIBRARIES reittora_picture_drawing reittora_resources Qt6::Svg)
 target_compile_definitions(pictures_test PRIVATE
     REITTORA_PICTURES_DIR="${PROJECT_SOURCE_DIR}/resources/pictures")
 

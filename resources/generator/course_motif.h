@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 namespace reittora {
@@ -13,5 +14,8 @@ QImage drawCourseMotif(int size);
 QImage drawProgramPicture();
 // The emblem as the program's icon, 32 x 32.
 QImage drawIconPicture();
+
+// The emblem as a scalable SVG picture, for desktops that draw icons at any size.
+QByteArray drawCourseMotifSvg();
 
 } // namespace reittora

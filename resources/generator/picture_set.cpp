@@ -7,20 +7,29 @@
 #include "splash_picture.h"
 
 #include <QDir>
+#include <QSaveFile>
 
 #include <stdexcept>
 
 namespace reittora {
 
+QString desktopIconFileName(int size)
+{
+    return QStringLiteral("icon-%1.png").arg(size);
+}
+
 std::vector<Picture> drawPictures()
 {
-    return {
+    std::vector<Picture> pictures{
         {"splash.png", drawSplashPicture()},
         {"diagram.png", drawHelpDiagram()},
         {"program.png", drawProgramPicture()},
         {"icon.png", drawIconPicture()},
         {"close.png", drawCloseGlyph()},
     };
+    for (const int size : desktopIconSizes)
+        pictures.push_back({desktopIconFileName(size), drawCourseMotif(size)});
+    return pictures;
 }
 
 void writePictures(const QString& folder)
@@ -34,6 +43,11 @@ void writePictures(const QString& folder)
             throw std::runtime_error("cannot write " + path.toStdString());
     }
     writeIcoFile(drawIconPicture(), dir.filePath(iconIcoFileName));
+
+    const QString svgPath = dir.filePath(iconSvgFileName);
+    QSaveFile svg(svgPath);
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(drawCourseMotifSvg()) < 0 || !svg.commit())
+        throw std::runtime_error("cannot write " + svgPath.toStdString());
 }
 
 } // namespace reittora
