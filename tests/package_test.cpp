@@ -128,7 +128,8 @@ TEST_F(PackageTest, DependsOnTheLibrariesTheProgramsLink)
         EXPECT_NE(depends.find(library), std::string::npos) << library << " missing from: " << depends;
 }
 
-// The package, the software centre's release entry and the change log name one version.
+// The package, the software centre's release entry, the change log and the
+// manual pages name one version.
 TEST_F(PackageTest, NamesTheProjectVersionEverywhere)
 {
     EXPECT_EQ(field("Version"), REITTORA_VERSION);
@@ -138,6 +139,10 @@ TEST_F(PackageTest, NamesTheProjectVersionEverywhere)
     EXPECT_NE(metainfo.find("<release version=\"" REITTORA_VERSION "\""), std::string::npos) << metainfo;
     const std::string changelog = run("gzip -dc " + quoted(installed("usr/share/doc/reittora/changelog.gz"))).output;
     EXPECT_TRUE(changelog.starts_with("reittora (" REITTORA_VERSION ")")) << changelog;
+    for (const char* page : {"reittora.1.gz", "reittora-cli.1.gz"}) {
+        const std::string text = run("gzip -dc " + quoted(installed(std::string("usr/share/man/man1/") + page))).output;
+        EXPECT_NE(text.find("\"Reittora " REITTORA_VERSION "\""), std::string::npos) << page;
+    }
 }
 
 TEST_F(PackageTest, ProgramsRunFromTheUnpackedRoot)
