@@ -1,6 +1,7 @@
 // The page's view of the core: the calculation form, its masked fields by number,
 // the queued boxes and the triangle's geometry, as plain JavaScript values.
 
+#include "box_texts.h"
 #include "calculations.h"
 #include "result_text.h"
 #include "web_calculator.h"
@@ -145,7 +146,8 @@ private:
     WebCalculator calculator_;
 };
 
-// Solves one triangle without a form, for comparisons with the desktop build.
+// Solves one triangle without a form, for comparisons with the desktop build:
+// the sought values as the result fields show them, or the error box's text.
 val solve(int laskenta, float first, float second, float third, float fourth, float fifth)
 {
     SolverState s;
@@ -161,7 +163,7 @@ val solve(int laskenta, float first, float second, float third, float fourth, fl
     try {
         calculation->routine(s);
     } catch (const std::exception& error) {
-        result.set("error", std::string(error.what()));
+        result.set("error", errorBoxText(error.what()));
         return result;
     }
     for (Quantity q : calculation->sought) {
