@@ -59,7 +59,6 @@ public:
     bool laskenappiEnabled() const { return form().laskenappiEnabled(); }
     std::string edit6Text() const { return form().edit6Text(); }
     std::string edit7Text() const { return form().edit7Text(); }
-    bool kayty(int number) const { return form().kayty(number); }
 
     // What the mode set-up applied: visible fields and captions.
     val modeRow() const
@@ -218,7 +217,6 @@ EMSCRIPTEN_BINDINGS(reittora)
         .function("laskenappiEnabled", &Calculator::laskenappiEnabled)
         .function("edit6Text", &Calculator::edit6Text)
         .function("edit7Text", &Calculator::edit7Text)
-        .function("kayty", &Calculator::kayty)
         .function("modeRow", &Calculator::modeRow)
         .function("field", &Calculator::field, allow_raw_pointers())
         .function("exitField", &Calculator::exitField)

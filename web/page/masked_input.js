@@ -16,11 +16,10 @@ const EditingKeys = {
 };
 
 export class MaskedInput {
-    constructor(core, calculator, number, onEdited) {
+    constructor(core, calculator, number) {
         this.core = core;
         this.number = number;
         this.field = calculator.field(number);
-        this.onEdited = onEdited;
         this.input = document.getElementById(`MaskEdit${number}`);
         this.pointerEntering = false;
         this.input.spellcheck = false;
@@ -31,6 +30,10 @@ export class MaskedInput {
             this.pointerEntering = document.activeElement !== this.input;
         });
         this.input.addEventListener('focus', () => this.entered());
+        // A box may take the focus before the mouse button comes up.
+        this.input.addEventListener('blur', () => {
+            this.pointerEntering = false;
+        });
         this.input.addEventListener('mouseup', () => this.clicked());
         this.input.addEventListener('keydown', (event) => this.keyDown(event));
         this.input.addEventListener('beforeinput', (event) => this.beforeInput(event));
@@ -81,7 +84,7 @@ export class MaskedInput {
         if (key) {
             event.preventDefault();
             this.field.pressKey(this.core.Key[key]);
-            this.edited();
+            this.refresh();
         } else if ([...event.key].length === 1) {
             event.preventDefault();
             this.typeText(event.key);
@@ -97,7 +100,7 @@ export class MaskedInput {
             this.field.pressKey(this.core.Key.Delete);
         else if (event.data)
             return this.typeText(event.data);
-        this.edited();
+        this.refresh();
     }
 
     paste(event) {
@@ -108,11 +111,6 @@ export class MaskedInput {
     typeText(text) {
         for (const character of text)
             this.field.typeCharacter(character.codePointAt(0));
-        this.edited();
-    }
-
-    edited() {
         this.refresh();
-        this.onEdited?.();
     }
 }
