@@ -1,6 +1,9 @@
 #include "conversions.h"
 
 #include <charconv>
+#include <cmath>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -38,8 +41,8 @@ std::string_view trimBlanks(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Rewrites the accepted syntax as "[-]digits.digits[e[-]digits]" for std::from_chars,
-// which knows neither a leading '+', a bare separator nor a custom separator.
+// Rewrites the accepted syntax as "[-]digits.digits[e[-]digits]" for the C locale's
+// reader, which knows neither a bare separator nor a custom separator.
 // Returns an empty string when the text does not follow the syntax.
 std::string normalizedFloat(std::string_view number, char decimalSeparator)
 {
@@ -88,9 +91,16 @@ long double textToFloat(std::string_view text, char decimalSeparator)
     if (normalized.empty())
         throw ConversionError::notFloat(text);
 
+    // A stream in the classic locale reads '.' whatever the user's locale is, in the
+    // desktop's and the browser's C++ library alike (neither has a floating-point
+    // from_chars for long double in both). An underflow fails like an overflow.
+    std::istringstream stream(normalized);
+    stream.imbue(std::locale::classic());
     long double value = 0;
-    // from_chars also reports underflow as out of range: such a value fails like an overflow.
-    if (std::from_chars(normalized.data(), normalized.data() + normalized.size(), value).ec != std::errc{})
+    stream >> value;
+    const std::string_view mantissa = std::string_view(normalized).substr(0, normalized.find('e'));
+    const bool nonZero = mantissa.find_first_of("123456789") != std::string_view::npos;
+    if (stream.fail() || !stream.eof() || (nonZero && !std::isnormal(value)))
         throw ConversionError::notFloat(text);
     return value;
 }

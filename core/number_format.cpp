@@ -1,9 +1,9 @@
 #include "number_format.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,9 @@ void dropTrailingZeros(Decimal& decimal)
 // power it is mantissa x 5^-power shifted by power decimal places.
 Decimal exactDecimal(float value)
 {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 23) & 0xFF);
     const std::uint32_t fraction = bits & 0x7FFFFF;
     const std::uint32_t mantissa = biased == 0 ? fraction : fraction | 0x800000;

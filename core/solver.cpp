@@ -1,6 +1,5 @@
 #include "solver.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace reittora {
@@ -30,35 +29,37 @@ long double radians(long double degrees)
     return degrees / DegPerRad;
 }
 
-// The arithmetic traps on invalid operations, division by zero and overflow:
-// a condition raised by a formula ends the routine before its value is stored.
-void raiseTrappedCondition()
+// The failures the arithmetic reports as exceptions where it can trap them,
+// found instead by looking at each formula's result: a NaN comes from an
+// invalid operation, an infinity from an overflow. Every build, with or
+// without floating-point exception flags, takes this one path.
+long double checked(long double value)
 {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    if (raised == 0)
-        return;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    if (raised & FE_INVALID)
+    if (std::isnan(value))
         throw SolverError(InvalidOperationMessage);
-    if (raised & FE_DIVBYZERO)
-        throw SolverError(DivisionByZeroMessage);
-    throw SolverError(OverflowMessage);
+    if (std::isinf(value))
+        throw SolverError(OverflowMessage);
+    return value;
 }
 
-// Rounds a formula's result to single precision for storing, after checking
-// that neither the formula nor the rounding trapped.
+// A quotient checked before anything else uses it: a finite non-zero value
+// divided by zero is a division by zero, where an arctangent would otherwise
+// turn the infinity into a plain 90 degrees.
+long double quotient(long double dividend, long double divisor)
+{
+    if (divisor == 0 && dividend != 0 && std::isfinite(dividend))
+        throw SolverError(DivisionByZeroMessage);
+    return checked(dividend / divisor);
+}
+
+// Rounds a formula's checked result to single precision for storing; a value
+// beyond the single range overflows.
 float single(long double value)
 {
-    // volatile keeps the rounding ahead of the flag test.
-    volatile float rounded = static_cast<float>(value);
-    raiseTrappedCondition();
+    const float rounded = static_cast<float>(checked(value));
+    if (std::isinf(rounded))
+        throw SolverError(OverflowMessage);
     return rounded;
-}
-
-// Starts a routine with no condition left over from earlier arithmetic.
-void clearConditions()
-{
-    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 long double eastComponent(const SolverState& s)
@@ -81,12 +82,11 @@ SolverState& solverState()
 
 void LaskeSpsNps(SolverState& s)
 {
-    clearConditions();
     s.EastSum = single(eastComponent(s));
     s.NorthSum = single(northComponent(s));
     if (s.NorthSum == 0.0f)
         s.NorthSum = ZeroReplacement;
-    s.BaseAngle = single(std::atan(ext(s.EastSum) / ext(s.NorthSum)) * DegPerRad);
+    s.BaseAngle = single(std::atan(quotient(s.EastSum, s.NorthSum)) * DegPerRad);
 
     if (s.NorthSum < 0.0f)
         s.Sps = single(ext(s.BaseAngle) + 180);
@@ -103,22 +103,21 @@ void LaskeSpsNps(SolverState& s)
         const long double north = northComponent(s);
         s.Nps = single(std::sqrt(east * east + north * north));
     } else {
-        s.Nps = single(std::fabs(east / sineOfCourse));
+        s.Nps = single(std::fabs(quotient(east, sineOfCourse)));
     }
 }
 
 void LaskeSvsNps(SolverState& s)
 {
-    clearConditions();
     s.EastSum = single(std::sin(radians(ext(s.Sps) - ext(s.Vs))) * ext(s.Vn));
     if (s.Nvs == 0.0f)
         s.Nvs = ZeroReplacement;
-    s.BaseAngle = single(ext(s.EastSum) / ext(s.Nvs));
+    s.BaseAngle = single(quotient(s.EastSum, s.Nvs));
 
     // The arcsine of the ratio: fails when the current's cross-track component
     // reaches or exceeds the speed through the water.
     const long double ratio = s.BaseAngle;
-    s.Correction = single(std::atan(ratio / std::sqrt(1 - ratio * ratio)) * DegPerRad);
+    s.Correction = single(std::atan(quotient(ratio, std::sqrt(1 - ratio * ratio))) * DegPerRad);
 
     s.Svs = single(ext(s.Sps) + ext(s.Correction));
     if (s.Svs < 0.0f)
@@ -126,9 +125,8 @@ void LaskeSvsNps(SolverState& s)
     if (s.Svs > 360.0f)
         s.Svs = single(ext(s.Svs) - 360);
 
-    const long double madeGood = std::cos(radians(ext(s.Sps) - ext(s.Vs))) * ext(s.Vn)
-        + std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nvs);
-    raiseTrappedCondition();
+    const long double madeGood = checked(std::cos(radians(ext(s.Sps) - ext(s.Vs))) * ext(s.Vn)
+        + std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nvs));
     // A negative speed made good means the current sets the vessel astern along
     // the wanted course: there is no heading that makes that course good.
     if (madeGood < 0)
@@ -138,7 +136,6 @@ void LaskeSvsNps(SolverState& s)
 
 void LaskeNvs(SolverState& s)
 {
-    clearConditions();
     s.Nvs = single(std::fabs(std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nps)
         - std::cos(radians(ext(s.Svs) - ext(s.Vs))) * ext(s.Vn)));
 }

@@ -5,6 +5,7 @@
 // rounded to single precision, while each formula runs at extended precision.
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace reittora {
@@ -23,8 +24,16 @@ struct SolverState {
     float Correction = 0;      // mode 1, degrees
 };
 
-// 180/pi rounded to the 64-bit mantissa of the extended format.
-inline constexpr long double DegPerRad = 57.295779513082320877L;
+// The formulas carry their intermediates in long double: the x87 extended
+// format (64-bit mantissa) on x86, a 113-bit software format elsewhere, such as
+// WebAssembly. A long double no wider than a double would lose the extended
+// precision the stored values are rounded from.
+static_assert(
+    std::numeric_limits<long double>::digits >= 64, "the solver needs a long double with at least a 64-bit mantissa");
+
+// 180/pi rounded to a 64-bit mantissa, 57.295779513082320877, written exactly so
+// that a wider long double holds the same value.
+inline constexpr long double DegPerRad = 0xe.52ee0d31e0fbdc3p+2L;
 
 // A failed calculation. Fields stored before the failure keep their new values.
 class SolverError : public std::runtime_error {

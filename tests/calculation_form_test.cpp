@@ -1,10 +1,16 @@
 // The main window's behaviour without a display: mode set-up, field checks and
 // the calculate command, driven through the form's handlers.
 
+#include "box_texts.h"
 #include "calculation_form.h"
+#include "calculations.h"
+#include "case_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +60,35 @@ protected:
         }
     }
 
+    // One step of a row of form_sequences.tsv. The boxes it shows are added to
+    // boxes in order; a failure ends the step with the error box's text.
+    void runStep(const std::string& step, std::vector<std::string>& boxes)
+    {
+        messages.shown.clear();
+        std::optional<std::string> error;
+        try {
+            if (step.starts_with("mode ")) {
+                setUpMode(std::stoi(step.substr(5)));
+            } else if (step.starts_with("key ")) {
+                const int number = std::stoi(step.substr(4, 1));
+                form.maskEdit(number).enterByKeyboard();
+                cases::sendKeystrokes(form.maskEdit(number), step.size() > 6 ? step.substr(6) : "");
+                leave(number);
+            } else if (step == "calc") {
+                form.LaskenappiClick();
+            } else {
+                ADD_FAILURE() << "unknown step " << step;
+            }
+        } catch (const std::exception& failure) {
+            error = errorBoxText(failure.what());
+        }
+        // A failure ends its handler: its box comes after the messages shown before it.
+        for (const std::string& shown : messages.shown)
+            boxes.push_back("message:" + shown);
+        if (error)
+            boxes.push_back("error:" + *error);
+    }
+
     SolverState state;
     RecordingMessages messages;
     CalculationForm form{state, messages};
@@ -94,20 +129,6 @@ TEST_F(CalculationFormTest, ModeSetUpAppliesTheModeTable)
     }
 }
 
-TEST_F(CalculationFormTest, ModeSetUpEmptiesFieldsAndResults)
-{
-    calculate(0, {"100", "90", "180", "20"});
-    ASSERT_FALSE(form.edit6Text().empty());
-
-    setUpMode(0);
-    EXPECT_EQ(form.maskEdit(2).text(), "  , ");
-    EXPECT_EQ(form.maskEdit(3).text(), "");
-    EXPECT_EQ(form.maskEdit(5).text(), " , ");
-    EXPECT_EQ(form.edit6Text(), "");
-    EXPECT_EQ(form.edit7Text(), "");
-    EXPECT_FALSE(form.laskenappiEnabled());
-}
-
 TEST_F(CalculationFormTest, IndexOutsideTheModesOnlyClearsFlagsAndSetsTheMode)
 {
     setUpMode(2);
@@ -119,150 +140,12 @@ TEST_F(CalculationFormTest, IndexOutsideTheModesOnlyClearsFlagsAndSetsTheMode)
     EXPECT_TRUE(form.row().npsFieldShown);
 }
 
-TEST_F(CalculationFormTest, LeavingEmptyFieldsRepairsEachWithAMessage)
-{
-    setUpMode(0);
-    const struct {
-        int field;
-        const char* repaired;
-    } steps[] = {{2, "00,0"}, {3, "360"}, {4, "360"}, {5, "0,0"}};
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.field);
-        EXPECT_FALSE(form.laskenappiEnabled());
-        messages.shown.clear();
-        leave(step.field);
-        EXPECT_EQ(form.maskEdit(step.field).text(), step.repaired);
-        EXPECT_EQ(messages.shown, std::vector<std::string>{" Arvo pitää antaa!"});
-        EXPECT_TRUE(form.kayty(step.field));
-    }
-    EXPECT_TRUE(form.laskenappiEnabled());
-}
-
-TEST_F(CalculationFormTest, DirectionsAboveTheRangeWrap)
-{
-    const struct {
-        const char* typed;
-        const char* after;
-        bool message;
-    } cases[] = {
-        {"400", "40", true},
-        {"720", "0", true},
-        {"361", "1", true},
-        {"999", "279", true},
-        {"360", "360", false},
-        {"0", "0", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        setUpMode(0);
-        messages.shown.clear();
-        key(3, c.typed);
-        EXPECT_EQ(form.maskEdit(3).text(), c.after);
-        EXPECT_EQ(messages.shown.size(), c.message ? 1u : 0u);
-        if (c.message) {
-            EXPECT_EQ(messages.shown[0], " Arvo pitää olla välillä 0-360!");
-        }
-        EXPECT_TRUE(form.kayty(3));
-    }
-}
-
-TEST_F(CalculationFormTest, DirectionThatIsNoWholeNumberFailsAndLeavesTheFlag)
-{
-    setUpMode(0);
-    MaskedField& field = form.maskEdit(4);
-    field.enterByKeyboard();
-    field.typeCharacter('4');
-    field.pressKey(MaskedField::Key::Right);
-    field.typeCharacter('0');
-    ASSERT_EQ(field.text(), "4 0");
-    try {
-        form.MaskEdit4Exit();
-        FAIL() << "expected a conversion error";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "'4 0' is not a valid integer value");
-    }
-    EXPECT_FALSE(form.kayty(4));
-}
-
-TEST_F(CalculationFormTest, CalculateButtonWaitsForEveryVisibleField)
-{
-    setUpMode(2);
-    for (int n : {2, 3, 4, 5})
-        key(n, "1");
-    EXPECT_FALSE(form.laskenappiEnabled());
-    key(1, "1");
-    EXPECT_TRUE(form.laskenappiEnabled());
-
-    setUpMode(1);
-    for (int n : {2, 3, 4, 5})
-        key(n, "1");
-    EXPECT_TRUE(form.laskenappiEnabled());
-}
-
-TEST_F(CalculationFormTest, CalculatesEachMode)
-{
-    calculate(0, {"100", "90", "180", "20"});
-    EXPECT_EQ(form.edit6Text(), "101,3°");
-    EXPECT_EQ(form.edit7Text(), "10,2 kn");
-
-    calculate(1, {"100", "90", "0", "20"});
-    EXPECT_EQ(form.edit6Text(), "101,5°");
-    EXPECT_EQ(form.edit7Text(), "9,8 kn");
-
-    calculate(2, {"098", "90", "102", "0", "20"});
-    EXPECT_EQ(form.edit6Text(), "10,0 kn");
-    EXPECT_EQ(form.edit7Text(), "");
-}
-
 TEST_F(CalculationFormTest, ResultsUseTheLocaleSeparatorWhileFieldsReadWithTheComma)
 {
     form.setDecimalSeparator('.');
     calculate(0, {"100", "90", "180", "20"});
     EXPECT_EQ(form.edit6Text(), "101.3°");
     EXPECT_EQ(form.edit7Text(), "10.2 kn");
-}
-
-TEST_F(CalculationFormTest, SpeedKeyedWithABlankBeforeTheCommaReadsAsMeant)
-{
-    setUpMode(0);
-    key(2, "5,5");
-    ASSERT_EQ(form.maskEdit(2).text(), "5 ,5");
-    key(3, "90");
-    key(4, "0");
-    key(5, ",5");
-    ASSERT_EQ(form.maskEdit(5).text(), " ,5");
-    form.LaskenappiClick();
-    EXPECT_EQ(state.Nvs, 5.5f);
-    EXPECT_EQ(state.Vn, 0.5f);
-}
-
-TEST_F(CalculationFormTest, Mode2WrapsTheCourseAndWritesItBack)
-{
-    setUpMode(2);
-    key(1, "098");
-    key(2, "400");
-    EXPECT_EQ(form.maskEdit(2).text(), "400");
-    key(3, "45");
-    key(4, "0");
-    key(5, "20");
-    form.LaskenappiClick();
-    EXPECT_EQ(state.Sps, 40.0f);
-    EXPECT_EQ(form.maskEdit(2).text(), " 40");
-}
-
-TEST_F(CalculationFormTest, Mode2DirectionKeyedShortReadsWithATrailingBlank)
-{
-    setUpMode(2);
-    key(1, "098");
-    key(2, "45");
-    EXPECT_EQ(form.maskEdit(2).text(), "45 ");
-    key(3, "45");
-    key(4, "0");
-    leave(5);
-    EXPECT_EQ(form.maskEdit(5).text(), "0,0");
-    form.LaskenappiClick();
-    EXPECT_EQ(state.Sps, 45.0f);
-    EXPECT_EQ(state.Vn, 0.0f);
 }
 
 TEST_F(CalculationFormTest, FailedCalculationKeepsThePreviousResultsAndTheReadQuantities)
@@ -286,26 +169,33 @@ TEST_F(CalculationFormTest, FailedCalculationKeepsThePreviousResultsAndTheReadQu
     EXPECT_FALSE(form.lastSolution());
 }
 
-TEST_F(CalculationFormTest, FieldThatDoesNotConvertNamesItsText)
+TEST_F(CalculationFormTest, SharedSequences)
 {
-    setUpMode(2);
-    key(1, "098");
-    MaskedField& field = form.maskEdit(2);
-    field.enterByKeyboard();
-    field.typeCharacter('4');
-    field.pressKey(MaskedField::Key::Right);
-    field.typeCharacter('5');
-    form.MaskEdit2Exit();
-    key(3, "45");
-    key(4, "0");
-    key(5, "20");
-    try {
-        form.LaskenappiClick();
-        FAIL() << "expected a conversion error";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "'4 5' is not a valid floating point value");
+    for (const auto& c : cases::readTable("form_sequences.tsv")) {
+        SCOPED_TRACE(c.at("about"));
+        std::vector<std::string> boxes;
+        for (const std::string& step : cases::splitList(c.at("steps")))
+            runStep(step, boxes);
+        EXPECT_EQ(boxes, cases::splitList(c.at("boxes")));
+        if (c.at("edit6") != "*") {
+            EXPECT_EQ(form.edit6Text(), c.at("edit6"));
+        }
+        if (c.at("edit7") != "*") {
+            EXPECT_EQ(form.edit7Text(), c.at("edit7"));
+        }
+        EXPECT_EQ(form.laskenappiEnabled(), c.at("laskenappi") == "on");
+        for (const std::string& field : cases::splitList(c.at("fields"))) {
+            const int number = std::stoi(field.substr(0, field.find('=')));
+            EXPECT_EQ(form.maskEdit(number).text(), field.substr(field.find('=') + 1)) << "MaskEdit" << number;
+        }
+        for (const std::string& stored : cases::splitList(c.at("state"))) {
+            const std::string name = stored.substr(0, stored.find('='));
+            const auto quantity = std::find_if(
+                AllQuantities.begin(), AllQuantities.end(), [&](Quantity q) { return abbreviation(q) == name; });
+            ASSERT_NE(quantity, AllQuantities.end()) << name;
+            EXPECT_EQ(stateField(state, *quantity), std::stof(stored.substr(stored.find('=') + 1))) << name;
+        }
     }
-    EXPECT_EQ(state.Nps, 9.8f);
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+"""The built site served on a free local port, and Debian's Chromium driven
+headless through chromedriver with a fresh profile."""
+
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE_DIR = os.environ.get("REITTORA_SITE_DIR", "")
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+
+class SiteServer:
+    """Serves the site at http://127.0.0.1:<free port>/ until stopped."""
+
+    def __init__(self, site_dir=SITE_DIR):
+        handler = functools.partial(QuietHandler, directory=site_dir)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+class Browser:
+    """A headless Chromium with its own empty profile, removed when closed."""
+
+    def __init__(self, width=1000, height=800):
+        self.profile = tempfile.mkdtemp(prefix="reittora-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        for flag in (
+            "--headless=new",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            f"--user-data-dir={self.profile}",
+            f"--window-size={width},{height}",
+            # A Finnish user: results are written with the decimal comma.
+            "--lang=fi-FI",
+        ):
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": "fi-FI,fi"})
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        self.driver = webdriver.Chrome(service=service, options=options)
+
+    def open(self, url, timeout=20):
+        """Loads the page and waits until the main window is usable."""
+        self.driver.get(url)
+        self.wait_ready(timeout)
+
+    def wait_ready(self, timeout=20):
+        WebDriverWait(self.driver, timeout).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)

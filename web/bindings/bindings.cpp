@@ -1,0 +1,228 @@
+// The page's view of the core: the calculation form, its masked fields by number,
+// the queued boxes and the triangle's geometry, as plain JavaScript values.
+
+#include "box_texts.h"
+#include "calculations.h"
+#include "result_text.h"
+#include "web_calculator.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace reittora::web {
+namespace {
+
+using emscripten::val;
+
+val point(const ChartPoint& p)
+{
+    val result = val::object();
+    result.set("east", p.east);
+    result.set("north", p.north);
+    return result;
+}
+
+val drawnVector(const DrawnVector& v)
+{
+    val label = val::array();
+    for (const LabelLine& line : v.label) {
+        val item = val::object();
+        item.set("text", line.text);
+        item.set("sought", line.sought);
+        label.call<void>("push", item);
+    }
+    val result = val::object();
+    result.set("start", point(v.start));
+    result.set("end", point(v.end));
+    result.set("dot", v.dot);
+    result.set("arrowheads", v.arrowheads);
+    result.set("direction", v.direction);
+    result.set("labelSide", point(v.labelSide));
+    result.set("label", label);
+    return result;
+}
+
+// The page's handle on one main window.
+class Calculator {
+public:
+    explicit Calculator(const std::string& decimalSeparator)
+        : calculator_(decimalSeparator.empty() ? '.' : decimalSeparator[0])
+    {
+    }
+
+    // The mode group and the calculate command.
+    void Laskuryhma1Click(int itemIndex) { calculator_.Laskuryhma1Click(itemIndex); }
+    void LaskenappiClick() { calculator_.LaskenappiClick(); }
+    int laskenta() const { return calculator_.state().Laskenta; }
+    bool laskenappiEnabled() const { return form().laskenappiEnabled(); }
+    std::string edit6Text() const { return form().edit6Text(); }
+    std::string edit7Text() const { return form().edit7Text(); }
+
+    // What the mode set-up applied: visible fields and captions.
+    val modeRow() const
+    {
+        const ModeRow& row = form().row();
+        val result = val::object();
+        result.set("npsFieldShown", row.npsFieldShown);
+        result.set("label2", std::string(row.label2));
+        result.set("label3", std::string(row.label3));
+        result.set("label6", std::string(row.label6));
+        result.set("secondResultShown", row.secondResultShown);
+        return result;
+    }
+
+    // MaskEdit1 ... MaskEdit5 by their number: the form's own fields.
+    MaskedField* field(int number) { return &calculator_.form().maskEdit(number); }
+    void exitField(int number) { calculator_.maskEditExit(number); }
+
+    // The boxes the last handlers asked for, oldest first: [{error, text}, ...].
+    val takeBoxes()
+    {
+        val result = val::array();
+        for (const Box& box : calculator_.takeBoxes()) {
+            val item = val::object();
+            item.set("error", box.error);
+            item.set("text", box.text);
+            result.call<void>("push", item);
+        }
+        return result;
+    }
+
+    // The drawing of the last successful calculation, or null.
+    val triangle() const
+    {
+        const auto geometry = calculator_.triangle();
+        if (!geometry)
+            return val::null();
+        val result = val::object();
+        result.set("laskenta", form().lastSolution()->laskenta);
+        result.set("water", drawnVector(geometry->water));
+        result.set("current", drawnVector(geometry->current));
+        result.set("ground", drawnVector(geometry->ground));
+        if (geometry->gap) {
+            val gap = val::object();
+            gap.set("from", point(geometry->gap->from));
+            gap.set("to", point(geometry->gap->to));
+            gap.set("length", geometry->gap->length);
+            gap.set("text", geometry->gap->text);
+            gap.set("labelSide", point(geometry->gap->labelSide));
+            result.set("gap", gap);
+        } else {
+            result.set("gap", val::null());
+        }
+        val bounds = val::object();
+        bounds.set("minEast", geometry->bounds.minEast);
+        bounds.set("minNorth", geometry->bounds.minNorth);
+        bounds.set("maxEast", geometry->bounds.maxEast);
+        bounds.set("maxNorth", geometry->bounds.maxNorth);
+        result.set("bounds", bounds);
+        val scaleBar = val::object();
+        scaleBar.set("length", geometry->scaleBar.length);
+        scaleBar.set("text", geometry->scaleBar.text);
+        result.set("scaleBar", scaleBar);
+        return result;
+    }
+
+    // The solver's quantities as last stored, for checks of the state a failure leaves.
+    val solverState() const
+    {
+        const SolverState& s = calculator_.state();
+        val result = val::object();
+        result.set("Nps", s.Nps);
+        result.set("Nvs", s.Nvs);
+        result.set("Svs", s.Svs);
+        result.set("Vs", s.Vs);
+        result.set("Vn", s.Vn);
+        result.set("Sps", s.Sps);
+        return result;
+    }
+
+private:
+    const CalculationForm& form() const { return calculator_.form(); }
+
+    WebCalculator calculator_;
+};
+
+// Solves one triangle without a form, for comparisons with the desktop build:
+// the sought values as the result fields show them, or the error box's text.
+val solve(int laskenta, float first, float second, float third, float fourth, float fifth)
+{
+    SolverState s;
+    s.Laskenta = laskenta;
+    val result = val::object();
+    const Calculation* calculation = calculationOf(laskenta);
+    if (!calculation)
+        return val::null();
+    const float inputs[] = {first, second, third, fourth, fifth};
+    std::size_t next = 0;
+    for (Quantity q : calculation->inputs)
+        stateField(s, q) = inputs[next++];
+    try {
+        calculation->routine(s);
+    } catch (const std::exception& error) {
+        result.set("error", errorBoxText(error.what()));
+        return result;
+    }
+    for (Quantity q : calculation->sought) {
+        const float value = stateField(s, q);
+        result.set(std::string(abbreviation(q)), isDirection(q) ? degreesText(value, ',') : knotsText(value, ','));
+    }
+    return result;
+}
+
+} // namespace
+} // namespace reittora::web
+
+EMSCRIPTEN_BINDINGS(reittora)
+{
+    using namespace emscripten;
+    using reittora::MaskedField;
+    using reittora::web::Calculator;
+
+    enum_<MaskedField::Key>("Key")
+        .value("Left", MaskedField::Key::Left)
+        .value("Right", MaskedField::Key::Right)
+        .value("Home", MaskedField::Key::Home)
+        .value("End", MaskedField::Key::End)
+        .value("Up", MaskedField::Key::Up)
+        .value("Down", MaskedField::Key::Down)
+        .value("Delete", MaskedField::Key::Delete)
+        .value("Backspace", MaskedField::Key::Backspace)
+        .value("Escape", MaskedField::Key::Escape);
+
+    class_<MaskedField>("MaskedField")
+        .constructor<std::string>()
+        .function("text", &MaskedField::text)
+        .function("setText", optional_override([](MaskedField& f, const std::string& value) { f.setText(value); }))
+        .function("displayText", &MaskedField::displayText)
+        .function("length", &MaskedField::length)
+        .function("isLiteral", &MaskedField::isLiteral)
+        .function("selectionStart", &MaskedField::selectionStart)
+        .function("selectionLength", &MaskedField::selectionLength)
+        .function("enterByKeyboard", &MaskedField::enterByKeyboard)
+        .function("enterByMouse", &MaskedField::enterByMouse)
+        .function("clickAt", &MaskedField::clickAt)
+        .function("typeCharacter", optional_override([](MaskedField& f, int codePoint) {
+            return f.typeCharacter(static_cast<char32_t>(codePoint));
+        }))
+        .function("pressKey", &MaskedField::pressKey);
+
+    class_<Calculator>("Calculator")
+        .constructor<std::string>()
+        .function("Laskuryhma1Click", &Calculator::Laskuryhma1Click)
+        .function("LaskenappiClick", &Calculator::LaskenappiClick)
+        .function("laskenta", &Calculator::laskenta)
+        .function("laskenappiEnabled", &Calculator::laskenappiEnabled)
+        .function("edit6Text", &Calculator::edit6Text)
+        .function("edit7Text", &Calculator::edit7Text)
+        .function("modeRow", &Calculator::modeRow)
+        .function("field", &Calculator::field, allow_raw_pointers())
+        .function("exitField", &Calculator::exitField)
+        .function("takeBoxes", &Calculator::takeBoxes)
+        .function("triangle", &Calculator::triangle)
+        .function("solverState", &Calculator::solverState);
+
+    function("solve", &reittora::web::solve);
+}

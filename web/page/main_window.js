@@ -1,0 +1,136 @@
+// The main window Paalomake: the mode group, the five masked fields, the results
+// and "Laske", wired to the core's calculation form. Every rule lives in the
+// core; this module only forwards events and draws what the form holds.
+
+import { boxesShowing, showBoxes } from './dialogs.js';
+import { MaskedInput } from './masked_input.js';
+
+const FieldCount = 5;
+
+export class MainWindow {
+    constructor(core, calculator, { onCalculated } = {}) {
+        this.core = core;
+        this.calculator = calculator;
+        this.onCalculated = onCalculated;
+        this.group = document.getElementById('Laskuryhma1');
+        this.radios = [...this.group.querySelectorAll('input[type=radio]')];
+        this.button = document.getElementById('Laskenappi');
+        this.fields = [];
+        for (let number = 1; number <= FieldCount; number += 1)
+            this.fields.push(new MaskedInput(core, calculator, number));
+
+        for (const radio of this.radios)
+            radio.addEventListener('change', () => this.run(() => calculator.Laskuryhma1Click(this.selectedMode())));
+        this.group.addEventListener('focusout', (event) => {
+            if (!this.group.contains(event.relatedTarget))
+                this.exited(event, () => calculator.Laskuryhma1Click(this.selectedMode()));
+        });
+        for (const field of this.fields) {
+            field.input.addEventListener('focusout', (event) =>
+                this.exited(event, () => calculator.exitField(field.number)));
+            field.input.addEventListener('keydown', (event) => this.tabFromLastField(event, field));
+        }
+        this.button.addEventListener('click', () => this.calculate());
+        document.addEventListener('keydown', (event) => this.accessKey(event));
+        this.refresh();
+    }
+
+    selectedMode() {
+        return this.radios.findIndex((radio) => radio.checked);
+    }
+
+    // Runs a handler of the form, then draws the window and shows the boxes the
+    // handler asked for. Resolves to whether there were boxes, once the last is closed.
+    run(handler, focusAfterBoxes = null) {
+        handler();
+        this.refresh();
+        const boxes = this.calculator.takeBoxes();
+        if (boxes.length === 0)
+            return Promise.resolve(false);
+        return this.showBoxesAndReturn(boxes, focusAfterBoxes).then(() => true);
+    }
+
+    // A control's exit handler runs as the focus moves on within the window, before
+    // the next key is handled; not when the page itself loses the focus, nor when a
+    // box takes it.
+    exited(event, handler) {
+        const going = event.relatedTarget;
+        if (boxesShowing() || going?.closest('dialog') || (!going && !document.hasFocus()))
+            return;
+        this.run(handler, going);
+    }
+
+    // Tab in the window's last field: the page has no "Sulje" to go to, so the
+    // focus goes to "Laske", which the field's exit handler may just have enabled.
+    tabFromLastField(event, field) {
+        if (event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey)
+            return;
+        const later = this.fields.filter((f) => f.number > field.number && !f.input.hidden);
+        if (later.length > 0 || !this.button.disabled)
+            return;
+        event.preventDefault();
+        field.input.blur();
+        if (!boxesShowing() && !this.button.disabled)
+            this.button.focus();
+    }
+
+    // The boxes take the focus; afterwards it goes to where the user was going,
+    // or to "Laske" when that was nowhere in the window.
+    async showBoxesAndReturn(boxes, target) {
+        await showBoxes(boxes);
+        if (target && this.focusable(target))
+            target.focus();
+        else if (!this.button.disabled)
+            this.button.focus();
+    }
+
+    focusable(element) {
+        return element.isConnected && !element.disabled && !element.closest('[hidden]');
+    }
+
+    calculate() {
+        if (this.button.disabled)
+            return Promise.resolve(false);
+        return this.run(() => this.calculator.LaskenappiClick()).then((failed) => {
+            this.onCalculated?.();
+            return failed;
+        });
+    }
+
+    // Alt+L: the focus moves to "Laske" (the field left runs its check) and, if
+    // no box interrupted that, the calculation runs.
+    accessKey(event) {
+        if (!event.altKey || event.ctrlKey || event.metaKey || event.code !== 'KeyL' || boxesShowing())
+            return;
+        event.preventDefault();
+        if (this.button.disabled)
+            return;
+        this.button.focus();
+        if (!boxesShowing() && document.activeElement === this.button)
+            this.calculate();
+    }
+
+    // Draws what the form holds: captions, visible controls, fields and results.
+    refresh() {
+        const c = this.calculator;
+        const row = c.modeRow();
+        const mode = c.laskenta();
+        if (mode >= 0 && mode < this.radios.length)
+            this.radios[mode].checked = true;
+        const show = (id, shown) => {
+            document.getElementById(id).hidden = !shown;
+        };
+        show('Label1', row.npsFieldShown);
+        show('MaskEdit1', row.npsFieldShown);
+        document.getElementById('Label2').textContent = row.label2;
+        document.getElementById('Label3').textContent = row.label3;
+        document.getElementById('Label6').textContent = row.label6;
+        show('Label7', row.secondResultShown);
+        show('Edit7', row.secondResultShown);
+        this.button.disabled = !c.laskenappiEnabled();
+        document.getElementById('Edit6').value = c.edit6Text();
+        document.getElementById('Edit7').value = c.edit7Text();
+        for (const field of this.fields)
+            field.refresh();
+    }
+}
