@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace reittora {
@@ -43,7 +49,52 @@ TEST(TextToFloat, RoundsCorrectlyToExtendedPrecision)
     // not as a double widened afterwards.
     EXPECT_EQ(textToFloat("0,1", ','), 0.1L);
     EXPECT_NE(textToFloat("0,1", ','), static_cast<long double>(0.1));
-    EXPECT_EQ(textToFloat("1,18973149535723176502E4932", ','), std::numeric_limits<long double>::max());
+
+    // The largest value reads back without a false overflow, whatever the format's width.
+    constexpr long double largest = std::numeric_limits<long double>::max();
+    char text[64];
+    std::string written(std::begin(text), std::to_chars(std::begin(text), std::end(text), largest).ptr);
+    std::replace(written.begin(), written.end(), '.', ',');
+    EXPECT_EQ(textToFloat(written, ','), largest) << written;
+}
+
+// Texts put together from random parts: blanks, sign, whole digits, separator,
+// fraction and exponent, each there or not. The same parts written in C's own
+// syntax go to strtold, and the two must agree, out-of-range failures included.
+TEST(TextToFloat, AgreesWithStrtoldOnRandomTexts)
+{
+    std::mt19937 random(20240611);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto digits = [&](int most) {
+        std::string run(pick(most + 1), '0');
+        for (char& digit : run)
+            digit = static_cast<char>('0' + pick(10));
+        return run;
+    };
+    const char* const signs[] = {"", "+", "-"};
+    for (int i = 0; i < 20000; ++i) {
+        const char separator = pick(2) == 0 ? ',' : '.';
+        const std::string sign = signs[pick(3)];
+        const std::string whole = digits(6);
+        const bool hasSeparator = whole.empty() || pick(2) == 0;
+        const std::string fraction = hasSeparator ? digits(6) : "";
+        std::string exponent;
+        if (pick(3) == 0)
+            exponent = std::string(pick(2) == 0 ? "e" : "E") + signs[pick(3)] + std::to_string(pick(6000));
+
+        const std::string text = std::string(pick(3), ' ') + sign + whole
+            + (hasSeparator ? std::string(1, separator) : "") + fraction + exponent + std::string(pick(3), ' ');
+        const std::string inC
+            = sign + (whole.empty() ? "0" : whole) + '.' + (fraction.empty() ? "0" : fraction) + exponent;
+
+        errno = 0;
+        const long double expected = std::strtold(inC.c_str(), nullptr);
+        if (errno == ERANGE) {
+            ASSERT_THROW(textToFloat(text, separator), ConversionError) << '"' << text << '"';
+        } else {
+            ASSERT_EQ(textToFloat(text, separator), expected) << '"' << text << '"';
+        }
+    }
 }
 
 TEST(TextToFloat, RejectsWithTheTextUnchanged)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 template <typename T> T* child(const QWidget& window, const char* name)
@@ -32,19 +34,23 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 }
 
-TEST(SplashWindow, ClosesItselfAboutTwoSecondsAfterItsCreation)
+TEST(SplashWindow, ShowsItsPictureForTwoSecondsFromItsCreation)
 {
-    QElapsedTimer sinceCreation;
-    sinceCreation.start();
     TForm2 splash;
     EXPECT_EQ(splash.timer().interval(), 2000);
     EXPECT_TRUE(splash.timer().isActive());
     EXPECT_EQ(splash.size(), QSize(355, 331));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+}
 
+TEST(SplashWindow, ClosesItselfWhenItsTimeIsUp)
+{
+    const std::chrono::milliseconds displayTime(50);
+    QElapsedTimer sinceCreation;
+    sinceCreation.start();
+    TForm2 splash(nullptr, displayTime);
     splash.exec();
-    EXPECT_GE(sinceCreation.elapsed(), 1990);
-    EXPECT_LT(sinceCreation.elapsed(), 5000);
+    EXPECT_GE(sinceCreation.elapsed(), displayTime.count());
     EXPECT_FALSE(splash.isVisible());
 }
 

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -347,12 +348,14 @@ TEST_F(MainWindowTest, KeysOnButtonsAndModeItems)
     fillFields({"100", "90", "180", "20"});
     ASSERT_EQ(focused(), suljenappi());
 
-    // Enter in a field presses nothing.
+    // Enter in a field presses nothing. A button that a key presses goes down
+    // at once and clicks later, so no wait is needed to see that it stayed up.
+    QSignalSpy laskenappiPressed(laskenappi(), &QPushButton::pressed);
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
     ASSERT_EQ(focused(), field(5));
     press(Qt::Key_Return);
-    QTest::qWait(200);
+    EXPECT_TRUE(laskenappiPressed.isEmpty());
     EXPECT_TRUE(edit6()->text().isEmpty());
 
     // A plain letter presses its button where the focus takes no typed characters.
@@ -361,6 +364,7 @@ TEST_F(MainWindowTest, KeysOnButtonsAndModeItems)
     press(Qt::Key_Backtab);
     ASSERT_EQ(focused(), laskenappi());
     press(Qt::Key_Return);
+    EXPECT_EQ(laskenappiPressed.count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
 
     press(Qt::Key_Tab);
@@ -430,9 +434,14 @@ TEST_F(MainWindowTest, ClickingACharacterSelectsItForOverwriting)
     type("123");
     ASSERT_EQ(field(2)->text(), "12,3");
 
-    // The middle of the second character, behind the border and the edit's margin.
-    const QFontMetrics metrics = field(2)->fontMetrics();
-    const int x = 1 + 2 + metrics.horizontalAdvance('1') + metrics.horizontalAdvance('2') / 2;
+    // The middle of the second character, measured from where the cursor is
+    // drawn rather than from the line edit's own margins.
+    const MaskEdit& edit = *field(2);
+    const QFontMetrics metrics = edit.fontMetrics();
+    const QString shown = edit.displayText();
+    const int cursorX = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int textLeft = cursorX - metrics.horizontalAdvance(shown.left(edit.cursorPosition()));
+    const int x = textLeft + metrics.horizontalAdvance(shown.left(1)) + metrics.horizontalAdvance(shown[1]) / 2;
     QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(x, 9));
     EXPECT_EQ(field(2)->selectedText(), "2");
     type("5");

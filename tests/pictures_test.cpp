@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,22 +51,6 @@ QImage committed(const QString& fileName)
     return QImage(committedPath(fileName));
 }
 
-// Describes the first pixel where the two differ, or returns an empty string.
-std::string firstDifference(const QImage& expected, const QImage& actual)
-{
-    if (expected.size() != actual.size())
-        return "sizes differ";
-    const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs";
-        }
-    }
-    return {};
-}
-
 QSet<QRgb> coloursOf(const QImage& image)
 {
     QSet<QRgb> colours;
@@ -79,36 +66,39 @@ bool isBlack(QRgb pixel)
     return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
 }
 
-TEST(PicturesTest, CommittedFilesAreWhatTheGeneratorDrawsNow)
+// The pictures are checked for what the program relies on, both as the
+// generator draws them now and as committed, rather than pixel for pixel:
+// a new font renderer may move an edge by a pixel without changing anything
+// that matters.
+struct NamedImage {
+    std::string name;
+    QImage image;
+};
+
+std::vector<NamedImage> drawnAndCommitted(const QImage& drawn, const char* fileName)
 {
-    const char* const hint = "; rebuild the target regenerate-pictures and commit the result";
-    for (const reittora::Picture& picture : reittora::drawPictures()) {
-        const QImage file = committed(picture.fileName);
-        ASSERT_FALSE(file.isNull()) << picture.fileName.toStdString() << " is missing" << hint;
-        EXPECT_EQ(firstDifference(picture.image, file), "") << picture.fileName.toStdString() << hint;
-    }
-    const QImage ico = committed(reittora::iconIcoFileName);
-    EXPECT_EQ(firstDifference(reittora::drawIconPicture(), ico), "") << reittora::iconIcoFileName << hint;
-    QFile svg(committedPath(reittora::iconSvgFileName));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << reittora::iconSvgFileName << " is missing" << hint;
-    EXPECT_EQ(svg.readAll(), reittora::drawCourseMotifSvg()) << reittora::iconSvgFileName << hint;
+    return {{std::string("drawn ") + fileName, drawn}, {std::string("committed ") + fileName, committed(fileName)}};
 }
 
-TEST(PicturesTest, PicturesHaveTheirSizes)
+TEST(PicturesTest, DrawnAndCommittedPicturesHaveTheirSizes)
 {
-    const struct {
-        const char* fileName;
-        QSize size;
-    } cases[] = {
+    const std::map<QString, QSize> sizes = {
         {"splash.png", {355, 331}},
         {"diagram.png", {197, 116}},
         {"program.png", {60, 60}},
         {"icon.png", {32, 32}},
-        {"icon.ico", {32, 32}},
         {"close.png", {18, 18}},
     };
-    for (const auto& picture : cases)
-        EXPECT_EQ(committed(picture.fileName).size(), picture.size) << picture.fileName;
+    std::map<QString, QImage> drawn;
+    for (const reittora::Picture& picture : reittora::drawPictures())
+        drawn[picture.fileName] = picture.image;
+    const char* const hint = "; rebuild the target regenerate-pictures and commit the result";
+    for (const auto& [fileName, size] : sizes) {
+        ASSERT_TRUE(drawn.contains(fileName)) << fileName.toStdString();
+        EXPECT_EQ(drawn[fileName].size(), size) << fileName.toStdString();
+        EXPECT_EQ(committed(fileName).size(), size) << fileName.toStdString() << hint;
+    }
+    EXPECT_EQ(committed(reittora::iconIcoFileName).size(), QSize(32, 32)) << hint;
 }
 
 // The window is see-through exactly where the splash picture is pure black, so
@@ -116,73 +106,82 @@ TEST(PicturesTest, PicturesHaveTheirSizes)
 // and black again after its right edge.
 TEST(PicturesTest, SplashIsBlackExactlyOutsideTheTriangle)
 {
-    const QImage splash = reittora::drawSplashPicture();
     const int topRow = 91;
     const int pointRow = 239;
-    for (int y = 0; y < splash.height(); ++y) {
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < splash.width(); ++x) {
-            if (isBlack(splash.pixel(x, y)))
+    for (const auto& [name, splash] : drawnAndCommitted(reittora::drawSplashPicture(), "splash.png")) {
+        SCOPED_TRACE(name);
+        for (int y = 0; y < splash.height(); ++y) {
+            int first = -1;
+            int last = -1;
+            for (int x = 0; x < splash.width(); ++x) {
+                if (isBlack(splash.pixel(x, y)))
+                    continue;
+                if (first < 0)
+                    first = x;
+                ASSERT_TRUE(last < 0 || last == x - 1)
+                    << "black inside the triangle at (" << last + 1 << ", " << y << ")";
+                last = x;
+            }
+            if (y < topRow || y > pointRow) {
+                ASSERT_EQ(first, -1) << "colour outside the triangle on row " << y;
                 continue;
-            if (first < 0)
-                first = x;
-            ASSERT_TRUE(last < 0 || last == x - 1) << "black inside the triangle at (" << last + 1 << ", " << y << ")";
-            last = x;
+            }
+            const double down = double(y - topRow) / (pointRow - topRow);
+            EXPECT_LE(std::abs(first - (77 + 100 * down)), 1.0) << "left edge on row " << y;
+            EXPECT_LE(std::abs(last - (276 - 99 * down)), 1.0) << "right edge on row " << y;
         }
-        if (y < topRow || y > pointRow) {
-            ASSERT_EQ(first, -1) << "colour outside the triangle on row " << y;
-            continue;
-        }
-        const double down = double(y - topRow) / (pointRow - topRow);
-        EXPECT_LE(std::abs(first - (77 + 100 * down)), 1.0) << "left edge on row " << y;
-        EXPECT_LE(std::abs(last - (276 - 99 * down)), 1.0) << "right edge on row " << y;
+        // The corners themselves: the top row spans columns 77 to 276, the point is one pixel.
+        for (const QPoint corner : {QPoint(77, topRow), QPoint(276, topRow), QPoint(177, pointRow)})
+            EXPECT_FALSE(isBlack(splash.pixel(corner))) << corner.x() << ", " << corner.y();
+        for (const QPoint beside :
+            {QPoint(76, topRow), QPoint(277, topRow), QPoint(176, pointRow), QPoint(178, pointRow)})
+            EXPECT_TRUE(isBlack(splash.pixel(beside))) << beside.x() << ", " << beside.y();
     }
-    // The corners themselves: the top row spans columns 77 to 276, the point is one pixel.
-    for (const QPoint corner : {QPoint(77, topRow), QPoint(276, topRow), QPoint(177, pointRow)})
-        EXPECT_FALSE(isBlack(splash.pixel(corner))) << corner.x() << ", " << corner.y();
-    for (const QPoint beside : {QPoint(76, topRow), QPoint(277, topRow), QPoint(176, pointRow), QPoint(178, pointRow)})
-        EXPECT_TRUE(isBlack(splash.pixel(beside))) << beside.x() << ", " << beside.y();
 }
 
 TEST(PicturesTest, SplashCarriesItsYellowAndMagentaText)
 {
-    const QImage splash = reittora::drawSplashPicture();
-    int yellow = 0;
-    int magenta = 0;
-    for (int y = 0; y < splash.height(); ++y) {
-        for (int x = 0; x < splash.width(); ++x) {
-            const QRgb pixel = splash.pixel(x, y);
-            yellow += pixel == qRgb(255, 255, 0);
-            magenta += pixel == qRgb(255, 0, 255);
+    for (const auto& [name, splash] : drawnAndCommitted(reittora::drawSplashPicture(), "splash.png")) {
+        SCOPED_TRACE(name);
+        int yellow = 0;
+        int magenta = 0;
+        for (int y = 0; y < splash.height(); ++y) {
+            for (int x = 0; x < splash.width(); ++x) {
+                const QRgb pixel = splash.pixel(x, y);
+                yellow += pixel == qRgb(255, 255, 0);
+                magenta += pixel == qRgb(255, 0, 255);
+            }
         }
+        // Far more than stray edge pixels: the name and the credit, and the version.
+        EXPECT_GT(yellow, 400);
+        EXPECT_GT(magenta, 100);
     }
-    // Far more than stray edge pixels: the name and the credit, and the version.
-    EXPECT_GT(yellow, 400);
-    EXPECT_GT(magenta, 100);
 }
 
 TEST(PicturesTest, HelpDiagramIsGreyAndLeavesTheHiddenRowsBlank)
 {
-    const QImage diagram = reittora::drawHelpDiagram();
-    const QRgb background = diagram.pixel(0, 0);
-    int dark = 0;
-    for (int y = 0; y < diagram.height(); ++y) {
-        for (int x = 0; x < diagram.width(); ++x) {
-            const QRgb pixel = diagram.pixel(x, y);
-            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
-                << "colour at (" << x << ", " << y << ")";
-            if (y >= diagram.height() - 3) {
-                ASSERT_EQ(pixel, background) << "drawing in the hidden row " << y;
+    for (const auto& [name, diagram] : drawnAndCommitted(reittora::drawHelpDiagram(), "diagram.png")) {
+        SCOPED_TRACE(name);
+        const QRgb background = diagram.pixel(0, 0);
+        int dark = 0;
+        for (int y = 0; y < diagram.height(); ++y) {
+            for (int x = 0; x < diagram.width(); ++x) {
+                const QRgb pixel = diagram.pixel(x, y);
+                ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                    << "colour at (" << x << ", " << y << ")";
+                if (y >= diagram.height() - 3) {
+                    ASSERT_EQ(pixel, background) << "drawing in the hidden row " << y;
+                }
+                dark += isBlack(pixel);
             }
-            dark += isBlack(pixel);
         }
+        EXPECT_GT(qGray(background), 160);
+        EXPECT_GT(dark, 200);
     }
-    EXPECT_GT(qGray(background), 160);
-    EXPECT_GT(dark, 200);
 }
 
-// The emblem's three areas, sampled well inside each at both sizes.
+// The emblem's three areas, sampled well inside each at both sizes and in
+// the Windows icon file.
 TEST(PicturesTest, EmblemHasItsThreeFlatAreas)
 {
     const QRgb orange = qRgb(255, 128, 0);
@@ -202,17 +201,33 @@ TEST(PicturesTest, EmblemHasItsThreeFlatAreas)
         {0.5, 0.9, cyan},
         {0.9, 0.97, cyan},
     };
-    std::vector<QImage> emblems{reittora::drawProgramPicture(), reittora::drawIconPicture()};
-    for (const int size : reittora::desktopIconSizes)
-        emblems.push_back(reittora::drawCourseMotif(size));
-    for (const QImage& emblem : emblems) {
-        EXPECT_EQ(coloursOf(emblem), (QSet<QRgb>{orange, blue, cyan})) << emblem.width();
+    std::vector<NamedImage> emblems = drawnAndCommitted(reittora::drawProgramPicture(), "program.png");
+    for (NamedImage& icon : drawnAndCommitted(reittora::drawIconPicture(), "icon.png"))
+        emblems.push_back(std::move(icon));
+    emblems.push_back({"committed icon.ico", committed(reittora::iconIcoFileName)});
+    for (const int size : reittora::desktopIconSizes) {
+        const QString fileName = reittora::desktopIconFileName(size);
+        for (NamedImage& icon : drawnAndCommitted(reittora::drawCourseMotif(size), fileName.toUtf8().constData()))
+            emblems.push_back(std::move(icon));
+    }
+    for (const auto& [name, emblem] : emblems) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(coloursOf(emblem), (QSet<QRgb>{orange, blue, cyan}));
         for (const auto& sample : samples) {
             const QPoint point(int(sample.x * emblem.width()), int(sample.y * emblem.height()));
-            EXPECT_EQ(emblem.pixel(point), sample.colour)
-                << "size " << emblem.width() << " at " << point.x() << ", " << point.y();
+            EXPECT_EQ(emblem.pixel(point), sample.colour) << point.x() << ", " << point.y();
         }
     }
+}
+
+// The scalable icon is text the generator writes; the committed file must be
+// what it writes now.
+TEST(PicturesTest, CommittedScalableIconIsWhatTheGeneratorWrites)
+{
+    QFile svg(committedPath(reittora::iconSvgFileName));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly))
+        << reittora::iconSvgFileName << " is missing; rebuild the target regenerate-pictures and commit the result";
+    EXPECT_EQ(svg.readAll(), reittora::drawCourseMotifSvg());
 }
 
 // Drawn smoothly by a desktop, the scalable icon may differ from the pixel one
@@ -268,9 +283,11 @@ TEST(PicturesTest, ResourcesHoldTheCommittedPictures)
         {paths::closeGlyph, "close.png"},
     };
     for (const auto& picture : cases) {
-        const QImage resource(QString::fromUtf8(picture.resource));
-        ASSERT_FALSE(resource.isNull()) << picture.resource;
-        EXPECT_EQ(firstDifference(committed(picture.fileName), resource), "") << picture.resource;
+        QFile resource(QString::fromUtf8(picture.resource));
+        QFile file(committedPath(picture.fileName));
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << picture.resource;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << picture.fileName;
+        EXPECT_EQ(resource.readAll(), file.readAll()) << picture.resource;
     }
 }
 

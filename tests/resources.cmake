@@ -1,49 +1,71 @@
 # Tests of the pictures, the desktop files and the version resource.
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
+
+# Registers a check that needs a tool this system lacks: it stays in the suite
+# and is reported as skipped, so a missing tool is seen rather than ignored.
+function(reittora_add_skipped_test name tool)
+    message(STATUS "${tool} not found: ${name} will be skipped")
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "${tool} not found")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "not found")
+endfunction()
+
 reittora_add_test(pictures_test
     SOURCES pictures_test.cpp picture_drawing_test.cpp
     LIBRARIES reittora_picture_drawing reittora_resources Qt6::Svg)
 target_compile_definitions(pictures_test PRIVATE
     REITTORA_PICTURES_DIR="${PROJECT_SOURCE_DIR}/resources/pictures")
 
-# The Windows version resource, compiled here on any system.
-find_program(REITTORA_WINDRES x86_64-w64-mingw32-windres REQUIRED)
-set(windows_res ${CMAKE_CURRENT_BINARY_DIR}/reittora.res)
-set(windows_ico ${PROJECT_SOURCE_DIR}/resources/pictures/icon.ico)
-add_custom_command(OUTPUT ${windows_res}
-    # windres preprocesses with the MinGW compiler, which need not be installed;
-    # the host's preprocessor does the same job for this file.
-    COMMAND ${REITTORA_WINDRES}
-        --preprocessor=${CMAKE_CXX_COMPILER} --preprocessor-arg=-E --preprocessor-arg=-xc
-        -i ${REITTORA_WINDOWS_RC} -O res -o ${windows_res}
-    DEPENDS ${REITTORA_WINDOWS_RC} ${windows_ico}
-    COMMENT "Compiling the Windows version resource"
-    VERBATIM)
-add_custom_target(windows_resource_for_test DEPENDS ${windows_res})
-reittora_add_test(windows_resource_test
-    SOURCES windows_resource_test.cpp
-    LIBRARIES Qt6::Core)
-add_dependencies(windows_resource_test windows_resource_for_test)
-target_compile_definitions(windows_resource_test PRIVATE
-    REITTORA_WINDOWS_RES="${windows_res}"
-    REITTORA_WINDOWS_ICO="${windows_ico}"
-    REITTORA_VERSION="${PROJECT_VERSION}")
+# The Windows version resource, compiled here on any system that has MinGW's
+# resource compiler.
+find_program(REITTORA_WINDRES x86_64-w64-mingw32-windres)
+if(REITTORA_WINDRES)
+    set(windows_res ${CMAKE_CURRENT_BINARY_DIR}/reittora.res)
+    set(windows_ico ${PROJECT_SOURCE_DIR}/resources/pictures/icon.ico)
+    add_custom_command(OUTPUT ${windows_res}
+        # windres preprocesses with the MinGW compiler, which need not be installed;
+        # the host's preprocessor does the same job for this file.
+        COMMAND ${REITTORA_WINDRES}
+            --preprocessor=${CMAKE_CXX_COMPILER} --preprocessor-arg=-E --preprocessor-arg=-xc
+            -i ${REITTORA_WINDOWS_RC} -O res -o ${windows_res}
+        DEPENDS ${REITTORA_WINDOWS_RC} ${windows_ico}
+        COMMENT "Compiling the Windows version resource"
+        VERBATIM)
+    add_custom_target(windows_resource_for_test DEPENDS ${windows_res})
+    reittora_add_test(windows_resource_test
+        SOURCES windows_resource_test.cpp
+        LIBRARIES Qt6::Core)
+    add_dependencies(windows_resource_test windows_resource_for_test)
+    target_compile_definitions(windows_resource_test PRIVATE
+        REITTORA_WINDOWS_RES="${windows_res}"
+        REITTORA_WINDOWS_ICO="${windows_ico}"
+        REITTORA_VERSION="${PROJECT_VERSION}")
+else()
+    reittora_add_skipped_test(windows_resource_test x86_64-w64-mingw32-windres)
+endif()
 
 # Desktop identity on Linux.
-find_program(REITTORA_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
-find_program(REITTORA_APPSTREAMCLI appstreamcli REQUIRED)
+find_program(REITTORA_DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(REITTORA_APPSTREAMCLI appstreamcli)
 set(desktop_file ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.desktop)
-add_test(NAME desktop_file_valid COMMAND ${REITTORA_DESKTOP_FILE_VALIDATE} ${desktop_file})
-# desktop-file-validate passes files with warnings; they should not be there either.
-set_tests_properties(desktop_file_valid PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
+if(REITTORA_DESKTOP_FILE_VALIDATE)
+    add_test(NAME desktop_file_valid COMMAND ${REITTORA_DESKTOP_FILE_VALIDATE} ${desktop_file})
+    # desktop-file-validate passes files with warnings; they should not be there either.
+    set_tests_properties(desktop_file_valid PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
+else()
+    reittora_add_skipped_test(desktop_file_valid desktop-file-validate)
+endif()
 add_test(NAME desktop_file_names_icon COMMAND ${CMAKE_COMMAND} -E cat ${desktop_file})
 string(REPLACE "." "\\." escaped_app_id ${REITTORA_APP_ID})
 set_tests_properties(desktop_file_names_icon PROPERTIES
     PASS_REGULAR_EXPRESSION "\nIcon=${escaped_app_id}\n")
-add_test(NAME metainfo_valid
-    COMMAND ${REITTORA_APPSTREAMCLI} validate --no-net
-        ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.metainfo.xml)
+if(REITTORA_APPSTREAMCLI)
+    add_test(NAME metainfo_valid
+        COMMAND ${REITTORA_APPSTREAMCLI} validate --no-net
+            ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.metainfo.xml)
+else()
+    reittora_add_skipped_test(metainfo_valid appstreamcli)
+endif()
 
 # The installed files must find each other: the metainfo its desktop file, the
 # desktop file its icon.
@@ -51,8 +73,12 @@ set(desktop_tree ${CMAKE_CURRENT_BINARY_DIR}/desktop_identity_tree)
 add_test(NAME desktop_identity_install
     COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR}
         --component desktop_identity --prefix ${desktop_tree}/usr)
-add_test(NAME desktop_identity_tree_valid
-    COMMAND ${REITTORA_APPSTREAMCLI} validate-tree --no-net ${desktop_tree})
+if(REITTORA_APPSTREAMCLI)
+    add_test(NAME desktop_identity_tree_valid
+        COMMAND ${REITTORA_APPSTREAMCLI} validate-tree --no-net ${desktop_tree})
+else()
+    reittora_add_skipped_test(desktop_identity_tree_valid appstreamcli)
+endif()
 add_test(NAME desktop_identity_icon_installed
     COMMAND ${CMAKE_COMMAND} -E compare_files
         ${desktop_tree}/usr/share/icons/hicolor/32x32/apps/${REITTORA_APP_ID}.png

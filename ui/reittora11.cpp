@@ -137,7 +137,7 @@ void TPaalomake::focusMoved(QWidget* old, QWidget* now)
         return;
     for (const auto& [field, exit] : exits_) {
         if (old == field)
-            handle([this, exit] { (form_.*exit)(); });
+            handle([this, run = exit] { (form_.*run)(); });
     }
     if (ui->Laskuryhma1->isAncestorOf(old) && !ui->Laskuryhma1->isAncestorOf(now))
         Laskuryhma1Click();

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int DisplayMilliseconds = 2000;
-
 // The picture with its mask: transparent exactly where the picture is pure black.
 QPixmap maskedPicture()
 {
@@ -21,7 +19,7 @@ QPixmap maskedPicture()
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
+TForm2::TForm2(QWidget* parent, std::chrono::milliseconds displayTime)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , ui(std::make_unique<Ui::TForm2>())
     , picture_(maskedPicture())
@@ -34,7 +32,7 @@ TForm2::TForm2(QWidget* parent)
     centreOnScreen(*this);
 
     Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(DisplayMilliseconds);
+    Timer1.setInterval(displayTime);
     connect(&Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1.start();
 }

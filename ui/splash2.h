@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace Ui {
@@ -16,7 +17,8 @@ class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    // Start-up shows the picture for two seconds; tests pass a shorter time.
+    explicit TForm2(QWidget* parent = nullptr, std::chrono::milliseconds displayTime = std::chrono::seconds(2));
     ~TForm2() override;
 
     // Shows the picture from its first paint on; counts from creation.
