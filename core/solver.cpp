@@ -9,15 +9,27 @@ namespace {
 // A field that holds exactly zero is replaced by this before it divides.
 constexpr float ZeroReplacement = 0.01f;
 
+// The program's deliberate departures from the classic formulas, each with an
+// example, are listed in docs/numerics.md.
+
 // The sine below which mode 0 takes the speed over ground from the vector's
-// length: dividing the east sum by the sine of a course within a hair of north
-// or south only divides noise by noise.
+// length (a course due north or south).
 constexpr long double NearMeridianSine = 0.001L;
+
+// A speed along a track of this or less goes astern; a negative speed above it
+// would show as 0,0 kn and is rounding noise around zero.
+constexpr long double AsternSpeed = -0.05L;
+
+// How far across the heading the water vector of mode 2 may point, as rounding
+// whole degrees and tenths of knots leaves a triangle open, with a wide margin.
+constexpr long double AcrossSlack = 0.1L;
+constexpr long double AcrossSlackDegrees = 10;
 
 constexpr const char* InvalidOperationMessage = "Invalid floating point operation";
 constexpr const char* DivisionByZeroMessage = "Floating point division by zero";
 constexpr const char* OverflowMessage = "Floating point overflow";
 constexpr const char* CurrentTooStrongMessage = "Virta on liian voimakas: haluttuun suuntaan ei pääse!";
+constexpr const char* NoTriangleMessage = "Annetut arvot eivät muodosta virtakolmiota!";
 
 long double ext(float value)
 {
@@ -115,9 +127,13 @@ void LaskeSvsNps(SolverState& s)
     s.BaseAngle = single(quotient(s.EastSum, s.Nvs));
 
     // The arcsine of the ratio: fails when the current's cross-track component
-    // reaches or exceeds the speed through the water.
+    // exceeds the speed through the water. A ratio of exactly 1 or -1 is the
+    // heading square to the course.
     const long double ratio = s.BaseAngle;
-    s.Correction = single(std::atan(quotient(ratio, std::sqrt(1 - ratio * ratio))) * DegPerRad);
+    if (std::fabs(ratio) == 1)
+        s.Correction = single(ratio * 90);
+    else
+        s.Correction = single(std::atan(quotient(ratio, std::sqrt(1 - ratio * ratio))) * DegPerRad);
 
     s.Svs = single(ext(s.Sps) + ext(s.Correction));
     if (s.Svs < 0.0f)
@@ -127,17 +143,25 @@ void LaskeSvsNps(SolverState& s)
 
     const long double madeGood = checked(std::cos(radians(ext(s.Sps) - ext(s.Vs))) * ext(s.Vn)
         + std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nvs));
-    // A negative speed made good means the current sets the vessel astern along
-    // the wanted course: there is no heading that makes that course good.
-    if (madeGood < 0)
+    // A clearly negative speed made good means the current sets the vessel
+    // astern along the wanted course: no heading makes that course good.
+    if (madeGood <= AsternSpeed)
         throw SolverError(CurrentTooStrongMessage);
-    s.Nps = single(std::fabs(madeGood));
+    s.Nps = madeGood > 0 ? single(madeGood) : 0.0f;
 }
 
 void LaskeNvs(SolverState& s)
 {
-    s.Nvs = single(std::fabs(std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nps)
-        - std::cos(radians(ext(s.Svs) - ext(s.Vs))) * ext(s.Vn)));
+    // The water vector that closes the triangle, ground minus current, along
+    // the heading and across it.
+    const long double along = checked(std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nps)
+        - std::cos(radians(ext(s.Svs) - ext(s.Vs))) * ext(s.Vn));
+    const long double across = checked(std::sin(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nps)
+        - std::sin(radians(ext(s.Vs) - ext(s.Svs))) * ext(s.Vn));
+    const long double length = checked(std::sqrt(along * along + across * across));
+    if (along <= AsternSpeed || std::fabs(across) > AcrossSlack + length * std::sin(radians(AcrossSlackDegrees)))
+        throw SolverError(NoTriangleMessage);
+    s.Nvs = single(std::fabs(along));
 }
 
 void LaskeSpsNps()
