@@ -1,6 +1,8 @@
 #include "solver.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace reittora {
 
@@ -74,14 +76,66 @@ float single(long double value)
     return rounded;
 }
 
-long double eastComponent(const SolverState& s)
+// The sine and cosine of an angle in degrees: std::sin and std::cos of its
+// radians, and nothing else. The sines are the routines' main cost, and the
+// directions the fields hold are whole degrees, so each whole degree from -360
+// to 360 (every direction and every difference of two) is computed once, by
+// the same calls, and looked up after that.
+struct SineCosine {
+    long double sine;
+    long double cosine;
+};
+
+constexpr int TabulatedDegrees = 360;
+
+SineCosine computedSineCosine(long double degrees)
 {
-    return std::sin(radians(s.Svs)) * ext(s.Nvs) + std::sin(radians(s.Vs)) * ext(s.Vn);
+    const long double angle = radians(degrees);
+    return {std::sin(angle), std::cos(angle)};
 }
 
-long double northComponent(const SolverState& s)
+const std::array<SineCosine, 2 * TabulatedDegrees + 1>& wholeDegrees()
 {
-    return std::cos(radians(s.Svs)) * ext(s.Nvs) + std::cos(radians(s.Vs)) * ext(s.Vn);
+    static const auto table = [] {
+        std::array<SineCosine, 2 * TabulatedDegrees + 1> values{};
+        for (int degrees = -TabulatedDegrees; degrees <= TabulatedDegrees; ++degrees)
+            values[static_cast<std::size_t>(degrees + TabulatedDegrees)] = computedSineCosine(degrees);
+        return values;
+    }();
+    return table;
+}
+
+// The table's entry for an angle of whole degrees; none for any other angle,
+// nor for -0, whose sine is -0.
+const SineCosine* tabulated(long double degrees)
+{
+    if (!(std::fabs(degrees) <= TabulatedDegrees))
+        return nullptr;
+    const int whole = static_cast<int>(degrees);
+    if (whole != degrees || (whole == 0 && std::signbit(degrees)))
+        return nullptr;
+    return &wholeDegrees()[static_cast<std::size_t>(whole + TabulatedDegrees)];
+}
+
+SineCosine sineCosine(long double degrees)
+{
+    if (const SineCosine* entry = tabulated(degrees))
+        return *entry;
+    return computedSineCosine(degrees);
+}
+
+long double sine(long double degrees)
+{
+    if (const SineCosine* entry = tabulated(degrees))
+        return entry->sine;
+    return std::sin(radians(degrees));
+}
+
+long double cosine(long double degrees)
+{
+    if (const SineCosine* entry = tabulated(degrees))
+        return entry->cosine;
+    return std::cos(radians(degrees));
 }
 
 } // namespace
@@ -94,8 +148,12 @@ SolverState& solverState()
 
 void LaskeSpsNps(SolverState& s)
 {
-    s.EastSum = single(eastComponent(s));
-    s.NorthSum = single(northComponent(s));
+    const SineCosine heading = sineCosine(s.Svs);
+    const SineCosine current = sineCosine(s.Vs);
+    const long double east = heading.sine * ext(s.Nvs) + current.sine * ext(s.Vn);
+    const long double north = heading.cosine * ext(s.Nvs) + current.cosine * ext(s.Vn);
+    s.EastSum = single(east);
+    s.NorthSum = single(north);
     if (s.NorthSum == 0.0f)
         s.NorthSum = ZeroReplacement;
     s.BaseAngle = single(std::atan(quotient(s.EastSum, s.NorthSum)) * DegPerRad);
@@ -109,19 +167,19 @@ void LaskeSpsNps(SolverState& s)
     if (s.Sps == 0.0f)
         s.Sps = ZeroReplacement;
 
-    const long double east = eastComponent(s);
-    const long double sineOfCourse = std::sin(radians(s.Sps));
-    if (std::fabs(sineOfCourse) < NearMeridianSine) {
-        const long double north = northComponent(s);
+    // The speed divides the east sum, the same extended value as above, by the
+    // sine of the stored course.
+    const long double sineOfCourse = sine(s.Sps);
+    if (std::fabs(sineOfCourse) < NearMeridianSine)
         s.Nps = single(std::sqrt(east * east + north * north));
-    } else {
+    else
         s.Nps = single(std::fabs(quotient(east, sineOfCourse)));
-    }
 }
 
 void LaskeSvsNps(SolverState& s)
 {
-    s.EastSum = single(std::sin(radians(ext(s.Sps) - ext(s.Vs))) * ext(s.Vn));
+    const SineCosine offCourse = sineCosine(ext(s.Sps) - ext(s.Vs));
+    s.EastSum = single(offCourse.sine * ext(s.Vn));
     if (s.Nvs == 0.0f)
         s.Nvs = ZeroReplacement;
     s.BaseAngle = single(quotient(s.EastSum, s.Nvs));
@@ -141,8 +199,7 @@ void LaskeSvsNps(SolverState& s)
     if (s.Svs > 360.0f)
         s.Svs = single(ext(s.Svs) - 360);
 
-    const long double madeGood = checked(std::cos(radians(ext(s.Sps) - ext(s.Vs))) * ext(s.Vn)
-        + std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nvs));
+    const long double madeGood = checked(offCourse.cosine * ext(s.Vn) + cosine(ext(s.Sps) - ext(s.Svs)) * ext(s.Nvs));
     // A clearly negative speed made good means the current sets the vessel
     // astern along the wanted course: no heading makes that course good.
     if (madeGood <= AsternSpeed)
@@ -154,12 +211,11 @@ void LaskeNvs(SolverState& s)
 {
     // The water vector that closes the triangle, ground minus current, along
     // the heading and across it.
-    const long double along = checked(std::cos(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nps)
-        - std::cos(radians(ext(s.Svs) - ext(s.Vs))) * ext(s.Vn));
-    const long double across = checked(std::sin(radians(ext(s.Sps) - ext(s.Svs))) * ext(s.Nps)
-        - std::sin(radians(ext(s.Vs) - ext(s.Svs))) * ext(s.Vn));
+    const SineCosine ground = sineCosine(ext(s.Sps) - ext(s.Svs));
+    const long double along = checked(ground.cosine * ext(s.Nps) - cosine(ext(s.Svs) - ext(s.Vs)) * ext(s.Vn));
+    const long double across = checked(ground.sine * ext(s.Nps) - sine(ext(s.Vs) - ext(s.Svs)) * ext(s.Vn));
     const long double length = checked(std::sqrt(along * along + across * across));
-    if (along <= AsternSpeed || std::fabs(across) > AcrossSlack + length * std::sin(radians(AcrossSlackDegrees)))
+    if (along <= AsternSpeed || std::fabs(across) > AcrossSlack + length * sine(AcrossSlackDegrees))
         throw SolverError(NoTriangleMessage);
     s.Nvs = single(std::fabs(along));
 }
