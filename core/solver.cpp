@@ -43,6 +43,13 @@ long double radians(long double degrees)
     return degrees / DegPerRad;
 }
 
+// Kept out of line, so that the checks around every formula stay small enough
+// to be inlined.
+[[noreturn]] [[gnu::noinline]] void fail(const char* message)
+{
+    throw SolverError(message);
+}
+
 // The failures the arithmetic reports as exceptions where it can trap them,
 // found instead by looking at each formula's result: a NaN comes from an
 // invalid operation, an infinity from an overflow. Every build, with or
@@ -50,9 +57,9 @@ long double radians(long double degrees)
 long double checked(long double value)
 {
     if (std::isnan(value))
-        throw SolverError(InvalidOperationMessage);
+        fail(InvalidOperationMessage);
     if (std::isinf(value))
-        throw SolverError(OverflowMessage);
+        fail(OverflowMessage);
     return value;
 }
 
@@ -62,7 +69,7 @@ long double checked(long double value)
 long double quotient(long double dividend, long double divisor)
 {
     if (divisor == 0 && dividend != 0 && std::isfinite(dividend))
-        throw SolverError(DivisionByZeroMessage);
+        fail(DivisionByZeroMessage);
     return checked(dividend / divisor);
 }
 
@@ -72,7 +79,7 @@ float single(long double value)
 {
     const float rounded = static_cast<float>(checked(value));
     if (std::isinf(rounded))
-        throw SolverError(OverflowMessage);
+        fail(OverflowMessage);
     return rounded;
 }
 
@@ -203,7 +210,7 @@ void LaskeSvsNps(SolverState& s)
     // A clearly negative speed made good means the current sets the vessel
     // astern along the wanted course: no heading makes that course good.
     if (madeGood <= AsternSpeed)
-        throw SolverError(CurrentTooStrongMessage);
+        fail(CurrentTooStrongMessage);
     s.Nps = madeGood > 0 ? single(madeGood) : 0.0f;
 }
 
@@ -216,7 +223,7 @@ void LaskeNvs(SolverState& s)
     const long double across = checked(ground.sine * ext(s.Nps) - sine(ext(s.Vs) - ext(s.Svs)) * ext(s.Vn));
     const long double length = checked(std::sqrt(along * along + across * across));
     if (along <= AsternSpeed || std::fabs(across) > AcrossSlack + length * sine(AcrossSlackDegrees))
-        throw SolverError(NoTriangleMessage);
+        fail(NoTriangleMessage);
     s.Nvs = single(std::fabs(along));
 }
 
