@@ -38,9 +38,8 @@ constexpr std::string_view InitialMasks[CalculationForm::FieldCount] = {
 
 constexpr char FieldSeparator = ',';
 
-// A speed keyed as 5, comma, 5 leaves a blank before the comma ("5 ,5"); the
-// user meant 5,5, so blanks between the integer digits and the comma are dropped.
-// The comma is the fields' own literal, whatever the locale's separator.
+// "5 ,5" reads as 5,5, with the comma whatever the locale's separator: see
+// docs/numerics.md.
 std::string withoutBlanksBeforeComma(std::string_view text)
 {
     const auto comma = text.find(FieldSeparator);

@@ -169,6 +169,57 @@ TEST_F(CalculationFormTest, FailedCalculationKeepsThePreviousResultsAndTheReadQu
     EXPECT_FALSE(form.lastSolution());
 }
 
+TEST_F(CalculationFormTest, SquareHeadingsAndZeroMadeGoodAreAnswered)
+{
+    const struct {
+        int mode;
+        std::initializer_list<const char*> keys;
+        const char* edit6;
+        const char* edit7;
+    } cases[] = {
+        {1, {"010", "30", "0", "20"}, "120,0°", "1,7 kn"},
+        {1, {"010", "330", "0", "20"}, "240,0°", "1,7 kn"},
+        {1, {"050", "90", "270", "50"}, "90,0°", "0,0 kn"},
+        {1, {"085", "125", "355", "85"}, "175,0°", "0,0 kn"},
+        {1, {"037", "76", "312", "37"}, "132,0°", "0,0 kn"},
+        {2, {"050", "0", "350", "90", "10"}, "5,1 kn", ""},
+    };
+    for (const auto& c : cases) {
+        calculate(c.mode, c.keys);
+        EXPECT_EQ(form.edit6Text(), c.edit6) << *c.keys.begin() << " " << c.keys.begin()[1];
+        EXPECT_EQ(form.edit7Text(), c.edit7) << *c.keys.begin() << " " << c.keys.begin()[1];
+    }
+}
+
+TEST_F(CalculationFormTest, ValuesThatCannotFormATriangleFailAndLeaveTheResults)
+{
+    const std::initializer_list<const char*> openTriangles[] = {
+        {"100", "90", "0", "0", "00"},
+        {"010", "90", "90", "90", "50"},
+        {"050", "0", "350", "270", "50"},
+    };
+    for (const auto& keys : openTriangles) {
+        calculate(2, {"098", "90", "102", "0", "20"});
+        ASSERT_EQ(form.edit6Text(), "10,0 kn");
+        const float solved = state.Nvs;
+
+        int number = 1;
+        for (const char* value : keys)
+            key(number++, value);
+        try {
+            form.LaskenappiClick();
+            ADD_FAILURE() << "expected a failure for NPS " << *keys.begin();
+        } catch (const SolverError& e) {
+            EXPECT_STREQ(e.what(), "Annetut arvot eivät muodosta virtakolmiota!");
+        }
+        EXPECT_EQ(form.edit6Text(), "10,0 kn");
+        EXPECT_EQ(state.Nvs, solved);
+        ASSERT_TRUE(form.lastSolution());
+        EXPECT_EQ(form.lastSolution()->state.Nps, 9.8f);
+        EXPECT_NE(state.Nps, 9.8f); // the quantities read stay in the state
+    }
+}
+
 TEST_F(CalculationFormTest, SharedSequences)
 {
     for (const auto& c : cases::readTable("form_sequences.tsv")) {

@@ -55,6 +55,10 @@ TEST(CliCalculation, AnswersWithTheDecimalComma)
         {{"nvs", "--nps", "9,8", "--sps", "90", "--svs", "102", "--vs", "0", "--vn", "2,0"}, "NVS 10,0 kn\n"},
         // Points, "=" values, options before the word, the word in capitals.
         {{"--vn=2", "--svs=90", "SPS-NPS", "--nvs", "10.0", "--vs", "180"}, "SPS 101,3°\nNPS 10,2 kn\n"},
+        // A cross current as fast as the vessel; a made-good of zero.
+        {{"svs-nps", "--sps", "30", "--nvs", "1,0", "--vs", "0", "--vn", "2,0"}, "SVS 120,0°\nNPS 1,7 kn\n"},
+        {{"svs-nps", "--sps", "125", "--nvs", "8,5", "--vs", "355", "--vn", "8,5"}, "SVS 175,0°\nNPS 0,0 kn\n"},
+        {{"nvs", "--nps", "5,0", "--sps", "0", "--svs", "350", "--vs", "90", "--vn", "1,0"}, "NVS 5,1 kn\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runCli(c.arguments);
@@ -71,7 +75,8 @@ TEST(CliCalculation, FailureShowsTheErrorBoxTextAndExitsOne)
         const char* err;
     } cases[] = {
         {{"svs-nps", "--sps", "90", "--nvs", "1,0", "--vs", "0", "--vn", "2,0"}, "Invalid floating point operation.\n"},
-        {{"svs-nps", "--sps", "90", "--nvs", "2,0", "--vs", "0", "--vn", "2,0"}, "Floating point division by zero.\n"},
+        {{"nvs", "--nps", "10,0", "--sps", "90", "--svs", "0", "--vs", "0", "--vn", "0,0"},
+            "Annetut arvot eivät muodosta virtakolmiota!\n"},
         // Ends in '!', which sorts before the full stop: no full stop added.
         {{"svs-nps", "--sps", "0", "--nvs", "2,0", "--vs", "180", "--vn", "5,0"},
             "Virta on liian voimakas: haluttuun suuntaan ei pääse!\n"},
@@ -176,6 +181,21 @@ TEST(CliSheet, FillsTheSoughtColumnsAndMarksTheRowsThatFailed)
     EXPECT_EQ(again.out, expected);
 }
 
+TEST(CliSheet, RowsGiveTheOneLineCalculationsAnswersAndErrors)
+{
+    const std::string sheet = "laskenta;SPS;NPS;SVS;NVS;VS;VN\n"
+                              "svs-nps;330;;;1,0;0;2,0\n"
+                              "svs-nps;76;;;3,7;312;3,7\n"
+                              "nvs;0;5,0;350;;270;5,0\n";
+    const std::string expected = "laskenta;SPS;NPS;SVS;NVS;VS;VN;virhe\n"
+                                 "svs-nps;330;1,7;240,0;1,0;0;2,0;\n"
+                                 "svs-nps;76;0,0;132,0;3,7;312;3,7;\n"
+                                 "nvs;0;5,0;350;;270;5,0;Annetut arvot eivät muodosta virtakolmiota!\n";
+    const Outcome outcome = runSheet(sheet);
+    EXPECT_EQ(outcome.exitCode, NotAnswered);
+    EXPECT_EQ(outcome.out, expected);
+}
+
 TEST(CliSheet, AppendsAbsentSoughtColumnsAndReadsAFile)
 {
     const std::string sheet = "laskenta;SVS;NVS;VS;VN\nSPS-NPS;90;10,0;180;2,0\n";
@@ -207,7 +227,7 @@ TEST(CliSheet, RowProblemsAreTheOptionMessagesNamingTheColumn)
         {"sps-nps;;;90;;180;2", "puuttuu NVS"},
         {"sps-nps;;;90,5;10;180;2", "SVS: arvo '90,5' ei kelpaa, pitää olla kokonaisluku välillä 0-360"},
         {"svs-nps;0;;;2,0;180;5,0", "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
-        {"svs-nps;90;;;2,0;0;2,0", "Floating point division by zero."},
+        {"nvs;90;1,0;90;;90;5,0", "Annetut arvot eivät muodosta virtakolmiota!"},
         {"sps-nps;;;90;10;180;2;x", "rivillä on enemmän kenttiä kuin otsikkorivillä"},
         {"sps-nps;;;90;10;180;\"2", "lainausmerkki jää sulkematta"},
     };

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <string>
 
 namespace reittora {
@@ -83,6 +84,14 @@ TEST(LaskeSvsNps, WorkedExamples)
         {0, 10.0f, 90, 2.0f, "348,5°", "9,8 kn"},     // negative heading wraps once
         {360, 10.0f, 360, 2.0f, "360,0°", "12,0 kn"}, // exactly 360 stays
         {90, 0.0f, 90, 2.0f, "90,0°", "2,0 kn"},      // zero speed replaced, current along the course
+        // The cross current exactly as fast as the vessel: the heading square to the course.
+        {30, 1.0f, 0, 2.0f, "120,0°", "1,7 kn"},
+        {330, 1.0f, 0, 2.0f, "240,0°", "1,7 kn"},
+        {90, 2.0f, 0, 2.0f, "180,0°", "0,0 kn"},
+        // A made-good of zero, whichever side of it the rounding falls.
+        {90, 5.0f, 270, 5.0f, "90,0°", "0,0 kn"},
+        {125, 8.5f, 355, 8.5f, "175,0°", "0,0 kn"},
+        {76, 3.7f, 312, 3.7f, "132,0°", "0,0 kn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "SPS " << c.sps << " NVS " << c.nvs << " VS " << c.vs << " VN " << c.vn);
@@ -130,15 +139,6 @@ TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsAnInvalidOperation)
     EXPECT_EQ(s.Nps, 22.0f);
 }
 
-TEST(LaskeSvsNps, RatioOfExactlyOneIsADivisionByZero)
-{
-    SolverState s;
-    EXPECT_EQ(failureOfMode1(s, 90, 2.0f, 0, 2.0f), "Floating point division by zero");
-    EXPECT_EQ(s.BaseAngle, 1.0f);
-    EXPECT_EQ(s.Correction, 55.0f);
-    EXPECT_EQ(s.Svs, 111.0f);
-}
-
 TEST(LaskeSvsNps, ZeroSpeedIsReplacedInTheStateBeforeFailing)
 {
     SolverState s;
@@ -155,6 +155,9 @@ TEST(LaskeSvsNps, CurrentSettingAsternFailsAfterTheHeadingIsStored)
     EXPECT_NE(s.Correction, 55.0f);
     EXPECT_NE(s.Svs, 111.0f);
     EXPECT_EQ(s.Nps, 22.0f);
+    // A current 0,1 kn stronger than the vessel, straight against the course:
+    // no longer rounding noise around zero.
+    EXPECT_EQ(failureOfMode1(s, 90, 5.0f, 270, 5.1f), "Virta on liian voimakas: haluttuun suuntaan ei pääse!");
 }
 
 TEST(LaskeSvsNps, OverflowOnStoringFails)
@@ -165,16 +168,45 @@ TEST(LaskeSvsNps, OverflowOnStoringFails)
     EXPECT_EQ(s.BaseAngle, 44.0f);
 }
 
-TEST(LaskeNvs, WorkedExample)
+struct Mode2Case {
+    float nps, sps, svs, vs, vn;
+    const char* nvs; // or the failure's message
+};
+
+// Mode 2 on inputs whose result is recognisable: the speed, or the failure.
+std::string mode2Outcome(const Mode2Case& c)
 {
     SolverState s;
-    s.Nps = 9.8f;
-    s.Sps = 90;
-    s.Svs = 102;
-    s.Vs = 0;
-    s.Vn = 2.0f;
-    LaskeNvs(s);
-    EXPECT_EQ(knots(s.Nvs), "10,0 kn");
+    s.Nvs = 77;
+    s.Nps = c.nps;
+    s.Sps = c.sps;
+    s.Svs = c.svs;
+    s.Vs = c.vs;
+    s.Vn = c.vn;
+    try {
+        LaskeNvs(s);
+    } catch (const SolverError& e) {
+        EXPECT_EQ(s.Nvs, 77.0f) << "a failure leaves the speed through the water as it was";
+        return e.what();
+    }
+    return knots(s.Nvs);
+}
+
+TEST(LaskeNvs, SpeedThroughTheWaterOrValuesThatCannotCloseTheTriangle)
+{
+    const char* noTriangle = "Annetut arvot eivät muodosta virtakolmiota!";
+    const Mode2Case cases[] = {
+        {9.8f, 90, 102, 0, 2.0f, "10,0 kn"},
+        {5.0f, 0, 350, 90, 1.0f, "5,1 kn"},
+        {0.0f, 90, 270, 90, 2.0f, "2,0 kn"},  // stemming the current, standing still over ground
+        {10.0f, 90, 0, 0, 0.0f, noTriangle},  // heading north in still water, making good east
+        {1.0f, 90, 90, 90, 5.0f, noTriangle}, // the vessel would go astern at 4 kn
+        {5.0f, 0, 350, 270, 5.0f, noTriangle},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mode2Outcome(c), c.nvs)
+            << "NPS " << c.nps << " SPS " << c.sps << " SVS " << c.svs << " VS " << c.vs << " VN " << c.vn;
+    }
 }
 
 // Each calculation's routine writes exactly the quantities it says it seeks.
@@ -300,6 +332,45 @@ TEST(Solver, AgreesWithTheVectorSumOverAGridOfInputs)
                     EXPECT_NEAR(water.Nvs, speed, 1e-3 * (1 + speed));
                 }
             }
+        }
+    }
+}
+
+// Exercises as a teacher makes them: a water and a current vector in whole
+// degrees and tenths of knots, and the ground vector they give rounded the same
+// way. However the rounding falls, the calculations answer such a triangle.
+TEST(Solver, TrianglesRoundedToWholeDegreesAndTenthsAreAnswered)
+{
+    std::mt19937 random(1);
+    for (int i = 0; i < 5000; ++i) {
+        const int heading = int(random() % 360);
+        const float speed = float(1 + random() % 900) / 10; // up to 90,0, so the ground speed fits its field
+        const int current = int(random() % 360);
+        const float drift = float(random() % 100) / 10;
+        const GroundVector ground = sum({double(heading), speed}, {double(current), drift});
+        const float course = float(std::lround(ground.direction) % 360);
+        const float groundSpeed = float(std::round(ground.speed * 10) / 10);
+        SCOPED_TRACE(testing::Message() << "SVS " << heading << " NVS " << speed << " VS " << current << " VN " << drift
+                                        << " SPS " << course << " NPS " << groundSpeed);
+
+        SolverState water;
+        water.Nps = groundSpeed;
+        water.Sps = course;
+        water.Svs = float(heading);
+        water.Vs = float(current);
+        water.Vn = drift;
+        EXPECT_NO_THROW(LaskeNvs(water));
+        // Half a degree of course and 0,05 kn of speed move the ground vector this far.
+        EXPECT_NEAR(water.Nvs, speed, 0.06 + 0.01 * groundSpeed);
+
+        // At least as fast as the current, the vessel always has a heading.
+        if (speed >= drift) {
+            SolverState steer;
+            steer.Sps = course;
+            steer.Nvs = speed;
+            steer.Vs = float(current);
+            steer.Vn = drift;
+            EXPECT_NO_THROW(LaskeSvsNps(steer));
         }
     }
 }

@@ -330,15 +330,16 @@ TEST(TriangleGeometry, CollinearVectorsAreDrawnSideBySide)
 TEST(TriangleGeometry, Mode2GroundOverTheWaterIsSetApartWhileTheCurrentStays)
 {
     // NVS comes out 10 kn east, the ground's own course and speed: the two lines
-    // would be one, though the current and the gap make a triangle.
-    const TriangleGeometry g = drawn(2, {.svs = 90, .vs = 0, .vn = 2, .sps = 90, .nps = 10});
+    // would be one, though the current and the gap make a triangle (a heading
+    // about 6° off the one that closes it, within what rounding may leave open).
+    const TriangleGeometry g = drawn(2, {.svs = 90, .vs = 0, .vn = 1, .sps = 90, .nps = 10});
     expectFinite(g);
     EXPECT_GT(std::fabs(sideOf(g.water, g.ground.start)), 0.05 * 10);
     EXPECT_NEAR(sideOf(g.water, g.ground.end), sideOf(g.water, g.ground.start), 1e-9);
     expectSame(g.current.start, g.water.end);
     EXPECT_LT(dot(g.water.labelSide, g.ground.labelSide), 0);
     ASSERT_TRUE(g.gap);
-    EXPECT_NEAR(g.gap->length, 2, 1e-6);
+    EXPECT_NEAR(g.gap->length, 1, 1e-6);
     expectSame(g.gap->to, g.ground.end);
 }
 
