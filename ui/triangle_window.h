@@ -3,7 +3,7 @@
 // triangle better than three numbers; the picture can be saved as SVG or PNG.
 // One instance, not modal; closing only hides it.
 
-#include "calculation_form.h"
+#include "calculations.h"
 
 #include <QString>
 #include <QWidget>

@@ -61,4 +61,10 @@ inline constexpr Calculation Calculations[] = {
 // The calculation of mode 0, 1 or 2; nullptr for any other.
 const Calculation* calculationOf(std::int32_t laskenta);
 
+// The quantities of a successful calculation, with its mode.
+struct SolvedTriangle {
+    int laskenta;
+    SolverState state;
+};
+
 } // namespace reittora

@@ -3,7 +3,7 @@
 // the start point: the water vector from the start, the current from the water
 // vector's tip, the ground vector from the start. A painter only scales it.
 
-#include "calculation_form.h"
+#include "calculations.h"
 
 #include <array>
 #include <optional>

@@ -3,6 +3,7 @@
 // the checks and repairs when a field is left, and the calculate command. The
 // window draws what this holds and forwards its events here.
 
+#include "calculations.h"
 #include "masked_field.h"
 #include "solver.h"
 
@@ -26,12 +27,6 @@ struct ModeRow {
 
 // The row of mode 0, 1 or 2; nullptr for any other index.
 const ModeRow* modeRow(int laskenta);
-
-// The quantities of the last successful calculation, with its mode.
-struct SolvedTriangle {
-    int laskenta;
-    SolverState state;
-};
 
 // Shows a message and returns once the user has closed it.
 class MessageSink {
