@@ -3,7 +3,6 @@
 #include "ascii_text.h"
 #include "conversions.h"
 #include "number_format.h"
-#include "result_text.h"
 
 #include <cstddef>
 
@@ -16,40 +15,13 @@ constexpr char ResultSeparator = ',';
 
 constexpr std::string_view Digits = "0123456789";
 
-enum class Kind { Direction, Speed, CurrentSpeed };
-
-// What the window's field for each kind takes.
-struct Range {
-    long double maximum;
-    std::size_t decimals;
-    std::string_view text;
-};
-
-// In the order of Kind.
-constexpr Range Ranges[] = {
-    {360, 0, "kokonaisluku välillä 0-360"},
-    {99.9L, 1, "välillä 0-99,9, enintään yksi desimaali"},
-    {9.9L, 1, "välillä 0-9,9, enintään yksi desimaali"},
-};
-
-// In the order of Quantity.
-constexpr Kind Kinds[] = {
-    Kind::Direction,    // SPS
-    Kind::Speed,        // NPS
-    Kind::Direction,    // SVS
-    Kind::Speed,        // NVS
-    Kind::Direction,    // VS
-    Kind::CurrentSpeed, // VN
-};
-
-Kind kindOf(Quantity quantity)
+// What the window's field for a quantity takes, as a message states it.
+std::string rangeText(Quantity quantity)
 {
-    return Kinds[static_cast<std::size_t>(quantity)];
-}
-
-const Range& range(Quantity quantity)
-{
-    return Ranges[static_cast<std::size_t>(kindOf(quantity))];
+    const QuantityInfo& info = quantityInfo(quantity);
+    if (info.decimals == 0)
+        return "kokonaisluku välillä 0-" + std::string(info.maximumText);
+    return "välillä 0-" + std::string(info.maximumText) + ", enintään yksi desimaali";
 }
 
 } // namespace
@@ -85,7 +57,7 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
     if (text.find_first_not_of(allowed) != std::string_view::npos
         || text.find_first_of(Digits) == std::string_view::npos)
         return std::nullopt;
-    const Range& limits = range(quantity);
+    const QuantityInfo& limits = quantityInfo(quantity);
     const std::size_t separatorAt = text.find(separator);
     if (separatorAt != std::string_view::npos) {
         // "90," is no more a whole degree than "90,0" is.
@@ -100,7 +72,7 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
 
 std::string resultText(Quantity quantity, float value)
 {
-    return isDirection(quantity) ? degreesText(value, ResultSeparator) : knotsText(value, ResultSeparator);
+    return valueText(quantity, value, ResultSeparator);
 }
 
 std::string sheetCellText(float value)
@@ -115,8 +87,7 @@ std::string missingMessage(std::string_view name)
 
 std::string invalidValueMessage(Quantity quantity, std::string_view name, std::string_view text)
 {
-    return std::string(name) + ": arvo '" + std::string(text) + "' ei kelpaa, pitää olla "
-        + std::string(range(quantity).text);
+    return std::string(name) + ": arvo '" + std::string(text) + "' ei kelpaa, pitää olla " + rangeText(quantity);
 }
 
 } // namespace reittora::cli

@@ -1,5 +1,7 @@
 #include "calculations.h"
 
+#include "result_text.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -7,47 +9,46 @@ namespace reittora {
 
 namespace {
 
-struct QuantityInfo {
-    std::string_view abbreviation;
-    float SolverState::*field;
-    bool direction;
-};
-
-// In the order of Quantity.
+// In the order of Quantity. The ranges are those of the window's fields.
 constexpr QuantityInfo Quantities[] = {
-    {"SPS", &SolverState::Sps, true},
-    {"NPS", &SolverState::Nps, false},
-    {"SVS", &SolverState::Svs, true},
-    {"NVS", &SolverState::Nvs, false},
-    {"VS", &SolverState::Vs, true},
-    {"VN", &SolverState::Vn, false},
+    {"SPS", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Sps},
+    {"NPS", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nps},
+    {"SVS", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Svs},
+    {"NVS", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nvs},
+    {"VS", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Vs},
+    {"VN", QuantityKind::Speed, "9,9", '_', 9.9L, "9,9", 1, &SolverState::Vn},
 };
 
-const QuantityInfo& info(Quantity quantity)
+} // namespace
+
+const QuantityInfo& quantityInfo(Quantity quantity)
 {
     return Quantities[static_cast<std::size_t>(quantity)];
 }
 
-} // namespace
-
 std::string_view abbreviation(Quantity quantity)
 {
-    return info(quantity).abbreviation;
+    return quantityInfo(quantity).abbreviation;
 }
 
 bool isDirection(Quantity quantity)
 {
-    return info(quantity).direction;
+    return quantityInfo(quantity).kind == QuantityKind::Direction;
 }
 
 float& stateField(SolverState& state, Quantity quantity)
 {
-    return state.*info(quantity).field;
+    return state.*quantityInfo(quantity).field;
 }
 
 float stateField(const SolverState& state, Quantity quantity)
 {
-    return state.*info(quantity).field;
+    return state.*quantityInfo(quantity).field;
+}
+
+std::string valueText(Quantity quantity, float value, char decimalSeparator)
+{
+    return isDirection(quantity) ? degreesText(value, decimalSeparator) : knotsText(value, decimalSeparator);
 }
 
 bool Calculation::seeks(Quantity quantity) const

@@ -83,8 +83,7 @@ double bearing(ChartPoint v)
 // "SVS 101,5°" or "NVS 10,0 kn", marked sought when the calculation sought it.
 LabelLine labelLine(const Calculation* calculation, Quantity quantity, const SolverState& state, char separator)
 {
-    const float value = stateField(state, quantity);
-    const std::string text = isDirection(quantity) ? degreesText(value, separator) : knotsText(value, separator);
+    const std::string text = valueText(quantity, stateField(state, quantity), separator);
     return {std::string(abbreviation(quantity)) + ' ' + text, calculation && calculation->seeks(quantity)};
 }
 

@@ -2,7 +2,6 @@
 
 #include "conversions.h"
 #include "number_format.h"
-#include "result_text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,30 +10,69 @@ namespace reittora {
 
 namespace {
 
-constexpr std::string_view SpeedMask = "!99,9;1;_";
-constexpr std::string_view DirectionMask = "!999;1; ";
-
-constexpr ModeRow ModeTable[] = {
-    {false, "NVS", SpeedMask, "SVS", "SPS", true, true},      // 0: SPS? - NPS?
-    {false, "NVS", SpeedMask, "SPS", "SVS", true, true},      // 1: SVS? - NPS?
-    {true, "SPS", DirectionMask, "SVS", "NVS", false, false}, // 2: NVS?
+// How each input field lays out its quantity's picture into a mask: MaskEdit2
+// aligns to the right ("!"); MaskEdit3 and MaskEdit4 read their digits alone
+// (save flag 0) and bring a direction into 0..360 when the field is left.
+struct FieldStyle {
+    bool alignedRight;
+    bool withLiterals;
+    bool directionCheckedOnExit;
 };
 
-// The texts a field reads with no digit typed, and what an empty field becomes.
-constexpr std::string_view EmptySpeed = "  , ";
-constexpr std::string_view EmptyCurrentSpeed = " , ";
-constexpr std::string_view EmptyDirection3 = "   ";
-constexpr std::string_view EmptyDirection = "";
+constexpr FieldStyle FieldStyles[CalculationForm::FieldCount] = {
+    {false, true, false},
+    {true, true, false},
+    {false, false, true},
+    {false, false, true},
+    {false, true, false},
+};
+
+// What an empty field becomes when it is left.
 constexpr std::string_view SpeedReplacement = "00,0";
 constexpr std::string_view DirectionReplacement = "360";
 
-constexpr std::string_view InitialMasks[CalculationForm::FieldCount] = {
-    "99,9;1;_",
-    "!999;1; ",
-    "999;0; ",
-    "999;0; ",
-    "9,9;1;_",
-};
+std::string fieldMask(int number, Quantity quantity)
+{
+    const FieldStyle& style = FieldStyles[number - 1];
+    const QuantityInfo& info = quantityInfo(quantity);
+    std::string mask = style.alignedRight ? "!" : "";
+    mask += info.picture;
+    mask += style.withLiterals ? ";1;" : ";0;";
+    mask += info.blank;
+    return mask;
+}
+
+// The text a field with this mask reads when no digit has been typed.
+std::string emptyText(std::string_view mask)
+{
+    return MaskedField(mask).text();
+}
+
+// The window's fields start with the quantities of the calculation that shows them all.
+std::array<Quantity, CalculationForm::FieldCount> initialFieldQuantities()
+{
+    for (const Calculation& calculation : Calculations) {
+        const auto& fields = calculation.inputFields;
+        if (std::all_of(fields.begin(), fields.end(), [](const auto& field) { return field.has_value(); })) {
+            std::array<Quantity, CalculationForm::FieldCount> quantities{};
+            std::transform(fields.begin(), fields.end(), quantities.begin(), [](const auto& field) { return *field; });
+            return quantities;
+        }
+    }
+    assert(false && "one calculation shows every input field");
+    return {};
+}
+
+ModeRow modeRowOf(const Calculation& calculation)
+{
+    return {
+        calculation.inputFields[0].has_value(),
+        abbreviation(*calculation.inputFields[1]),
+        abbreviation(*calculation.inputFields[2]),
+        abbreviation(*calculation.resultFields[0]),
+        calculation.resultFields[1].has_value(),
+    };
+}
 
 constexpr char FieldSeparator = ',';
 
@@ -57,19 +95,14 @@ std::string withoutBlanksBeforeComma(std::string_view text)
 
 } // namespace
 
-const ModeRow* modeRow(int laskenta)
-{
-    if (laskenta < 0 || laskenta >= static_cast<int>(std::size(ModeTable)))
-        return nullptr;
-    return &ModeTable[laskenta];
-}
-
 CalculationForm::CalculationForm(SolverState& state, MessageSink& messages)
     : state_(state)
     , messages_(messages)
-    , fields_{MaskedField(InitialMasks[0]), MaskedField(InitialMasks[1]), MaskedField(InitialMasks[2]),
-          MaskedField(InitialMasks[3]), MaskedField(InitialMasks[4])}
-    , row_(&ModeTable[0])
+    , fieldQuantities_(initialFieldQuantities())
+    , fields_{MaskedField(fieldMask(1, fieldQuantities_[0])), MaskedField(fieldMask(2, fieldQuantities_[1])),
+          MaskedField(fieldMask(3, fieldQuantities_[2])), MaskedField(fieldMask(4, fieldQuantities_[3])),
+          MaskedField(fieldMask(5, fieldQuantities_[4]))}
+    , row_(modeRowOf(Calculations[0]))
 {
 }
 
@@ -96,66 +129,69 @@ void CalculationForm::Laskuryhma1Click(int itemIndex)
     kayty_.fill(false);
     laskenappiEnabled_ = false;
     state_.Laskenta = itemIndex;
-    const ModeRow* row = modeRow(itemIndex);
-    if (!row)
+    const Calculation* calculation = calculationOf(itemIndex);
+    if (!calculation)
         return;
 
-    row_ = row;
-    maskEdit(2).setMask(row->mask2);
+    row_ = modeRowOf(*calculation);
+    for (int number = 1; number <= FieldCount; ++number) {
+        if (const auto quantity = calculation->inputFields[number - 1]) {
+            fieldQuantities_[number - 1] = *quantity;
+            const std::string mask = fieldMask(number, *quantity);
+            if (maskEdit(number).mask() != mask)
+                maskEdit(number).setMask(mask);
+        }
+    }
     for (auto& field : fields_)
         field.setText("");
     edit6Text_.clear();
     edit7Text_.clear();
     lastSolution_.reset();
-    kayty_[0] = row->kayty1;
+    // A hidden field needs no visit.
+    for (int number = 1; number <= FieldCount; ++number)
+        kayty_[number - 1] = !calculation->inputFields[number - 1].has_value();
 }
 
 void CalculationForm::MaskEdit1Exit()
 {
-    repairEmpty(1, EmptySpeed, SpeedReplacement);
-    markVisited(1);
+    fieldExit(1);
 }
 
 void CalculationForm::MaskEdit2Exit()
 {
-    repairEmpty(2, EmptySpeed, SpeedReplacement);
-    repairEmpty(2, EmptyDirection3, DirectionReplacement);
-    markVisited(2);
+    fieldExit(2);
 }
 
 void CalculationForm::MaskEdit3Exit()
 {
-    checkDirection(3);
+    fieldExit(3);
 }
 
 void CalculationForm::MaskEdit4Exit()
 {
-    checkDirection(4);
+    fieldExit(4);
 }
 
 void CalculationForm::MaskEdit5Exit()
 {
-    repairEmpty(5, EmptyCurrentSpeed, SpeedReplacement);
-    markVisited(5);
+    fieldExit(5);
 }
 
-void CalculationForm::repairEmpty(int number, std::string_view emptyText, std::string_view replacement)
+void CalculationForm::fieldExit(int number)
 {
-    if (maskEdit(number).text() != emptyText)
-        return;
-    maskEdit(number).setText(replacement);
-    messages_.showMessage(ValueMissingMessage);
-}
-
-void CalculationForm::checkDirection(int number)
-{
-    repairEmpty(number, EmptyDirection, DirectionReplacement);
-    std::int32_t direction = textToInt(maskEdit(number).text());
-    if (direction > 360) {
-        while (direction >= 360)
-            direction -= 360;
-        maskEdit(number).setText(formatInt(direction));
-        messages_.showMessage(DirectionRangeMessage);
+    MaskedField& field = maskEdit(number);
+    if (field.text() == emptyText(field.mask())) {
+        field.setText(isDirection(fieldQuantities_[number - 1]) ? DirectionReplacement : SpeedReplacement);
+        messages_.showMessage(ValueMissingMessage);
+    }
+    if (FieldStyles[number - 1].directionCheckedOnExit) {
+        std::int32_t direction = textToInt(field.text());
+        if (direction > 360) {
+            while (direction >= 360)
+                direction -= 360;
+            field.setText(formatInt(direction));
+            messages_.showMessage(DirectionRangeMessage);
+        }
     }
     markVisited(number);
 }
@@ -178,44 +214,37 @@ float CalculationForm::readField(int number) const
     }
 }
 
+// Whole turns off a direction above 360, each step stored as a single; the field
+// then shows the value in general form.
+void CalculationForm::wrapDirection(int number, Quantity quantity)
+{
+    float& direction = stateField(state_, quantity);
+    if (direction <= 360)
+        return;
+    do
+        direction = static_cast<float>(static_cast<long double>(direction) - 360);
+    while (direction >= 360);
+    maskEdit(number).setText(formatGeneral(direction, decimalSeparator_));
+}
+
+// Reads the given fields in their order, storing each value as it is read, so
+// that a field that fails to convert leaves the earlier ones stored.
 void CalculationForm::LaskenappiClick()
 {
-    switch (state_.Laskenta) {
-    case 0:
-        state_.Nvs = readField(2);
-        state_.Svs = readField(3);
-        state_.Vs = readField(4);
-        state_.Vn = readField(5);
-        LaskeSpsNps(state_);
-        edit6Text_ = degreesText(state_.Sps, decimalSeparator_);
-        edit7Text_ = knotsText(state_.Nps, decimalSeparator_);
-        break;
-    case 1:
-        state_.Nvs = readField(2);
-        state_.Sps = readField(3);
-        state_.Vs = readField(4);
-        state_.Vn = readField(5);
-        LaskeSvsNps(state_);
-        edit6Text_ = degreesText(state_.Svs, decimalSeparator_);
-        edit7Text_ = knotsText(state_.Nps, decimalSeparator_);
-        break;
-    case 2:
-        state_.Nps = readField(1);
-        state_.Sps = readField(2);
-        state_.Svs = readField(3);
-        if (state_.Sps > 360) {
-            do
-                state_.Sps = static_cast<float>(static_cast<long double>(state_.Sps) - 360);
-            while (state_.Sps >= 360);
-            maskEdit(2).setText(formatGeneral(state_.Sps, decimalSeparator_));
-        }
-        state_.Vs = readField(4);
-        state_.Vn = readField(5);
-        LaskeNvs(state_);
-        edit6Text_ = knotsText(state_.Nvs, decimalSeparator_);
-        break;
-    default: return;
+    const Calculation* calculation = calculationOf(state_.Laskenta);
+    if (!calculation)
+        return;
+    for (int number = 1; number <= FieldCount; ++number) {
+        if (const auto quantity = calculation->inputFields[number - 1])
+            stateField(state_, *quantity) = readField(number);
+        if (calculation->wrap && calculation->wrap->afterField == number)
+            wrapDirection(calculation->wrap->field, *calculation->inputFields[calculation->wrap->field - 1]);
     }
+    calculation->routine(state_);
+    edit6Text_ = valueText(
+        *calculation->resultFields[0], stateField(state_, *calculation->resultFields[0]), decimalSeparator_);
+    if (const auto second = calculation->resultFields[1])
+        edit7Text_ = valueText(*second, stateField(state_, *second), decimalSeparator_);
     lastSolution_ = SolvedTriangle{state_.Laskenta, state_};
 }
 

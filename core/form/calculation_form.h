@@ -14,19 +14,14 @@
 
 namespace reittora {
 
-// One row of the mode table: what the mode set-up applies for a calculation.
+// What the mode set-up shows for a calculation, derived from its fields.
 struct ModeRow {
     bool npsFieldShown; // Label1 and MaskEdit1
     std::string_view label2;
-    std::string_view mask2; // MaskEdit2's mask
     std::string_view label3;
     std::string_view label6;
     bool secondResultShown; // Label7 and Edit7
-    bool kayty1;            // Kayty1 after the set-up: preset where MaskEdit1 is hidden
 };
-
-// The row of mode 0, 1 or 2; nullptr for any other index.
-const ModeRow* modeRow(int laskenta);
 
 // Shows a message and returns once the user has closed it.
 class MessageSink {
@@ -40,7 +35,7 @@ inline constexpr std::string_view DirectionRangeMessage = " Arvo pitää olla v�
 
 class CalculationForm {
 public:
-    static constexpr int FieldCount = 5;
+    static constexpr int FieldCount = static_cast<int>(InputFieldCount);
 
     CalculationForm(SolverState& state, MessageSink& messages);
 
@@ -48,7 +43,7 @@ public:
     MaskedField& maskEdit(int number);
     const MaskedField& maskEdit(int number) const;
 
-    const ModeRow& row() const { return *row_; }
+    const ModeRow& row() const { return row_; }
     bool kayty(int number) const;
     bool laskenappiEnabled() const { return laskenappiEnabled_; }
     const std::string& edit6Text() const { return edit6Text_; }
@@ -73,16 +68,19 @@ public:
     void LaskenappiClick();
 
 private:
-    void repairEmpty(int number, std::string_view emptyText, std::string_view replacement);
-    void checkDirection(int number);
+    void fieldExit(int number);
     void markVisited(int number);
     float readField(int number) const;
+    void wrapDirection(int number, Quantity quantity);
 
     SolverState& state_;
     MessageSink& messages_;
+    // What each field holds: its quantity in the current mode, or for a hidden
+    // field the one it held when last shown.
+    std::array<Quantity, FieldCount> fieldQuantities_;
     std::array<MaskedField, FieldCount> fields_;
     std::array<bool, FieldCount> kayty_{};
-    const ModeRow* row_;
+    ModeRow row_;
     bool laskenappiEnabled_ = false;
     std::string edit6Text_;
     std::string edit7Text_;

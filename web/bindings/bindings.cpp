@@ -3,7 +3,6 @@
 
 #include "box_texts.h"
 #include "calculations.h"
-#include "result_text.h"
 #include "web_calculator.h"
 
 #include <emscripten/bind.h>
@@ -166,8 +165,7 @@ val solve(int laskenta, float first, float second, float third, float fourth, fl
         return result;
     }
     for (Quantity q : calculation->sought) {
-        const float value = stateField(s, q);
-        result.set(std::string(abbreviation(q)), isDirection(q) ? degreesText(value, ',') : knotsText(value, ','));
+        result.set(std::string(abbreviation(q)), valueText(q, stateField(s, q), ','));
     }
     return result;
 }
