@@ -121,6 +121,8 @@ TEST(CliArguments, ProblemIsNamedInOneLineAndExitsTwo)
         {{}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
         {{"--svs", "90"}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
         {{"kurssi"}, "tuntematon lasku 'kurssi' (sps-nps, svs-nps tai nvs)"},
+        // Still one line, and no terminal control reaches the screen.
+        {{"kurs\nsi\x1B[2J"}, "tuntematon lasku 'kurs?si?[2J' (sps-nps, svs-nps tai nvs)"},
         {{"nvs", "nvs"}, "ylimääräinen argumentti 'nvs'"},
         {{"sps-nps", "--svs", "90", "--nvs", "10,0", "--vs", "180"}, "puuttuu --vn"},
         {{"nvs", "--nps", "9,8", "--sps", "90", "--svs", "102", "--vs", "0", "--vn", "2,0", "--nvs", "1"},

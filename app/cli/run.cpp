@@ -6,6 +6,7 @@
 #include "quantities.h"
 #include "sheet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -52,9 +53,14 @@ Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
 2 virheellinen komento tai taulukko.
 )";
 
+// The message in one line: control characters of a quoted argument or cell,
+// a line break or a terminal's escape, are shown as '?'.
 void reportCannotRun(std::ostream& err, std::string_view message)
 {
-    err << ProgramName << ": " << message << '\n';
+    std::string line(message);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
+    err << ProgramName << ": " << line << '\n';
 }
 
 int runCalculation(const CalculationRequest& request, std::ostream& out, std::ostream& err)
