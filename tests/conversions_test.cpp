@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace reittora {
@@ -44,6 +46,21 @@ TEST(TextToFloat, RoundsCorrectlyToExtendedPrecision)
     EXPECT_EQ(textToFloat("0,1", ','), 0.1L);
     EXPECT_NE(textToFloat("0,1", ','), static_cast<long double>(0.1));
     EXPECT_EQ(textToFloat("1,18973149535723176502E4932", ','), std::numeric_limits<long double>::max());
+}
+
+TEST(TextToFloat, ShortDecimalsAreTheNearestLongDouble)
+{
+    // Random decimals up to the longest that a long double's mantissa holds as an
+    // integer, against the C library's correctly rounded reading.
+    std::mt19937_64 random(1);
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits = std::to_string(random() % 10'000'000'000'000'000'000ULL);
+        const std::size_t point = random() % (digits.size() + 1);
+        const std::string text = (random() % 2 ? "-" : "") + digits.insert(point, ",");
+        std::string c = text;
+        c[c.find(',')] = '.';
+        EXPECT_EQ(textToFloat(text, ','), std::strtold(c.c_str(), nullptr)) << text;
+    }
 }
 
 TEST(TextToFloat, RejectsWithTheTextUnchanged)

@@ -17,6 +17,11 @@ bool isLineEnd(char c)
     return c == '\n' || c == '\r';
 }
 
+bool needsQuotes(char c)
+{
+    return c == Separator || c == Quote || isLineEnd(c);
+}
+
 } // namespace
 
 RecordReader::RecordReader(ByteSource& source)
@@ -146,7 +151,7 @@ Record splitRecord(std::string_view text)
 
 void appendField(std::string& line, std::string_view field)
 {
-    if (field.find_first_of(";\"\r\n") == std::string_view::npos) {
+    if (std::none_of(field.begin(), field.end(), needsQuotes)) {
         line += field;
         return;
     }
