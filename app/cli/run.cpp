@@ -47,10 +47,11 @@ Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS) ja suureiden
 sarakkeet SPS, NPS, SVS, NVS, VS, VN missä järjestyksessä tahansa; muut
 sarakkeet kulkevat läpi. Taulukko tulostetaan haetut sarakkeet täytettyinä,
 viimeisenä sarake virhe. Lainausmerkkeihin ("...") pantu kenttä voi sisältää
-puolipisteen; "" on sen sisällä lainausmerkki.
+puolipisteen ja rivinvaihdon; "" on sen sisällä lainausmerkki. Taulukon on
+oltava UTF-8-muodossa.
 
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
-2 virheellinen komento tai taulukko.
+2 virheellinen komento tai taulukko tai tulostetta ei voitu kirjoittaa.
 )";
 
 // The message in one line: control characters of a quoted argument or cell,
