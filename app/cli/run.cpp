@@ -2,12 +2,13 @@
 
 #include "arguments.h"
 #include "box_texts.h"
+#include "byte_source.h"
 #include "quantities.h"
 #include "sheet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <variant>
 #include <vector>
@@ -46,15 +47,21 @@ Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS) ja suureiden
 sarakkeet SPS, NPS, SVS, NVS, VS, VN missä järjestyksessä tahansa; muut
 sarakkeet kulkevat läpi. Taulukko tulostetaan haetut sarakkeet täytettyinä,
 viimeisenä sarake virhe. Lainausmerkkeihin ("...") pantu kenttä voi sisältää
-puolipisteen; "" on sen sisällä lainausmerkki.
+puolipisteen ja rivinvaihdon; "" on sen sisällä lainausmerkki. Taulukon on
+oltava UTF-8-muodossa.
 
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
-2 virheellinen komento tai taulukko.
+2 virheellinen komento tai taulukko tai tulostetta ei voitu kirjoittaa.
 )";
 
+// The message in one line: control characters of a quoted argument or cell,
+// a line break or a terminal's escape, are shown as '?'.
 void reportCannotRun(std::ostream& err, std::string_view message)
 {
-    err << ProgramName << ": " << message << '\n';
+    std::string line(message);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
+    err << ProgramName << ": " << line << '\n';
 }
 
 int runCalculation(const CalculationRequest& request, std::ostream& out, std::ostream& err)
@@ -73,20 +80,6 @@ int runCalculation(const CalculationRequest& request, std::ostream& out, std::os
     return Answered;
 }
 
-// Nothing when the stream fails while reading, a directory given as a file for one.
-std::optional<std::string> readAll(std::istream& in)
-{
-    std::string text;
-    char chunk[4096];
-    while (in) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
-
 int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
     const bool fromInput = request.path == StandardInputPath;
@@ -95,21 +88,29 @@ int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, s
     if (!fromInput)
         file.open(request.path, std::ios::binary);
     std::istream& stream = fromInput ? in : file;
-
-    const std::optional<std::string> table = stream ? readAll(stream) : std::nullopt;
-    if (!table) {
+    if (!stream) {
         reportCannotRun(err, source + ": ei voi lukea");
         return CannotRun;
     }
     try {
-        // Written only once all is solved: an unusable sheet leaves the output empty.
-        const SolvedSheet solved = solveSheet(*table);
-        out << solved.text;
-        return solved.everyRowAnswered ? Answered : NotAnswered;
+        StreamSource table(stream);
+        return solveSheet(table, out) ? Answered : NotAnswered;
     } catch (const SheetError& error) {
         reportCannotRun(err, source + ": " + error.what());
-        return CannotRun;
+    } catch (const ReadError& error) {
+        reportCannotRun(err, source + ": " + error.what());
     }
+    return CannotRun;
+}
+
+int runRequest(const Request& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    if (const auto* calculation = std::get_if<CalculationRequest>(&request))
+        return runCalculation(*calculation, out, err);
+    if (const auto* sheet = std::get_if<SheetRequest>(&request))
+        return runSheet(*sheet, in, out, err);
+    out << UsageText;
+    return Answered;
 }
 
 } // namespace
@@ -124,12 +125,16 @@ int run(std::span<const std::string> arguments, std::istream& in, std::ostream& 
         return CannotRun;
     }
 
-    if (const auto* calculation = std::get_if<CalculationRequest>(&request))
-        return runCalculation(*calculation, out, err);
-    if (const auto* sheet = std::get_if<SheetRequest>(&request))
-        return runSheet(*sheet, in, out, err);
-    out << UsageText;
-    return Answered;
+    try {
+        const int exitCode = runRequest(request, in, out, err);
+        // What was written must have reached its destination, a full disk being no success.
+        if (!out.flush())
+            throw WriteError();
+        return exitCode;
+    } catch (const WriteError& error) {
+        reportCannotRun(err, error.what());
+        return CannotRun;
+    }
 }
 
 } // namespace reittora::cli
