@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "box_texts.h"
+#include "picture_output.h"
 #include "quantities.h"
 #include "sheet.h"
 
@@ -22,7 +23,7 @@ constexpr std::string_view UsageText = R"(Käyttö:
   reittora-cli sps-nps --svs SUUNTA --nvs NOPEUS --vs SUUNTA --vn NOPEUS
   reittora-cli svs-nps --sps SUUNTA --nvs NOPEUS --vs SUUNTA --vn NOPEUS
   reittora-cli nvs --nps NOPEUS --sps SUUNTA --svs SUUNTA --vs SUUNTA --vn NOPEUS
-  reittora-cli --csv TIEDOSTO
+  reittora-cli --csv TIEDOSTO [--kuvat HAKEMISTO]
   reittora-cli --help
 
 Laskut:
@@ -41,12 +42,17 @@ Suunnat ovat kokonaislukuja 0-360, nopeudet 0-99,9 ja virran nopeus 0-9,9
 enintään yhdellä desimaalilla; desimaalierotin on pilkku tai piste. Arvon voi
 antaa myös muodossa --svs=90.
 
+--kuva KUVA kirjoittaa laskun vektorikolmion kuvaksi, SVG- tai PNG-muodossa
+nimen päätteen (.svg, .png) mukaan.
+
 --csv lukee puolipisteillä erotellun taulukon tiedostosta, - vakiosyötteestä.
 Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS) ja suureiden
 sarakkeet SPS, NPS, SVS, NVS, VS, VN missä järjestyksessä tahansa; muut
 sarakkeet kulkevat läpi. Taulukko tulostetaan haetut sarakkeet täytettyinä,
 viimeisenä sarake virhe. Lainausmerkkeihin ("...") pantu kenttä voi sisältää
-puolipisteen; "" on sen sisällä lainausmerkki.
+puolipisteen; "" on sen sisällä lainausmerkki. --kuvat HAKEMISTO kirjoittaa
+hakemistoon jokaisen lasketun rivin kolmion PNG-kuvaksi rivi-N.png, missä N on
+rivin numero otsikkorivin jälkeen (ensimmäinen on 1).
 
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
 2 virheellinen komento tai taulukko.
@@ -57,8 +63,30 @@ void reportCannotRun(std::ostream& err, std::string_view message)
     err << ProgramName << ": " << message << '\n';
 }
 
+struct NamedPicture {
+    std::string path;
+    SolvedTriangle triangle;
+};
+
+// Each picture under its name; the first that cannot be written ends the run.
+int writePictures(const std::vector<NamedPicture>& pictures, std::ostream& err)
+{
+    const PictureWriter writer;
+    for (const NamedPicture& picture : pictures) {
+        if (!writer.write(picture.path, picture.triangle)) {
+            reportCannotRun(err, picture.path + ": kuvaa ei voi kirjoittaa");
+            return NotAnswered;
+        }
+    }
+    return Answered;
+}
+
 int runCalculation(const CalculationRequest& request, std::ostream& out, std::ostream& err)
 {
+    if (request.picturePath && !isPictureName(*request.picturePath)) {
+        reportCannotRun(err, std::string(PictureOption) + ": nimen pitää päättyä .svg tai .png");
+        return CannotRun;
+    }
     SolverState state = request.inputs;
     std::vector<Answer> answers;
     try {
@@ -70,7 +98,22 @@ int runCalculation(const CalculationRequest& request, std::ostream& out, std::os
     }
     for (const Answer& answer : answers)
         out << abbreviation(answer.quantity) << ' ' << resultText(answer.quantity, answer.value) << '\n';
+    if (request.picturePath)
+        return writePictures({{*request.picturePath, {request.calculation->laskenta, state}}}, err);
     return Answered;
+}
+
+// One picture a row answered, in the directory, named by the row's number.
+int writeRowPictures(const std::string& directory, const std::vector<AnsweredRow>& rows, std::ostream& err)
+{
+    if (!PictureWriter::makeDirectory(directory)) {
+        reportCannotRun(err, directory + ": hakemistoa ei voi luoda");
+        return NotAnswered;
+    }
+    std::vector<NamedPicture> pictures;
+    for (const AnsweredRow& row : rows)
+        pictures.push_back({rowPictureName(directory, row.number), row.triangle});
+    return writePictures(pictures, err);
 }
 
 // Nothing when the stream fails while reading, a directory given as a file for one.
@@ -105,7 +148,10 @@ int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, s
         // Written only once all is solved: an unusable sheet leaves the output empty.
         const SolvedSheet solved = solveSheet(*table);
         out << solved.text;
-        return solved.everyRowAnswered ? Answered : NotAnswered;
+        const int pictures = request.pictureDirectory
+            ? writeRowPictures(*request.pictureDirectory, solved.answeredRows, err)
+            : Answered;
+        return solved.everyRowAnswered && pictures == Answered ? Answered : NotAnswered;
     } catch (const SheetError& error) {
         reportCannotRun(err, source + ": " + error.what());
         return CannotRun;

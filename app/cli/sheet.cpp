@@ -91,8 +91,9 @@ std::string recordProblem(const Record& record, std::size_t width)
     return {};
 }
 
-// Fills the row's sought cells; returns the row's error text, empty when answered.
-std::string answerRow(Cells& cells, const Columns& columns)
+// Fills the row's sought cells and its triangle; returns the row's error text,
+// empty when answered.
+std::string answerRow(Cells& cells, const Columns& columns, std::optional<SolvedTriangle>& triangle)
 {
     const std::string_view name = trimmed(cells[columns.calculation()]);
     if (name.empty())
@@ -121,6 +122,7 @@ std::string answerRow(Cells& cells, const Columns& columns)
     } catch (const SolverError& error) {
         return errorBoxText(error.what());
     }
+    triangle = SolvedTriangle{calculation->laskenta, state};
     return {};
 }
 
@@ -171,15 +173,19 @@ SolvedSheet solveSheet(std::string_view table)
             headerCells[*column] = abbreviation(quantity);
     }
 
-    SolvedSheet solved{outputLine(headerCells, columns, std::string(ErrorColumn)), true};
-    for (const Record& row : rows) {
+    SolvedSheet solved{outputLine(headerCells, columns, std::string(ErrorColumn)), true, {}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Record& row = rows[i];
         std::string error = recordProblem(row, columns.headerWidth());
         // Fields beyond the header are not the appended columns' cells.
         const auto kept = std::span(row.fields).first(std::min(row.fields.size(), columns.headerWidth()));
         Cells cells(kept.begin(), kept.end());
         cells.resize(columns.width());
+        std::optional<SolvedTriangle> triangle;
         if (error.empty())
-            error = answerRow(cells, columns);
+            error = answerRow(cells, columns, triangle);
+        if (triangle)
+            solved.answeredRows.push_back({i + 1, *triangle});
         solved.everyRowAnswered = solved.everyRowAnswered && error.empty();
         solved.text += outputLine(cells, columns, std::move(error));
     }

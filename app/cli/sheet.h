@@ -3,9 +3,13 @@
 // row, one calculation a row, written back with the sought columns filled in and
 // a last column "virhe" for the rows that could not be answered.
 
+#include "calculation_form.h"
+
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reittora::cli {
 
@@ -15,9 +19,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A row's triangle, by the row's number under the header (the first is 1).
+struct AnsweredRow {
+    std::size_t number;
+    SolvedTriangle triangle;
+};
+
 struct SolvedSheet {
     std::string text;
     bool everyRowAnswered;
+    std::vector<AnsweredRow> answeredRows;
 };
 
 // Columns "laskenta" (required), SPS, NPS, SVS, NVS, VS, VN in any order and case;
