@@ -12,17 +12,17 @@ namespace {
 
 // Each smaller scale tried is this share of the one before.
 constexpr double ShrinkStep = 0.93;
-// Labels beside their lines are worth giving up this much of the scale for
-// before leader lines are tried.
-constexpr double LeastScaleWithoutLeaders = 0.5;
 constexpr int MostShrinks = 70;
+// Where the triangle is tried in the room the area leaves it, as shares of that
+// room each way: the middle first.
+constexpr PixelPoint Shifts[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 // How far a leader line takes a label out, step by step.
 constexpr double LeaderStep = 14;
 constexpr int LeaderSteps = 8;
 // Where along its line a label is tried, the middle first.
 constexpr std::array AlongShares = {0.5, 0.35, 0.65, 0.2, 0.8};
 // Tries of label positions before a scale is given up as too crowded.
-constexpr int MostTries = 4000;
+constexpr int MostTries = 1000;
 // Between the scale bar, its text, the north arrow's letter and the arrow.
 constexpr double MarkSpacing = 6;
 
@@ -194,10 +194,28 @@ TextAlignment alignmentTowards(PixelPoint direction)
     return TextAlignment::Centre;
 }
 
+// How far from its own place a label may go, the nearest first, and the share
+// of the fitted scale the drawing is worth shrinking to for keeping it there.
+enum class Freedom { OwnSide, EitherSide, WithLeader };
+
+struct FreedomStep {
+    Freedom freedom;
+    double leastScale;
+};
+
+// Outside the triangle is worth a little of the scale, beside the line much
+// of it; a leader line is the last resort.
+constexpr FreedomStep FreedomSteps[] = {
+    {Freedom::OwnSide, 0.75},
+    {Freedom::EitherSide, 0.5},
+    {Freedom::WithLeader, 0},
+};
+
 // Where a label may go, the best first: beside its line on its own side, then
 // on the other, then round about with a leader line, farther and farther out.
-std::vector<PlacedLabel> candidates(const LabelTask& task, bool withLeaders)
+std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom)
 {
+    const bool withLeaders = freedom == Freedom::WithLeader;
     const double diagonal = std::numbers::sqrt2 / 2;
     const std::array<PixelPoint, 10> directions = {task.side, -task.side, PixelPoint{1, 0}, {-1, 0}, {0, -1}, {0, 1},
         {diagonal, -diagonal}, {-diagonal, -diagonal}, {diagonal, diagonal}, {-diagonal, diagonal}};
@@ -209,7 +227,7 @@ std::vector<PlacedLabel> candidates(const LabelTask& task, bool withLeaders)
             const PixelPoint direction = directions[i];
             const bool beside = task.dot || i < 2;
             const bool leader = level > 0 || !beside;
-            if (leader && !withLeaders)
+            if ((leader && !withLeaders) || (freedom == Freedom::OwnSide && !task.dot && i != 0))
                 continue;
             for (const double share : AlongShares) {
                 const PixelPoint anchor = task.line.from + share * (task.line.to - task.line.from);
@@ -284,12 +302,12 @@ private:
 // Depth first: each label in turn at its best place that still fits.
 class LabelSearch {
 public:
-    LabelSearch(std::vector<LabelTask> tasks, Placement placement, bool withLeaders)
+    LabelSearch(std::vector<LabelTask> tasks, Placement placement, Freedom freedom)
         : tasks_(std::move(tasks))
         , placement_(std::move(placement))
     {
         for (const LabelTask& task : tasks_)
-            candidates_.push_back(candidates(task, withLeaders));
+            candidates_.push_back(candidates(task, freedom));
         chosen_.resize(tasks_.size());
     }
 
@@ -382,10 +400,14 @@ std::vector<LabelTask> labelTasks(const TriangleGeometry& g, TriangleLayout& l, 
     return tasks;
 }
 
-// Puts the triangle's bounds in the middle of the area at the layout's scale.
-void centreTriangle(TriangleLayout& l, const ChartBounds& bounds, const PixelRect& area)
+// Puts the triangle's bounds in the middle of the area at the layout's scale,
+// or moved from there by the given share of the room left on either side.
+void centreTriangle(TriangleLayout& l, const ChartBounds& bounds, const PixelRect& area, PixelPoint moved = {})
 {
-    const PixelPoint areaCentre{area.left + area.width / 2, area.top + area.height / 2};
+    const double roomX = area.width - l.scale * bounds.width();
+    const double roomY = area.height - l.scale * bounds.height();
+    const PixelPoint areaCentre{
+        area.left + area.width / 2 + moved.x * roomX / 2, area.top + area.height / 2 + moved.y * roomY / 2};
     l.origin = {areaCentre.x - l.scale * (bounds.minEast + bounds.maxEast) / 2,
         areaCentre.y + l.scale * (bounds.minNorth + bounds.maxNorth) / 2};
 }
@@ -492,13 +514,13 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
     const PixelRect area = placeMarks(l, sizes, view);
     const double fitted = fittedScale(geometry, l, sizes, area);
 
-    // The largest scale at which every label finds a place; leader lines only
-    // when labels beside their lines would make the drawing much smaller.
-    const auto tryScale = [&](double scale, bool withLeaders) {
+    // The largest scale at which every label finds a place, each as near its
+    // own place as is worth the scale.
+    const auto tryPlace = [&](double scale, Freedom freedom, PixelPoint moved) {
         l.scale = scale;
-        centreTriangle(l, geometry.bounds, area);
+        centreTriangle(l, geometry.bounds, area, moved);
         const std::vector<Obstacle> obstacles = triangleObstacles(geometry, l);
-        LabelSearch search(labelTasks(geometry, l, sizes), Placement(area, obstacles), withLeaders);
+        LabelSearch search(labelTasks(geometry, l, sizes), Placement(area, obstacles), freedom);
         if (!search.run())
             return false;
         search.write();
@@ -509,13 +531,23 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
         centreDrawing(l, all, area);
         return true;
     };
+    // Labels kept beside their lines may need the triangle off the middle, to
+    // the side where there is room for them.
+    const auto tryScale = [&](double scale, Freedom freedom) {
+        if (freedom == Freedom::WithLeader)
+            return tryPlace(scale, freedom, {});
+        for (const PixelPoint moved : Shifts)
+            if (tryPlace(scale, freedom, moved))
+                return true;
+        return false;
+    };
     bool placed = false;
-    for (const bool withLeaders : {false, true}) {
+    for (const FreedomStep& step : FreedomSteps) {
         for (int shrink = 0; shrink <= MostShrinks && !placed; ++shrink) {
             const double scale = fitted * std::pow(ShrinkStep, shrink);
-            if (!withLeaders && scale < LeastScaleWithoutLeaders * fitted)
+            if (scale < step.leastScale * fitted)
                 break;
-            placed = tryScale(scale, withLeaders);
+            placed = tryScale(scale, step.freedom);
         }
         if (placed)
             break;
@@ -524,7 +556,7 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
         l.clear = false;
         l.scale = fitted;
         centreTriangle(l, geometry.bounds, area);
-        LabelSearch(labelTasks(geometry, l, sizes), Placement(area, {}), false).writeFirstChoices();
+        LabelSearch(labelTasks(geometry, l, sizes), Placement(area, {}), Freedom::OwnSide).writeFirstChoices();
     }
     drawScaleBar(l, geometry.scaleBar, sizes.scaleBar);
     return l;
