@@ -280,8 +280,8 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSe
     std::optional<ChartPoint> currentLabelSide;
     std::optional<ChartPoint> groundLabelSide;
     if (groundOverWater || groundOverCurrent || currentOverWater) {
-        const DrawnVector& line = g.ground.dot ? g.water : g.ground;
-        const ChartPoint side = starboardOf(unit(line.end - line.start));
+        const DrawnVector& shared = g.ground.dot ? g.water : g.ground;
+        const ChartPoint side = starboardOf(unit(shared.end - shared.start));
         const ChartPoint apart = (SideBySideRatio * extent) * side;
         if (groundOverWater || groundOverCurrent) {
             shift(g.ground, apart);

@@ -127,7 +127,7 @@ const WorkedExample WorkedExamples[] = {
 class WorkedExampleTest : public testing::TestWithParam<WorkedExample> { };
 
 INSTANTIATE_TEST_SUITE_P(Modes, WorkedExampleTest, testing::ValuesIn(WorkedExamples),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(WorkedExampleTest, LabelsShowTheValuesAndWhichAreSought)
 {

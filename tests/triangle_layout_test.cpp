@@ -161,7 +161,7 @@ const NamedCase EverydayCases[] = {
 class EverydayCaseTest : public testing::TestWithParam<NamedCase> { };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EverydayCaseTest, testing::ValuesIn(EverydayCases),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(EverydayCaseTest, IsCleanInEveryView)
 {
