@@ -206,7 +206,7 @@ struct FreedomStep {
 // Outside the triangle is worth a little of the scale, beside the line much
 // of it; a leader line is the last resort.
 constexpr FreedomStep FreedomSteps[] = {
-    {Freedom::OwnSide, 0.75},
+    {Freedom::OwnSide, 0.7},
     {Freedom::EitherSide, 0.5},
     {Freedom::WithLeader, 0},
 };
