@@ -32,3 +32,14 @@ void QtMessageBoxes::showError(const QString& text)
 {
     showBox(title_, text, QMessageBox::Critical);
 }
+
+bool QtMessageBoxes::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title_, text, QMessageBox::NoButton);
+    QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "box_texts.h"
 #include "byte_source.h"
+#include "picture_output.h"
 #include "quantities.h"
 #include "sheet.h"
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,7 +26,7 @@ constexpr std::string_view UsageText = R"(Käyttö:
   reittora-cli sps-nps --svs SUUNTA --nvs NOPEUS --vs SUUNTA --vn NOPEUS
   reittora-cli svs-nps --sps SUUNTA --nvs NOPEUS --vs SUUNTA --vn NOPEUS
   reittora-cli nvs --nps NOPEUS --sps SUUNTA --svs SUUNTA --vs SUUNTA --vn NOPEUS
-  reittora-cli --csv TIEDOSTO
+  reittora-cli --csv TIEDOSTO [--kuvat HAKEMISTO]
   reittora-cli --help
 
 Laskut:
@@ -42,13 +45,18 @@ Suunnat ovat kokonaislukuja 0-360, nopeudet 0-99,9 ja virran nopeus 0-9,9
 enintään yhdellä desimaalilla; desimaalierotin on pilkku tai piste. Arvon voi
 antaa myös muodossa --svs=90.
 
+--kuva KUVA kirjoittaa laskun vektorikolmion kuvaksi, SVG- tai PNG-muodossa
+nimen päätteen (.svg, .png) mukaan.
+
 --csv lukee puolipisteillä erotellun taulukon tiedostosta, - vakiosyötteestä.
 Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS) ja suureiden
 sarakkeet SPS, NPS, SVS, NVS, VS, VN missä järjestyksessä tahansa; muut
 sarakkeet kulkevat läpi. Taulukko tulostetaan haetut sarakkeet täytettyinä,
 viimeisenä sarake virhe. Lainausmerkkeihin ("...") pantu kenttä voi sisältää
 puolipisteen ja rivinvaihdon; "" on sen sisällä lainausmerkki. Taulukon on
-oltava UTF-8-muodossa.
+oltava UTF-8-muodossa. --kuvat HAKEMISTO kirjoittaa hakemistoon jokaisen
+lasketun rivin kolmion PNG-kuvaksi rivi-N.png, missä N on rivin numero
+otsikkorivin jälkeen (ensimmäinen on 1, tyhjätkin rivit lasketaan).
 
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
 2 virheellinen komento tai taulukko tai tulostetta ei voitu kirjoittaa.
@@ -64,8 +72,20 @@ void reportCannotRun(std::ostream& err, std::string_view message)
     err << ProgramName << ": " << line << '\n';
 }
 
+int writePicture(const std::string& path, const SolvedTriangle& triangle, std::ostream& err)
+{
+    if (PictureWriter().write(path, triangle))
+        return Answered;
+    reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa");
+    return NotAnswered;
+}
+
 int runCalculation(const CalculationRequest& request, std::ostream& out, std::ostream& err)
 {
+    if (request.picturePath && !isPictureName(*request.picturePath)) {
+        reportCannotRun(err, std::string(PictureOption) + ": nimen pitää päättyä .svg tai .png");
+        return CannotRun;
+    }
     SolverState state = request.inputs;
     std::vector<Answer> answers;
     try {
@@ -77,8 +97,44 @@ int runCalculation(const CalculationRequest& request, std::ostream& out, std::os
     }
     for (const Answer& answer : answers)
         out << abbreviation(answer.quantity) << ' ' << resultText(answer.quantity, answer.value) << '\n';
+    if (request.picturePath)
+        return writePicture(*request.picturePath, {request.calculation->laskenta, state}, err);
     return Answered;
 }
+
+// Each answered row's picture, written into the directory as the sheet is
+// solved. After the first that cannot be written no more are tried.
+class RowPictures {
+public:
+    RowPictures(std::string directory, std::ostream& err)
+        : directory_(std::move(directory))
+        , err_(err)
+    {
+        if (!PictureWriter::makeDirectory(directory_)) {
+            reportCannotRun(err_, directory_ + ": hakemistoa ei voi luoda");
+            failed_ = true;
+        }
+    }
+
+    void write(std::size_t rowNumber, const SolvedTriangle& triangle)
+    {
+        if (failed_)
+            return;
+        const std::string path = rowPictureName(directory_, rowNumber);
+        if (!writer_.write(path, triangle)) {
+            reportCannotRun(err_, path + ": kuvaa ei voi kirjoittaa");
+            failed_ = true;
+        }
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    const PictureWriter writer_;
+    const std::string directory_;
+    std::ostream& err_;
+    bool failed_ = false;
+};
 
 int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
@@ -94,7 +150,12 @@ int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, s
     }
     try {
         StreamSource table(stream);
-        return solveSheet(table, out) ? Answered : NotAnswered;
+        if (!request.pictureDirectory)
+            return solveSheet(table, out) ? Answered : NotAnswered;
+        RowPictures pictures(*request.pictureDirectory, err);
+        const bool answered = solveSheet(table, out,
+            [&pictures](std::size_t rowNumber, const SolvedTriangle& triangle) { pictures.write(rowNumber, triangle); });
+        return answered && !pictures.failed() ? Answered : NotAnswered;
     } catch (const SheetError& error) {
         reportCannotRun(err, source + ": " + error.what());
     } catch (const ReadError& error) {

@@ -125,6 +125,7 @@ using SoughtCells = std::array<std::optional<std::string>, AllQuantities.size()>
 struct RowResult {
     SoughtCells sought;
     std::string error; // empty when answered
+    std::optional<SolvedTriangle> triangle;
 };
 
 std::string_view fieldAt(Fields fields, std::size_t column)
@@ -158,6 +159,7 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
     for (std::optional<std::string>& cell : result.sought)
         cell.reset();
     result.error.clear();
+    result.triangle.reset();
 
     const std::string_view name = trimmed(fieldAt(row.fields, columns.calculation()));
     const Calculation* calculation = name.empty() ? nullptr : calculationNamed(name);
@@ -200,6 +202,8 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
     } catch (const SolverError& error) {
         result.error = errorBoxText(error.what());
     }
+    if (result.error.empty())
+        result.triangle = SolvedTriangle{calculation->laskenta, state};
 }
 
 // The output, written in large chunks and checked after each.
@@ -303,7 +307,7 @@ Columns settleColumns(ByteSource& source)
 
 } // namespace
 
-bool solveSheet(ByteSource& table, std::ostream& out)
+bool solveSheet(ByteSource& table, std::ostream& out, const AnsweredRowSink& onAnswered)
 {
     ReplayableSource source(table);
     const Columns columns = settleColumns(source);
@@ -316,8 +320,11 @@ bool solveSheet(ByteSource& table, std::ostream& out)
     RowResult result;
     bool headerWritten = false;
     bool everyRowAnswered = true;
+    std::size_t rowNumber = 0;
     while (reader.next(raw)) {
         splitRecord(raw.text, record);
+        if (headerWritten)
+            ++rowNumber;
         if (allBlank(record.fields)) {
             writer.writeAsItWas(raw);
         } else if (!headerWritten) {
@@ -330,6 +337,8 @@ bool solveSheet(ByteSource& table, std::ostream& out)
             answerRow(record, columns, result);
             everyRowAnswered = everyRowAnswered && result.error.empty();
             writer.writeLine(record.fields, columns, result.sought, result.error, raw.lineEnd);
+            if (result.triangle && onAnswered)
+                onAnswered(rowNumber, *result.triangle);
         }
     }
     writer.finish();

@@ -6,7 +6,10 @@
 // back as they were.
 
 #include "byte_source.h"
+#include "calculation_form.h"
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 
@@ -32,6 +35,10 @@ public:
 // other columns pass through. A "virhe" column of an earlier run is replaced.
 // Returns whether every row was answered. Throws SheetError, ReadError and
 // WriteError.
-bool solveSheet(ByteSource& table, std::ostream& out);
+//
+// Each answered row's triangle goes to onAnswered as the row is solved, with the
+// row's number: the lines after the header, blank ones included, count from 1.
+using AnsweredRowSink = std::function<void(std::size_t number, const SolvedTriangle& triangle)>;
+bool solveSheet(ByteSource& table, std::ostream& out, const AnsweredRowSink& onAnswered = {});
 
 } // namespace reittora::cli
