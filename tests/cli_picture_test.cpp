@@ -130,8 +130,9 @@ TEST_F(CliPicture, SheetWritesOnePictureForEachAnsweredRowByItsNumber)
         + " 2>&1 <<'EOF'\nlaskenta;SVS;NVS;VS;VN;SPS;NPS\nsps-nps;90;10,0;180;2,0;;\nsvs-nps;;1,0;0;2,0;90;\n\n"
           "nvs;102;;0;2,0;90;9,8\nEOF");
     EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
-    EXPECT_EQ(namesIn(pictures), std::set<std::string>({"rivi-1.png", "rivi-3.png"}));
-    for (const char* name : {"rivi-1.png", "rivi-3.png"})
+    // The blank line counts: the numbers are the lines under the header.
+    EXPECT_EQ(namesIn(pictures), std::set<std::string>({"rivi-1.png", "rivi-4.png"}));
+    for (const char* name : {"rivi-1.png", "rivi-4.png"})
         EXPECT_TRUE(isPng(contentOf(pictures / name))) << name;
 }
 

@@ -150,8 +150,8 @@ struct NamedCase {
 
 // Values a teacher meets every day, each once broken in the picture.
 const NamedCase EverydayCases[] = {
-    {"SlowHeadingAgainstCurrent", 2, {.svs = 350, .vs = 270, .vn = 1.5f, .sps = 0, .nps = 5}},
-    {"CurrentAlongTheGroundTrack", 2, {.svs = 180, .vs = 0, .vn = 2, .sps = 90, .nps = 9.8f}},
+    {"HeadingAFewDegreesOff", 2, {.svs = 350, .vs = 90, .vn = 1, .sps = 0, .nps = 5}},
+    {"CurrentAlongTheGroundTrack", 2, {.svs = 90, .vs = 90, .vn = 2, .sps = 90, .nps = 9.8f}},
     {"CurrentUndoingTheWater", 0, {.svs = 90, .nvs = 2, .vs = 270, .vn = 2}},
     {"FastWestCurrentNorth", 0, {.svs = 360, .nvs = 10, .vs = 90, .vn = 9.9f}},
     {"FastWestCurrentSouth", 0, {.svs = 180, .nvs = 10, .vs = 270, .vn = 9.9f}},

@@ -175,8 +175,8 @@ TEST_F(TriangleWindowTest, EverydayTrianglesKeepTheirLabelsWholeAndApartInTheWin
         const char* name;
         reittora::SolvedTriangle solution;
     } cases[] = {
-        {"NVS 5,0 / 0 / 350 / 270 / 1,5", solvedTriangle(2, 350, 0, 270, 1.5f, 0, 5)},
-        {"NVS 9,8 / 90 / 180 / 0 / 2,0", solvedTriangle(2, 180, 0, 0, 2, 90, 9.8f)},
+        {"NVS 5,0 / 0 / 350 / 90 / 1,0", solvedTriangle(2, 350, 0, 90, 1, 0, 5)},
+        {"NVS 9,8 / 90 / 90 / 90 / 2,0", solvedTriangle(2, 90, 0, 90, 2, 90, 9.8f)},
         {"SPS-NPS 2,0 / 90 / 270 / 2,0", solvedTriangle(0, 90, 2, 270, 2, 0, 0)},
         {"SPS-NPS 360 / 10,0 / 90 / 9,9", solvedTriangle(0, 360, 10, 90, 9.9f, 0, 0)},
         {"SPS-NPS 180 / 10,0 / 270 / 9,9", solvedTriangle(0, 180, 10, 270, 9.9f, 0, 0)},
