@@ -4,6 +4,7 @@
 #include "avut.h"
 #include "box_texts.h"
 #include "message_boxes.h"
+#include "platform_translations.h"
 #include "reittora11.h"
 #include "reittora_style.h"
 #include "solver.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 
 namespace {
 
@@ -34,6 +36,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(REITTORA_APP_ID));
     QApplication::setStyle(new ReittoraStyle);
     substituteFonts();
+    installPlatformTranslations(application, QLocale());
 
     QtMessageBoxes boxes(
         QString::fromStdString(reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));
