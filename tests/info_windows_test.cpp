@@ -7,6 +7,7 @@
 #include "splash2.h"
 #include "tiedot1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -188,6 +189,24 @@ TEST(DialogFrames, DialogsHaveACloseButtonOnlyAndCannotBeMinimised)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized(); }, 1000));
         EXPECT_TRUE(dialog->isVisible());
         dialog->hide();
+    }
+}
+
+TEST(DialogControls, EveryControlTellsAScreenReaderWhatItIsFor)
+{
+    TAboutBox aboutBox;
+    TPagesDlg pagesDlg;
+    for (QDialog* dialog : {static_cast<QDialog*>(&aboutBox), static_cast<QDialog*>(&pagesDlg)}) {
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            // The page control's own tab bar speaks with the current page's caption.
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(dialog)
+                || control->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty());
+            EXPECT_FALSE(spoken->text(QAccessible::Description).isEmpty());
+        }
     }
 }
 
