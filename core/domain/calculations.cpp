@@ -11,12 +11,12 @@ namespace {
 
 // In the order of Quantity. The ranges are those of the window's fields.
 constexpr QuantityInfo Quantities[] = {
-    {"SPS", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Sps},
-    {"NPS", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nps},
-    {"SVS", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Svs},
-    {"NVS", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nvs},
-    {"VS", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Vs},
-    {"VN", QuantityKind::Speed, "9,9", '_', 9.9L, "9,9", 1, &SolverState::Vn},
+    {"SPS", "suunta pohjan suhteen", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Sps},
+    {"NPS", "nopeus pohjan suhteen", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nps},
+    {"SVS", "suunta veden suhteen", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Svs},
+    {"NVS", "nopeus veden suhteen", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nvs},
+    {"VS", "virran suunta", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Vs},
+    {"VN", "virran nopeus", QuantityKind::Speed, "9,9", '_', 9.9L, "9,9", 1, &SolverState::Vn},
 };
 
 } // namespace
@@ -29,6 +29,20 @@ const QuantityInfo& quantityInfo(Quantity quantity)
 std::string_view abbreviation(Quantity quantity)
 {
     return quantityInfo(quantity).abbreviation;
+}
+
+std::string_view meaning(Quantity quantity)
+{
+    return quantityInfo(quantity).meaning;
+}
+
+std::optional<Quantity> quantityNamed(std::string_view abbreviation)
+{
+    for (const Quantity quantity : AllQuantities) {
+        if (quantityInfo(quantity).abbreviation == abbreviation)
+            return quantity;
+    }
+    return std::nullopt;
 }
 
 bool isDirection(Quantity quantity)

@@ -33,6 +33,7 @@ enum class QuantityKind { Direction, Speed };
 
 struct QuantityInfo {
     std::string_view abbreviation; // "SPS"
+    std::string_view meaning;      // in lower case: "suunta pohjan suhteen"
     QuantityKind kind;
     // The digit positions of a field for it ("999", "99,9") and what an empty
     // position shows there.
@@ -49,6 +50,12 @@ const QuantityInfo& quantityInfo(Quantity quantity);
 
 // "SPS", "NPS", ...
 std::string_view abbreviation(Quantity quantity);
+
+// What the abbreviation stands for, in lower case: "suunta pohjan suhteen", ...
+std::string_view meaning(Quantity quantity);
+
+// The quantity with this abbreviation, if any.
+std::optional<Quantity> quantityNamed(std::string_view abbreviation);
 
 // SPS, SVS and VS are directions in degrees; the others speeds in knots.
 bool isDirection(Quantity quantity);
