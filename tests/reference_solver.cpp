@@ -4,6 +4,8 @@
 
 #include "reference_solver.h"
 
+#include "angles.h"
+
 #include <cmath>
 
 namespace reittora::reference {

@@ -1,5 +1,6 @@
 #include "avut.h"
 
+#include "screen_placement.h"
 #include "ui_avut.h"
 
 #include <QKeyEvent>
@@ -17,9 +18,7 @@ TPagesDlg::~TPagesDlg() = default;
 
 void TPagesDlg::showInFront()
 {
-    show();
-    raise();
-    activateWindow();
+    ::showInFront(*this);
 }
 
 void TPagesDlg::OKBtnClick()

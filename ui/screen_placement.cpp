@@ -16,3 +16,10 @@ void centreOnScreen(QWidget& window)
         window.move(frame.topLeft());
     }
 }
+
+void showInFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -1,7 +1,10 @@
 #pragma once
-// Placing a window before it is first shown.
+// Placing a window before it is first shown, and bringing it to the front.
 
 class QWidget;
 
 // Centres a top-level window on its screen's available area.
 void centreOnScreen(QWidget& window);
+
+// Shows a window, or raises it when it is already open, and gives it the focus.
+void showInFront(QWidget& window);

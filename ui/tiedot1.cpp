@@ -8,6 +8,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     , ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
+    ui->ProductName->setText(QStringLiteral(REITTORA_PRODUCT_NAME));
+    ui->Version->setText(QStringLiteral("Versio " REITTORA_SHORT_VERSION));
     centreOnScreen(*this);
 }
 

@@ -73,9 +73,7 @@ void TriangleWindow::showInFront()
         placeBesideParent();
         placed_ = true;
     }
-    show();
-    raise();
-    activateWindow();
+    ::showInFront(*this);
 }
 
 void TriangleWindow::setSaveNameQuery(SaveNameQuery query)

@@ -52,9 +52,8 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
 
     // The conversion also takes a sign, an exponent and a separator alone; the
     // window's fields hold none of these.
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (!std::all_of(text.begin(), text.end(), [&](char c) { return isDigit(c) || c == separator; })
-        || std::none_of(text.begin(), text.end(), isDigit))
+        || std::none_of(text.begin(), text.end(), [](char c) { return isDigit(c); }))
         return std::nullopt;
     const QuantityInfo& limits = quantityInfo(quantity);
     const std::size_t separatorAt = text.find(separator);

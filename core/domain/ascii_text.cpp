@@ -11,9 +11,9 @@ char lowerByte(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool isBlank(char c)
+bool isBlank(char c, Blanks blanks)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || (c == '\t' && blanks == Blanks::SpacesAndTabs);
 }
 
 } // namespace
@@ -31,13 +31,13 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
         a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lowerByte(x) == lowerByte(y); });
 }
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text, Blanks blanks)
 {
     // A loop rather than find_first_not_of: that searches the blanks once for
     // every character, and sheets trim every cell.
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isBlank(text.front(), blanks))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && isBlank(text.back(), blanks))
         text.remove_suffix(1);
     return text;
 }

@@ -1,5 +1,7 @@
 #include "conversions.h"
 
+#include "ascii_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <locale>
@@ -11,11 +13,6 @@
 namespace reittora {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Reads a run of digits starting at pos, advancing pos past it.
 std::string_view takeDigits(std::string_view text, std::size_t& pos)
@@ -32,14 +29,6 @@ char takeSign(std::string_view text, std::size_t& pos)
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         return text[pos++];
     return '+';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Rewrites the accepted syntax as "[-]digits.digits[e[-]digits]" for the C locale's
@@ -118,9 +107,9 @@ ConversionError ConversionError::notInteger(std::string_view text)
 
 long double textToFloat(std::string_view text, char decimalSeparator)
 {
-    if (const std::optional<long double> value = shortDecimal(trimBlanks(text), decimalSeparator))
+    if (const std::optional<long double> value = shortDecimal(trimmed(text, Blanks::Spaces), decimalSeparator))
         return *value;
-    const std::string normalized = normalizedFloat(trimBlanks(text), decimalSeparator);
+    const std::string normalized = normalizedFloat(trimmed(text, Blanks::Spaces), decimalSeparator);
     if (normalized.empty())
         throw ConversionError::notFloat(text);
 

@@ -1,5 +1,7 @@
 #include "solver.h"
 
+#include "angles.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>

@@ -31,10 +31,6 @@ struct SolverState {
 static_assert(
     std::numeric_limits<long double>::digits >= 64, "the solver needs a long double with at least a 64-bit mantissa");
 
-// 180/pi rounded to a 64-bit mantissa, 57.295779513082320877, written exactly so
-// that a wider long double holds the same value.
-inline constexpr long double DegPerRad = 0xe.52ee0d31e0fbdc3p+2L;
-
 // A failed calculation. Fields stored before the failure keep their new values.
 class SolverError : public std::runtime_error {
 public:

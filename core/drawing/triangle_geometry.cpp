@@ -1,5 +1,6 @@
 #include "triangle_geometry.h"
 
+#include "angles.h"
 #include "calculations.h"
 #include "number_format.h"
 #include "result_text.h"
@@ -7,13 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 namespace reittora {
 
 namespace {
 
-constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr double ScaleBarShare = 0.25;
 
 ChartPoint operator+(ChartPoint a, ChartPoint b)
@@ -65,7 +64,7 @@ ChartPoint starboardOf(ChartPoint along)
 
 ChartPoint velocity(float speed, float degrees)
 {
-    const double radians = double{degrees} / DegreesPerRadian;
+    const double radians = toRadians(degrees);
     return {double{speed} * std::sin(radians), double{speed} * std::cos(radians)};
 }
 
@@ -77,7 +76,7 @@ double normalisedDegrees(double degrees)
 
 double bearing(ChartPoint v)
 {
-    return normalisedDegrees(std::atan2(v.east, v.north) * DegreesPerRadian);
+    return normalisedDegrees(toDegrees(std::atan2(v.east, v.north)));
 }
 
 // A given value as it was typed: directions are whole degrees ("SVS 90°"), speeds

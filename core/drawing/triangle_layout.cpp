@@ -1,5 +1,7 @@
 #include "triangle_layout.h"
 
+#include "angles.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,8 +27,6 @@ constexpr std::array AlongShares = {0.5, 0.35, 0.65, 0.2, 0.8};
 constexpr int MostTries = 1000;
 // Between the scale bar, its text, the north arrow's letter and the arrow.
 constexpr double MarkSpacing = 6;
-
-constexpr double Degrees = std::numbers::pi / 180;
 
 PixelPoint operator+(PixelPoint a, PixelPoint b)
 {
@@ -65,7 +65,7 @@ double length(PixelPoint p)
 
 PixelPoint screenStep(double degrees)
 {
-    return {std::sin(degrees * Degrees), -std::cos(degrees * Degrees)};
+    return {std::sin(toRadians(degrees)), -std::cos(toRadians(degrees))};
 }
 
 PixelPoint rotated(PixelPoint v, double radians)
@@ -182,7 +182,7 @@ double reach(PixelPoint direction, BoxSize size)
 // a line stands farther.
 double standOff()
 {
-    return ArrowheadLength * std::sin(ArrowheadHalfAngleDegrees * Degrees) + LineWidth / 2 + LabelClearance + 1;
+    return ArrowheadLength * std::sin(toRadians(ArrowheadHalfAngleDegrees)) + LineWidth / 2 + LabelClearance + 1;
 }
 
 TextAlignment alignmentTowards(PixelPoint direction)
@@ -496,7 +496,7 @@ std::vector<PixelSegment> arrowheadStrokes(PixelPoint middle, double direction, 
 {
     const PixelPoint step = screenStep(direction);
     const PixelPoint back = -ArrowheadLength * step;
-    const double halfAngle = ArrowheadHalfAngleDegrees * Degrees;
+    const double halfAngle = toRadians(ArrowheadHalfAngleDegrees);
     const double groupDepth = ArrowheadLength * std::cos(halfAngle);
     std::vector<PixelSegment> strokes;
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,7 @@
 #include "masked_field.h"
 
+#include "ascii_text.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,11 +14,6 @@ constexpr char rightAlignMark = '!';
 constexpr char emptyCell = ' ';
 constexpr char decimalComma = ',';
 constexpr char defaultBlank = '_';
-
-bool isDigit(char32_t character)
-{
-    return character >= U'0' && character <= U'9';
-}
 
 // Cuts the mask's next ";"-separated part off the front of rest.
 std::string_view takeMaskPart(std::string_view& rest)
