@@ -129,6 +129,28 @@ TEST_F(CalculationFormTest, ModeSetUpAppliesTheModeTable)
     }
 }
 
+// The masks the window's layout gives its fields, and those of each mode: only
+// MaskEdit2's changes, with the kind of its quantity.
+TEST_F(CalculationFormTest, FieldsCarryTheLayoutsMasksAndMaskEdit2FollowsTheMode)
+{
+    const auto masks = [this] {
+        std::vector<std::string> all;
+        for (int n = 1; n <= CalculationForm::FieldCount; ++n)
+            all.push_back(form.maskEdit(n).mask());
+        return all;
+    };
+    const std::vector<std::string> layout = {"99,9;1;_", "!999;1; ", "999;0; ", "999;0; ", "9,9;1;_"};
+    EXPECT_EQ(masks(), layout);
+
+    std::vector<std::string> speedInField2 = layout;
+    speedInField2[1] = "!99,9;1;_";
+    const std::vector<std::string> expected[] = {speedInField2, speedInField2, layout};
+    for (int mode : {2, 0, 1, 2}) {
+        setUpMode(mode);
+        EXPECT_EQ(masks(), expected[mode]) << "mode " << mode;
+    }
+}
+
 TEST_F(CalculationFormTest, IndexOutsideTheModesOnlyClearsFlagsAndSetsTheMode)
 {
     setUpMode(2);
