@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 namespace reittora {
 
@@ -48,8 +49,9 @@ std::string emptyText(std::string_view mask)
     return MaskedField(mask).text();
 }
 
-// The window's fields start with the quantities of the calculation that shows them all.
-std::array<Quantity, CalculationForm::FieldCount> initialFieldQuantities()
+// The window's fields start with the quantities of the calculation that shows
+// them all; evaluated while compiling, so a table without one does not build.
+constexpr std::array<Quantity, CalculationForm::FieldCount> initialFieldQuantities()
 {
     for (const Calculation& calculation : Calculations) {
         const auto& fields = calculation.inputFields;
@@ -59,9 +61,10 @@ std::array<Quantity, CalculationForm::FieldCount> initialFieldQuantities()
             return quantities;
         }
     }
-    assert(false && "one calculation shows every input field");
-    return {};
+    throw std::logic_error("no calculation shows every input field");
 }
+
+constexpr auto InitialFieldQuantities = initialFieldQuantities();
 
 ModeRow modeRowOf(const Calculation& calculation)
 {
@@ -98,7 +101,7 @@ std::string withoutBlanksBeforeComma(std::string_view text)
 CalculationForm::CalculationForm(SolverState& state, MessageSink& messages)
     : state_(state)
     , messages_(messages)
-    , fieldQuantities_(initialFieldQuantities())
+    , fieldQuantities_(InitialFieldQuantities)
     , fields_{MaskedField(fieldMask(1, fieldQuantities_[0])), MaskedField(fieldMask(2, fieldQuantities_[1])),
           MaskedField(fieldMask(3, fieldQuantities_[2])), MaskedField(fieldMask(4, fieldQuantities_[3])),
           MaskedField(fieldMask(5, fieldQuantities_[4]))}
