@@ -6,6 +6,7 @@
 #include "box_texts.h"
 #include "command_line.h"
 #include "message_boxes.h"
+#include "platform_translations.h"
 #include "reittora11.h"
 #include "reittora_style.h"
 #include "solver.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 
 #include <iostream>
 #include <optional>
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(REITTORA_APP_ID));
     QApplication::setStyle(new ReittoraStyle);
     substituteFonts();
+    installPlatformTranslations(application, QLocale());
 
     QtMessageBoxes boxes(
         QString::fromStdString(reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));

@@ -17,6 +17,7 @@ class SilentBoxes : public MessageBoxes {
 public:
     void showMessage(const QString&) override { }
     void showError(const QString&) override { }
+    bool askYesNo(const QString&) override { return false; }
 };
 
 template <typename CreateWindow> void benchWindow(benchmark::State& bench, CreateWindow create)

@@ -9,18 +9,19 @@ namespace {
 
 struct QuantityInfo {
     std::string_view abbreviation;
+    std::string_view meaning;
     float SolverState::*field;
     bool direction;
 };
 
 // In the order of Quantity.
 constexpr QuantityInfo Quantities[] = {
-    {"SPS", &SolverState::Sps, true},
-    {"NPS", &SolverState::Nps, false},
-    {"SVS", &SolverState::Svs, true},
-    {"NVS", &SolverState::Nvs, false},
-    {"VS", &SolverState::Vs, true},
-    {"VN", &SolverState::Vn, false},
+    {"SPS", "suunta pohjan suhteen", &SolverState::Sps, true},
+    {"NPS", "nopeus pohjan suhteen", &SolverState::Nps, false},
+    {"SVS", "suunta veden suhteen", &SolverState::Svs, true},
+    {"NVS", "nopeus veden suhteen", &SolverState::Nvs, false},
+    {"VS", "virran suunta", &SolverState::Vs, true},
+    {"VN", "virran nopeus", &SolverState::Vn, false},
 };
 
 const QuantityInfo& info(Quantity quantity)
@@ -33,6 +34,20 @@ const QuantityInfo& info(Quantity quantity)
 std::string_view abbreviation(Quantity quantity)
 {
     return info(quantity).abbreviation;
+}
+
+std::string_view meaning(Quantity quantity)
+{
+    return info(quantity).meaning;
+}
+
+std::optional<Quantity> quantityNamed(std::string_view abbreviation)
+{
+    for (const Quantity quantity : AllQuantities) {
+        if (info(quantity).abbreviation == abbreviation)
+            return quantity;
+    }
+    return std::nullopt;
 }
 
 bool isDirection(Quantity quantity)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,12 @@ inline constexpr std::array<Quantity, 6> AllQuantities = {
 
 // "SPS", "NPS", ...
 std::string_view abbreviation(Quantity quantity);
+
+// What the abbreviation stands for, in lower case: "suunta pohjan suhteen", ...
+std::string_view meaning(Quantity quantity);
+
+// The quantity with this abbreviation, if any.
+std::optional<Quantity> quantityNamed(std::string_view abbreviation);
 
 // SPS, SVS and VS are directions in degrees; the others speeds in knots.
 bool isDirection(Quantity quantity);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -73,6 +74,36 @@ std::string normalizedFloat(std::string_view number, char decimalSeparator)
     return pos == number.size() ? result : std::string{};
 }
 
+// Most texts are a few digits with a decimal or two. Their digits make an integer
+// that a long double holds exactly, as it does the power of ten they are divided
+// by; the one division then rounds correctly, to the value from_chars gives.
+std::optional<long double> shortDecimal(std::string_view number, char decimalSeparator)
+{
+    constexpr std::size_t exactDigits = 19;   // below 2^64, the long double's mantissa
+    constexpr std::size_t exactFraction = 27; // 5^27 below 2^64: 10^27 is exact
+    std::size_t pos = 0;
+    const char sign = takeSign(number, pos);
+    const std::string_view whole = takeDigits(number, pos);
+    const bool hasSeparator = pos < number.size() && number[pos] == decimalSeparator;
+    if (hasSeparator)
+        ++pos;
+    const std::string_view fraction = hasSeparator ? takeDigits(number, pos) : std::string_view{};
+    if (pos != number.size() || (whole.empty() && !hasSeparator) || whole.size() + fraction.size() > exactDigits
+        || fraction.size() > exactFraction)
+        return std::nullopt;
+
+    std::uint64_t digits = 0;
+    for (const std::string_view part : {whole, fraction}) {
+        for (const char c : part)
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    long double scale = 1;
+    for (std::size_t i = 0; i < fraction.size(); ++i)
+        scale *= 10;
+    const long double value = static_cast<long double>(digits) / scale;
+    return sign == '-' ? -value : value;
+}
+
 } // namespace
 
 ConversionError ConversionError::notFloat(std::string_view text)
@@ -87,6 +118,8 @@ ConversionError ConversionError::notInteger(std::string_view text)
 
 long double textToFloat(std::string_view text, char decimalSeparator)
 {
+    if (const std::optional<long double> value = shortDecimal(trimBlanks(text), decimalSeparator))
+        return *value;
     const std::string normalized = normalizedFloat(trimBlanks(text), decimalSeparator);
     if (normalized.empty())
         throw ConversionError::notFloat(text);

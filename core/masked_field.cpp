@@ -104,7 +104,9 @@ void MaskedField::enterByMouse(int position)
 
 void MaskedField::clickAt(int position)
 {
-    placeCursor(position);
+    // Past the characters every digit would be refused; a mouse user means
+    // to go on typing there.
+    placeCursor(position >= length() ? firstFreePosition() : position);
 }
 
 bool MaskedField::typeCharacter(char32_t character)
@@ -197,6 +199,14 @@ int MaskedField::previousDigitPosition(int before) const
     while (position >= 0 && isLiteral(position))
         --position;
     return position;
+}
+
+int MaskedField::firstFreePosition() const
+{
+    const auto positions = digitPositions(0, length());
+    const auto empty = std::find_if(
+        positions.begin(), positions.end(), [this](int position) { return cells_[position] == emptyCell; });
+    return empty != positions.end() ? *empty : previousDigitPosition(length());
 }
 
 void MaskedField::placeCursor(int position)

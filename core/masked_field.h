@@ -44,7 +44,9 @@ public:
     void enterByKeyboard();
     // Focus arrives by a click on a position: the character there is selected.
     void enterByMouse(int position);
-    // A click on a position while the field already has the focus.
+    // A click on a position while the field already has the focus. A click
+    // past the characters (position length() or more) lands where typing can
+    // go on: the first empty position, or the last position of a full field.
     void clickAt(int position);
 
     // Both return false when the input is refused (the widget beeps).
@@ -64,6 +66,8 @@ private:
     int nextDigitPosition(int from) const;
     // Last digit position before before; -1 when there is none.
     int previousDigitPosition(int before) const;
+    // First empty digit position, else the last digit position.
+    int firstFreePosition() const;
 
     // Cursor on position (clamped), with the character under it selected.
     void placeCursor(int position);

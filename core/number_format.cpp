@@ -1,6 +1,7 @@
 #include "number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -34,17 +35,34 @@ void multiply(BigInt& number, std::uint32_t factor)
         limb = static_cast<std::uint32_t>(product % limbBase);
         carry = product / limbBase;
     }
-    if (carry != 0)
-        number.push_back(static_cast<std::uint32_t>(carry));
+    while (carry != 0) {
+        number.push_back(static_cast<std::uint32_t>(carry % limbBase));
+        carry /= limbBase;
+    }
+}
+
+// Multiplies by base^exponent, as many factors at a time as a limb's product holds.
+void multiplyByPower(BigInt& number, std::uint32_t base, int exponent)
+{
+    std::uint32_t factor = 1;
+    for (int i = 0; i < exponent; ++i) {
+        if (factor > UINT32_MAX / base) {
+            multiply(number, factor);
+            factor = 1;
+        }
+        factor *= base;
+    }
+    multiply(number, factor);
 }
 
 std::string toDigits(const BigInt& number)
 {
-    std::string text = std::to_string(number.back());
+    char buffer[10];
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, number.back()).ptr);
     for (auto limb = number.rbegin() + 1; limb != number.rend(); ++limb) {
-        const std::string part = std::to_string(*limb);
-        text.append(9 - part.size(), '0');
-        text += part;
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, *limb).ptr;
+        text.append(9 - static_cast<std::size_t>(end - buffer), '0');
+        text.append(buffer, static_cast<std::size_t>(end - buffer));
     }
     return text;
 }
@@ -76,8 +94,7 @@ Decimal exactDecimal(float value)
         return decimal;
 
     BigInt number{mantissa};
-    for (int i = 0; i < std::abs(power); ++i)
-        multiply(number, power < 0 ? 5 : 2);
+    multiplyByPower(number, power < 0 ? 5 : 2, std::abs(power));
     decimal.digits = toDigits(number);
     decimal.exponent = static_cast<int>(decimal.digits.size()) + std::min(power, 0);
     dropTrailingZeros(decimal);

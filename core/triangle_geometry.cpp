@@ -80,12 +80,21 @@ double bearing(ChartPoint v)
     return normalisedDegrees(std::atan2(v.east, v.north) * DegreesPerRadian);
 }
 
-// "SVS 101,5°" or "NVS 10,0 kn", marked sought when the calculation sought it.
+// A given value as it was typed: directions are whole degrees ("SVS 90°"), speeds
+// have their tenth ("NVS 10,0 kn"). A sought value as the main window shows it,
+// with one decimal ("SVS 101,5°").
 LabelLine labelLine(const Calculation* calculation, Quantity quantity, const SolverState& state, char separator)
 {
     const float value = stateField(state, quantity);
-    const std::string text = isDirection(quantity) ? degreesText(value, separator) : knotsText(value, separator);
-    return {std::string(abbreviation(quantity)) + ' ' + text, calculation && calculation->seeks(quantity)};
+    const bool sought = calculation && calculation->seeks(quantity);
+    std::string text;
+    if (!isDirection(quantity))
+        text = knotsText(value, separator);
+    else if (sought)
+        text = degreesText(value, separator);
+    else
+        text = formatInt(static_cast<std::int32_t>(std::lround(value))) + "°";
+    return {std::string(abbreviation(quantity)) + ' ' + text, sought};
 }
 
 DrawnVector drawnVector(ChartPoint start, ChartPoint motion, float givenDirection, int arrowheads,
@@ -187,8 +196,12 @@ ChartBounds boundsOf(std::initializer_list<ChartPoint> points)
         bounds.minNorth = std::min(bounds.minNorth, p.north);
         bounds.maxNorth = std::max(bounds.maxNorth, p.north);
     }
-    const double padEast = std::max(0.0, MinimumExtentKnots - bounds.width()) / 2;
-    const double padNorth = std::max(0.0, MinimumExtentKnots - bounds.height()) / 2;
+    // Only a drawing of nothing but dots keeps a least size; anything else is
+    // scaled to fit however small it is.
+    if (std::max(bounds.width(), bounds.height()) >= NegligibleKnots)
+        return bounds;
+    const double padEast = (MinimumExtentKnots - bounds.width()) / 2;
+    const double padNorth = (MinimumExtentKnots - bounds.height()) / 2;
     bounds.minEast -= padEast;
     bounds.maxEast += padEast;
     bounds.minNorth -= padNorth;
@@ -196,27 +209,42 @@ ChartBounds boundsOf(std::initializer_list<ChartPoint> points)
     return bounds;
 }
 
-// The 1, 2 or 5 times a power of ten nearest the target, by ratio.
-double roundScale(double target)
+// A length of 1, 2 or 5 times a power of ten.
+struct RoundLength {
+    int mantissa;
+    int power;
+
+    double knots() const { return mantissa * std::pow(10.0, power); }
+};
+
+// The round length nearest the target, by ratio.
+RoundLength roundScale(double target)
 {
-    const double power = std::pow(10.0, std::floor(std::log10(target)));
-    const double mantissa = target / power;
+    const int power = static_cast<int>(std::floor(std::log10(target)));
+    const double mantissa = target / std::pow(10.0, power);
     if (mantissa < std::sqrt(2.0))
-        return power;
+        return {1, power};
     if (mantissa < std::sqrt(10.0))
-        return 2 * power;
+        return {2, power};
     if (mantissa < std::sqrt(50.0))
-        return 5 * power;
-    return 10 * power;
+        return {5, power};
+    return {1, power + 1};
+}
+
+// As many decimals as the length has: "5 kn", "20 kn", "0,2 kn", "0,05 kn".
+std::string roundLengthText(RoundLength length, char separator)
+{
+    std::string digits = std::to_string(length.mantissa);
+    if (length.power >= 0)
+        return digits + std::string(static_cast<std::size_t>(length.power), '0') + " kn";
+    return std::string("0") + separator + std::string(static_cast<std::size_t>(-length.power - 1), '0') + digits
+        + " kn";
 }
 
 ScaleBar scaleBarFor(const ChartBounds& bounds, char separator)
 {
-    const double length = roundScale(ScaleBarShare * std::max(bounds.width(), bounds.height()));
-    // The least extent keeps a bar of a fraction at 0.2 kn or more: one decimal shows it.
-    if (length < 1)
-        return {length, knotsText(static_cast<float>(length), separator)};
-    return {length, formatInt(static_cast<std::int32_t>(length)) + " kn"};
+    const RoundLength length = roundScale(ScaleBarShare * std::max(bounds.width(), bounds.height()));
+    return {length.knots(), roundLengthText(length, separator)};
 }
 
 } // namespace
@@ -281,7 +309,7 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSe
         gap.from = g.current.end;
         gap.to = g.ground.end;
         gap.length = gapLength;
-        gap.text = knotsText(static_cast<float>(gapLength), decimalSeparator);
+        gap.text = std::string(GapName) + ' ' + knotsText(static_cast<float>(gapLength), decimalSeparator);
         DrawnVector gapLine;
         gapLine.start = gap.from;
         gapLine.end = gap.to;

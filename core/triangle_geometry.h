@@ -8,14 +8,17 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace reittora {
 
 // Lengths below this are not shown by the one-decimal values: such a vector is a
 // dot, and such a gap between the current's tip and the ground's tip is no gap.
 inline constexpr double NegligibleKnots = 0.05;
-// The least width and height of the drawing, so that an all-zero triangle scales.
+// The width and height of a drawing of nothing but dots, so that it scales.
 inline constexpr double MinimumExtentKnots = 1.0;
+// What the gap's label calls it.
+inline constexpr std::string_view GapName = "ero";
 // Lines nearer each other than this share of the drawing's longest extent would
 // be seen as one: e.g. water and ground when the current is zero, or all three
 // when they are collinear.
@@ -62,7 +65,7 @@ struct ClosingGap {
     ChartPoint from;      // the current's tip
     ChartPoint to;        // the ground vector's tip
     double length = 0;    // the gap itself, knots, whatever the drawing sets apart
-    std::string text;     // e.g. "0,2 kn"
+    std::string text;     // e.g. "ero 0,2 kn"
     ChartPoint labelSide; // as a vector's
 
     bool operator==(const ClosingGap&) const = default;
@@ -91,7 +94,7 @@ struct TriangleGeometry {
     DrawnVector current;
     DrawnVector ground;
     std::optional<ClosingGap> gap;
-    ChartBounds bounds; // everything above, at least MinimumExtentKnots each way
+    ChartBounds bounds; // everything above; MinimumExtentKnots each way when all are dots
     ScaleBar scaleBar;  // about a quarter of the larger side of bounds
 
     bool operator==(const TriangleGeometry&) const = default;

@@ -57,4 +57,22 @@ TEST(CliProcess, SheetFromStandardInput)
         "nvs;1;;3;4;;;puuttuu NPS\n");
 }
 
+TEST(CliProcess, FullDiskAndDirectoryInputAreFailures)
+{
+    const char* writes[] = {
+        "--help",
+        "sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0",
+        "--csv - <<'EOF'\nlaskenta;SVS;NVS;VS;VN\nsps-nps;90;10,0;180;2,0\nEOF\n",
+    };
+    for (const char* arguments : writes) {
+        const Outcome outcome = runProgram(std::string("2>&1 >/dev/full ") + arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << arguments;
+        EXPECT_EQ(outcome.output, "reittora-cli: tulostetta ei voi kirjoittaa\n") << arguments;
+    }
+
+    const Outcome directory = runProgram("--csv - 2>&1 </");
+    EXPECT_EQ(directory.exitCode, 2);
+    EXPECT_EQ(directory.output, "reittora-cli: vakiosyöte: ei voi lukea\n");
+}
+
 } // namespace

@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reittora::cli {
@@ -36,12 +39,31 @@ Outcome runSheet(const std::string& sheet)
     return runCli({"--csv", "-"}, sheet);
 }
 
-// A sheet of one row under a header with every column: that row's "virhe".
+const std::filesystem::path DataDirectory = REITTORA_TEST_DATA;
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Output that cannot be written, as on a full disk.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// A sheet of one row under a header with every column: that row's "virhe", the
+// eighth cell whatever follows it.
 std::string rowError(const std::string& row)
 {
     const Outcome outcome = runSheet("laskenta;SPS;NPS;SVS;NVS;VS;VN\n" + row + "\n");
-    const std::string line = outcome.out.substr(outcome.out.find('\n') + 1);
-    return splitRecord(line.substr(0, line.find('\n'))).fields.back();
+    std::string_view written = outcome.out;
+    written.remove_prefix(written.find('\n') + 1);
+    if (written.ends_with('\n'))
+        written.remove_suffix(1);
+    return splitRecord(written).fields.at(7);
 }
 
 TEST(CliCalculation, AnswersWithTheDecimalComma)
@@ -104,6 +126,8 @@ TEST(CliArguments, ProblemIsNamedInOneLineAndExitsTwo)
         {{}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
         {{"--svs", "90"}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
         {{"kurssi"}, "tuntematon lasku 'kurssi' (sps-nps, svs-nps tai nvs)"},
+        // Still one line, and no terminal control reaches the screen.
+        {{"kurs\nsi\x1B[2J"}, "tuntematon lasku 'kurs?si?[2J' (sps-nps, svs-nps tai nvs)"},
         {{"nvs", "nvs"}, "ylimääräinen argumentti 'nvs'"},
         {{"sps-nps", "--svs", "90", "--nvs", "10,0", "--vs", "180"}, "puuttuu --vn"},
         {{"nvs", "--nps", "9,8", "--sps", "90", "--svs", "102", "--vs", "0", "--vn", "2,0", "--nvs", "1"},
@@ -162,13 +186,16 @@ TEST(CliSheet, FillsTheSoughtColumnsAndMarksTheRowsThatFailed)
                               "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;5\r\n"
                               "Tehtävä 5;sps-nps;90;10,0;180;12;;\r\n"
                               ";;;;;;;\r\n";
-    const std::string expected = "Nimi;Laskenta;svs;Nvs;VS;vn;Sps;NPS;virhe\n"
-                                 "Tehtävä 1;sps-nps;90;10,0;180;2,0;101,3;10,2;\n"
-                                 "Tehtävä 2;SVS-NPS;101,5;10.0;0;2;90;9,8;\n"
-                                 "Tehtävä 3;nvs;102;10,0;0;2,0;90;9,8;\n"
-                                 "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;;Invalid floating point operation.\n"
+    // The sheet's own line ends and its blank lines come back as they were.
+    const std::string expected = "Nimi;Laskenta;svs;Nvs;VS;vn;Sps;NPS;virhe\r\n"
+                                 "Tehtävä 1;sps-nps;90;10,0;180;2,0;101,3;10,2;\r\n"
+                                 "\r\n"
+                                 "Tehtävä 2;SVS-NPS;101,5;10.0;0;2;90;9,8;\r\n"
+                                 "Tehtävä 3;nvs;102;10,0;0;2,0;90;9,8;\r\n"
+                                 "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;;Invalid floating point operation.\r\n"
                                  "Tehtävä 5;sps-nps;90;10,0;180;12;;;VN: arvo '12' ei kelpaa, pitää olla välillä "
-                                 "0-9,9, enintään yksi desimaali\n";
+                                 "0-9,9, enintään yksi desimaali\r\n"
+                                 ";;;;;;;\r\n";
 
     const Outcome outcome = runSheet(sheet);
     EXPECT_EQ(outcome.exitCode, NotAnswered);
@@ -263,6 +290,79 @@ TEST(CliSheet, UnusableSheetExitsTwoWithNothingOnOutput)
     EXPECT_EQ(unreadable.exitCode, CannotRun);
     EXPECT_EQ(unreadable.out, "");
     EXPECT_EQ(unreadable.err, "reittora-cli: " + missing + ": ei voi lukea\n");
+}
+
+TEST(CliSheet, EveryLineComesBackWithItsRowsAnswersOrError)
+{
+    // Each file's output, kept beside it and checked by hand.
+    const struct {
+        const char* name;
+        int exitCode;
+        bool sameWhenSolvedAgain; // false where an unclosed quote is closed in the output
+    } cases[] = {
+        {"cr_line_ends", NotAnswered, true},       // CR alone ends a line, as some spreadsheets save
+        {"mixed_line_ends", Answered, true},       // each line keeps its own end; the last has none
+        {"blank_rows", Answered, true},            // empty, ";;;;;" and blank lines, before the header too
+        {"extra_fields", NotAnswered, true},       // fields beyond the header are kept after "virhe"
+        {"rerun", NotAnswered, false},             // no earlier answer is left beside an error
+        {"line_break_in_cell", NotAnswered, true}, // a quoted cell keeps its line break
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path sheet = DataDirectory / (std::string(c.name) + ".csv");
+        const std::string expected = fileText(DataDirectory / (std::string(c.name) + ".expected"));
+        const Outcome outcome = runCli({"--csv", sheet.string()});
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(outcome.out, expected) << c.name;
+        EXPECT_EQ(outcome.err, "") << c.name;
+
+        if (c.sameWhenSolvedAgain) {
+            EXPECT_EQ(runSheet(outcome.out).out, expected) << c.name;
+        }
+    }
+}
+
+TEST(CliSheet, SheetThatCannotBeReadSaysWhy)
+{
+    for (const char* name : {"utf16_with_bom.csv", "utf16_without_bom.csv"}) {
+        const std::filesystem::path sheet = DataDirectory / name;
+        const Outcome outcome = runCli({"--csv", sheet.string()});
+        EXPECT_EQ(outcome.exitCode, CannotRun) << name;
+        EXPECT_EQ(outcome.out, "") << name;
+        EXPECT_EQ(outcome.err,
+            "reittora-cli: " + sheet.string() + ": taulukko on UTF-16-muodossa: tallenna se UTF-8-muodossa\n");
+    }
+
+    const Outcome directory = runCli({"--csv", DataDirectory.string()});
+    EXPECT_EQ(directory.exitCode, CannotRun);
+    EXPECT_EQ(directory.err, "reittora-cli: " + DataDirectory.string() + ": ei voi lukea\n");
+}
+
+TEST(CliSheet, ManyOldErrorColumnsAllGiveWayToTheNewOne)
+{
+    std::string oldErrors;
+    for (int i = 0; i < 5000; ++i)
+        oldErrors += ";virhe";
+    const Outcome outcome
+        = runSheet("laskenta;SVS;NVS;VS;VN" + oldErrors + "\nSPS-NPS;90;10,0;180;2,0" + oldErrors + "\n");
+    EXPECT_EQ(outcome.exitCode, Answered);
+    EXPECT_EQ(outcome.out, "laskenta;SVS;NVS;VS;VN;SPS;NPS;virhe\nSPS-NPS;90;10,0;180;2,0;101,3;10,2;\n");
+}
+
+TEST(CliOutput, FailedWriteIsReportedAndExitsTwo)
+{
+    const Arguments cases[] = {
+        {"--help"},
+        {"sps-nps", "--svs", "90", "--nvs", "10,0", "--vs", "180", "--vn", "2,0"},
+        {"--csv", "-"},
+    };
+    for (const Arguments& arguments : cases) {
+        FullDevice device;
+        std::ostream out(&device);
+        std::istringstream in("laskenta;SVS;NVS;VS;VN\nSPS-NPS;90;10,0;180;2,0\n");
+        std::ostringstream err;
+        EXPECT_EQ(run(arguments, in, out, err), CannotRun) << arguments.front();
+        EXPECT_EQ(err.str(), "reittora-cli: tulostetta ei voi kirjoittaa\n") << arguments.front();
+    }
 }
 
 } // namespace

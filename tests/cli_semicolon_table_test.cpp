@@ -1,9 +1,10 @@
-// The semicolon-separated text: lines, fields and the simple quoting.
+// The semicolon-separated text: records, fields and the simple quoting.
 
 #include "semicolon_table.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,18 +14,52 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-TEST(CliTableLines, DropsTheByteOrderMarkAndEitherLineEnd)
+struct Line {
+    std::string text;
+    std::string lineEnd;
+    bool operator==(const Line&) const = default;
+};
+
+std::vector<Line> recordsOf(const std::string& text)
 {
-    EXPECT_EQ(tableLines("\xEF\xBB\xBF"
-                         "a;b\r\nc\n\r\nd"),
-        (std::vector<std::string_view>{"a;b", "c", "", "d"}));
-    // Only at the start is it a byte-order mark.
-    EXPECT_EQ(tableLines("a\n\xEF\xBB\xBF"
-                         "b\n"),
-        (std::vector<std::string_view>{"a",
-            "\xEF\xBB\xBF"
-            "b"}));
-    EXPECT_TRUE(tableLines("").empty());
+    std::istringstream in(text);
+    StreamSource source(in);
+    RecordReader reader(source);
+    std::vector<Line> lines;
+    RawRecord record;
+    while (reader.next(record))
+        lines.push_back({std::string(record.text), std::string(record.lineEnd)});
+    return lines;
+}
+
+TEST(CliRecordReader, EndsRecordsAtAnyLineEndOutsideQuotes)
+{
+    const struct {
+        std::string text;
+        std::vector<Line> records;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "a;b\r\nc\n\r\nd",
+            {{"a;b", "\r\n"}, {"c", "\n"}, {"", "\r\n"}, {"d", ""}}},
+        {"a\rb\r\rc\n", {{"a", "\r"}, {"b", "\r"}, {"", "\r"}, {"c", "\n"}}},
+        // Only at the start is it a byte-order mark.
+        {"a\n\xEF\xBB\xBF", {{"a", "\n"}, {"\xEF\xBB\xBF", ""}}},
+        {"\"x\ny\";\"\r\n\"\"\"\nz", {{"\"x\ny\";\"\r\n\"\"\"", "\n"}, {"z", ""}}},
+        // A quote inside an unquoted field, or after a closing quote, opens nothing.
+        {"a\"b\nc;\"d\"e\"\nf", {{"a\"b", "\n"}, {"c;\"d\"e\"", "\n"}, {"f", ""}}},
+        {"a;\"auki\nb\n", {{"a;\"auki\nb\n", ""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recordsOf(c.text), c.records) << c.text;
+}
+
+TEST(CliRecordReader, RecordsLongerThanTheReadingChunk)
+{
+    const std::string longField(200000, 'x');
+    const std::string text = "a\r" + longField + "\r\n\"" + longField + "\n\"\r";
+    EXPECT_EQ(
+        recordsOf(text), (std::vector<Line>{{"a", "\r"}, {longField, "\r\n"}, {"\"" + longField + "\n\"", "\r"}}));
 }
 
 TEST(CliSplitRecord, UnquotedAndQuotedFields)
@@ -61,6 +96,7 @@ TEST(CliJoinRecord, QuotesOnlyFieldsThatNeedItAndSplitsBackTheSame)
         {{"x;y", "z"}, "\"x;y\";z"},
         {{"sanoi \"hei\""}, "\"sanoi \"\"hei\"\"\""},
         {{"\""}, "\"\"\"\""},
+        {{"rivi\nvaihto", "cr\r"}, "\"rivi\nvaihto\";\"cr\r\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(joinRecord(c.fields), c.line);

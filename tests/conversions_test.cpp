@@ -97,6 +97,21 @@ TEST(TextToFloat, AgreesWithStrtoldOnRandomTexts)
     }
 }
 
+TEST(TextToFloat, ShortDecimalsAreTheNearestLongDouble)
+{
+    // Random decimals up to the longest that a long double's mantissa holds as an
+    // integer, against the C library's correctly rounded reading.
+    std::mt19937_64 random(1);
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits = std::to_string(random() % 10'000'000'000'000'000'000ULL);
+        const std::size_t point = random() % (digits.size() + 1);
+        const std::string text = (random() % 2 ? "-" : "") + digits.insert(point, ",");
+        std::string c = text;
+        c[c.find(',')] = '.';
+        EXPECT_EQ(textToFloat(text, ','), std::strtold(c.c_str(), nullptr)) << text;
+    }
+}
+
 TEST(TextToFloat, RejectsWithTheTextUnchanged)
 {
     const struct {

@@ -22,8 +22,18 @@ public:
             onShow();
     }
 
+    bool askYesNo(const QString& text) override
+    {
+        questions << text;
+        if (onShow)
+            onShow();
+        return answerYes;
+    }
+
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    bool answerYes = false;
     // Runs while a box would be open.
     std::function<void()> onShow;
 };

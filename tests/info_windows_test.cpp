@@ -7,6 +7,7 @@
 #include "splash2.h"
 #include "tiedot1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,27 @@ TEST(SplashWindow, ItsShapeIsTheTriangle)
         EXPECT_FALSE(shape.contains(outside)) << outside.x() << "," << outside.y();
     for (const QPoint inside : {QPoint(177, 150), QPoint(100, 95), QPoint(177, 230)})
         EXPECT_TRUE(shape.contains(inside)) << inside.x() << "," << inside.y();
+}
+
+TEST(SplashWindow, OnlyItsTimerClosesIt)
+{
+    QElapsedTimer sinceCreation;
+    sinceCreation.start();
+    TForm2 splash;
+    bool shownAfterEscape = false;
+    bool shownAfterCloseCommand = false;
+    QTimer::singleShot(100, [&] {
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        shownAfterEscape = splash.isVisible();
+    });
+    QTimer::singleShot(200, [&] {
+        splash.windowHandle()->close(); // as the window manager's close command (Alt+F4)
+        shownAfterCloseCommand = splash.isVisible();
+    });
+    splash.exec();
+    EXPECT_TRUE(shownAfterEscape);
+    EXPECT_TRUE(shownAfterCloseCommand);
+    EXPECT_GE(sinceCreation.elapsed(), 1990);
 }
 
 class HelpDialogTest : public testing::Test {
@@ -139,6 +162,58 @@ TEST_F(HelpDialogTest, ReopensOnThePageLastShown)
     EXPECT_EQ(pages()->currentIndex(), 1);
     press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(pages()->currentIndex(), 0);
+}
+
+TEST_F(HelpDialogTest, ComesBackWhereTheUserLeftIt)
+{
+    showDialog();
+    const QPoint leftAt = dialog.pos() + QPoint(-150, 60);
+    // As the window manager moves it for the user: the program placed nothing.
+    dialog.move(leftAt);
+    dialog.setAttribute(Qt::WA_Moved, false);
+    child<QPushButton>(dialog, "OKBtn")->click();
+    ASSERT_FALSE(dialog.isVisible());
+
+    showDialog();
+    EXPECT_EQ(dialog.pos(), leftAt);
+}
+
+TEST(DialogFrames, DialogsHaveACloseButtonOnlyAndCannotBeMinimised)
+{
+    TAboutBox aboutBox;
+    TPagesDlg pagesDlg;
+    for (QDialog* dialog : {static_cast<QDialog*>(&aboutBox), static_cast<QDialog*>(&pagesDlg)}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+
+        dialog->show();
+        dialog->showMinimized(); // as a window manager that offers it anyway
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized(); }, 1000));
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->hide();
+    }
+}
+
+TEST(DialogControls, EveryControlTellsAScreenReaderWhatItIsFor)
+{
+    TAboutBox aboutBox;
+    TPagesDlg pagesDlg;
+    for (QDialog* dialog : {static_cast<QDialog*>(&aboutBox), static_cast<QDialog*>(&pagesDlg)}) {
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            // The page control's own tab bar speaks with the current page's caption.
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(dialog)
+                || control->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty());
+            EXPECT_FALSE(spoken->text(QAccessible::Description).isEmpty());
+        }
+    }
 }
 
 class InfoMenuTest : public testing::Test {

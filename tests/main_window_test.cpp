@@ -10,6 +10,7 @@
 #include "triangle_view.h"
 #include "triangle_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QString accessibleText(QWidget* control, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(text);
+}
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -446,6 +452,148 @@ TEST_F(MainWindowTest, ClickingACharacterSelectsItForOverwriting)
     EXPECT_EQ(field(2)->selectedText(), "2");
     type("5");
     EXPECT_EQ(field(2)->text(), "15,3");
+}
+
+TEST_F(MainWindowTest, PlainLetterOnTheModeGroupPressesItsButtonWithoutLeavingTheGroup)
+{
+    fillFields({"100", "90", "180", "20"});
+    press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), modeItem(0));
+
+    QSignalSpy calculated(laskenappi(), &QPushButton::clicked);
+    press(Qt::Key_L);
+    EXPECT_TRUE(calculated.wait(1000));
+    EXPECT_EQ(focused(), modeItem(0));
+    EXPECT_EQ(field(2)->text(), "10,0");
+    EXPECT_EQ(edit6()->text(), "101,3°");
+    EXPECT_TRUE(laskenappi()->isEnabled());
+
+    press(Qt::Key_S);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
+    EXPECT_EQ(field(2)->text(), "10,0") << "nothing is emptied on the way out";
+}
+
+TEST_F(MainWindowTest, EscapeAfterEnteringWithAnyMouseButtonRestoresWhatTheFieldHeld)
+{
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        modeItem(0)->setFocus(Qt::MouseFocusReason);
+        fillFields({"100", "90"});
+        QTest::mouseClick(field(2), button, {}, QPoint(3, 9));
+        type("5");
+        ASSERT_NE(field(2)->text(), "10,0");
+        press(Qt::Key_Escape);
+        EXPECT_EQ(field(2)->text(), "10,0");
+        boxes.messages.clear();
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, AltWithAMenuTitlesFirstLetterOpensItsMenu)
+{
+    const struct {
+        Qt::Key title;
+        const char* menu;
+        Qt::Key item;
+        const char* action;
+    } cases[] = {
+        {Qt::Key_O, "Ohjelma1", Qt::Key_V, "Vektorikolmio1"},
+        {Qt::Key_I, "Info1", Qt::Key_L, "Lyhenteet1"},
+        {Qt::Key_I, "Info1", Qt::Key_T, "Tietoaohjelmasta1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QSignalSpy chosen(child<QAction>(c.action), &QAction::triggered);
+        press(c.title, Qt::AltModifier);
+        auto* menu = child<QMenu>(c.menu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+        QTest::keyClick(menu, c.item);
+        EXPECT_EQ(chosen.count(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000));
+    }
+}
+
+TEST_F(MainWindowTest, PressInterruptedByAMessageLeavesItsControlReleased)
+{
+    for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{laskenappi(), modeItem(2), suljenappi()}) {
+        SCOPED_TRACE(control->text().toStdString());
+        chooseMode(1);
+        fillFields({"100", "90", "0", "20"});
+        ASSERT_TRUE(laskenappi()->isEnabled());
+        for (int i = 0; i < 5; ++i)
+            press(Qt::Key_Backtab);
+        ASSERT_EQ(focused(), field(2));
+        press(Qt::Key_Delete); // the NVS field is empty again
+        boxes.messages.clear();
+
+        // The user's release went to the box; the press comes after it.
+        QSignalSpy clicked(control, &QAbstractButton::clicked);
+        QTest::mousePress(control, Qt::LeftButton);
+        EXPECT_EQ(boxes.messages, QStringList{" Arvo pitää antaa!"});
+        EXPECT_FALSE(control->isDown());
+        QTest::mouseRelease(control, Qt::LeftButton);
+        EXPECT_EQ(clicked.count(), 0);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(modeItem(1)->isChecked());
+    }
+}
+
+TEST_F(MainWindowTest, FocusFrameShowsFromTheStart)
+{
+    ASSERT_EQ(focused(), modeItem(0));
+    const QImage shown = modeItem(0)->grab().toImage();
+    window.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage withoutFrame = modeItem(0)->grab().toImage();
+    EXPECT_NE(shown, withoutFrame);
+}
+
+TEST_F(MainWindowTest, ScreenReadersHearEachControlByWhatItMeansInTheMode)
+{
+    const struct {
+        int mode;
+        std::vector<std::pair<QWidget*, QString>> names;
+    } modes[] = {
+        {0,
+            {{field(2), "NVS, nopeus veden suhteen"}, {field(3), "SVS, suunta veden suhteen"},
+                {field(4), "VS, virran suunta"}, {field(5), "VN, virran nopeus"},
+                {edit6(), "SPS, suunta pohjan suhteen"}, {edit7(), "NPS, nopeus pohjan suhteen"},
+                {modeItem(0), "Laskenta SPS ja NPS"}, {modeItem(1), "Laskenta SVS ja NPS"},
+                {modeItem(2), "Laskenta NVS"}, {laskenappi(), "Laske"}, {suljenappi(), "Sulje"}}},
+        {1, {{field(3), "SPS, suunta pohjan suhteen"}, {edit6(), "SVS, suunta veden suhteen"}}},
+        {2,
+            {{field(1), "NPS, nopeus pohjan suhteen"}, {field(2), "SPS, suunta pohjan suhteen"},
+                {field(3), "SVS, suunta veden suhteen"}, {edit6(), "NVS, nopeus veden suhteen"}}},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        chooseMode(m.mode);
+        for (const auto& [control, name] : m.names)
+            EXPECT_EQ(accessibleText(control, QAccessible::Name), name);
+        // Every control the user can reach says what it is for.
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_FALSE(accessibleText(control, QAccessible::Name).isEmpty());
+            EXPECT_FALSE(accessibleText(control, QAccessible::Description).isEmpty());
+        }
+    }
+    EXPECT_EQ(accessibleText(field(2), QAccessible::Description), "Anna suunta kokonaisina asteina, 0-360");
+    EXPECT_EQ(accessibleText(field(1), QAccessible::Description), "Anna nopeus solmuina, yhdellä desimaalilla");
+    EXPECT_EQ(accessibleText(modeItem(2), QAccessible::Description), "Lasketaan nopeus veden suhteen");
+}
+
+TEST_F(MainWindowTest, ClickPastTheCharactersLandsOnTheFirstEmptyPosition)
+{
+    press(Qt::Key_Tab);
+    type("1");
+    press(Qt::Key_Tab);
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(field(2)->width() - 3, 9));
+    type("2");
+    EXPECT_EQ(field(2)->text(), "12,_");
 }
 
 } // namespace

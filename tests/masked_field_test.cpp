@@ -61,15 +61,48 @@ TEST(MaskedFieldTest, MouseSelectsTheClickedCharacter)
 {
     MaskedField field("99,9;1;_");
     field.setText("12,5");
-
-    field.enterByMouse(9);
-    EXPECT_EQ(field.selectionStart(), 4);
-    EXPECT_EQ(field.selectionLength(), 0);
-    EXPECT_FALSE(field.typeCharacter('7'));
+    field.enterByMouse(1);
+    EXPECT_EQ(field.selectionStart(), 1);
+    EXPECT_EQ(field.selectionLength(), 1);
 
     field.clickAt(-1);
     EXPECT_EQ(field.selectionStart(), 0);
     EXPECT_EQ(field.selectionLength(), 1);
+}
+
+TEST(MaskedFieldTest, ClickPastTheCharactersLandsWhereTypingGoesOn)
+{
+    const struct {
+        const char* mask;
+        const char* value;
+        int position;
+        const char* afterTyping7;
+    } cases[] = {
+        {"99,9;1;_", "", 0, "7 , "},
+        {"99,9;1;_", "1", 1, "17, "},
+        {"99,9;1;_", "12", 3, "12,7"},
+        {"99,9;1;_", "1,5", 1, "17,5"},
+        {"99,9;1;_", "12,5", 3, "12,7"}, // full: the last position
+        {"9,9;1;_", "3", 2, "3,7"},
+        {"!999;1; ", "40", 0, "740"},
+        {"999;0; ", "40", 2, "407"},
+        {"999;0; ", "360", 2, "367"},
+    };
+    for (const auto& c : cases) {
+        for (const bool entering : {true, false}) {
+            SCOPED_TRACE(std::string(c.mask) + " \"" + c.value + (entering ? "\" entered" : "\" clicked"));
+            MaskedField field(c.mask);
+            field.setText(c.value);
+            if (entering)
+                field.enterByMouse(field.length() + 5);
+            else
+                field.clickAt(field.length());
+            EXPECT_EQ(field.selectionStart(), c.position);
+            EXPECT_EQ(field.selectionLength(), 1);
+            EXPECT_TRUE(field.typeCharacter('7'));
+            EXPECT_EQ(field.text(), c.afterTyping7);
+        }
+    }
 }
 
 TEST(MaskedFieldTest, CursorOnTheComma)

@@ -114,13 +114,13 @@ struct WorkedExample {
 
 const WorkedExample WorkedExamples[] = {
     {"SpsNps", 0, {.svs = 90, .nvs = 10, .vs = 180, .vn = 2},
-        {"SVS 90,0°", "NVS 10,0 kn", "VS 180,0°", "VN 2,0 kn", "SPS 101,3°", "NPS 10,2 kn"},
+        {"SVS 90°", "NVS 10,0 kn", "VS 180°", "VN 2,0 kn", "SPS 101,3°", "NPS 10,2 kn"},
         {false, false, false, false, true, true}},
     {"SvsNps", 1, {.nvs = 10, .vs = 0, .vn = 2, .sps = 90},
-        {"SVS 101,5°", "NVS 10,0 kn", "VS 0,0°", "VN 2,0 kn", "SPS 90,0°", "NPS 9,8 kn"},
+        {"SVS 101,5°", "NVS 10,0 kn", "VS 0°", "VN 2,0 kn", "SPS 90°", "NPS 9,8 kn"},
         {true, false, false, false, false, true}},
     {"Nvs", 2, {.svs = 102, .vs = 0, .vn = 2, .sps = 90, .nps = 9.8f},
-        {"SVS 102,0°", "NVS 10,0 kn", "VS 0,0°", "VN 2,0 kn", "SPS 90,0°", "NPS 9,8 kn"},
+        {"SVS 102°", "NVS 10,0 kn", "VS 0°", "VN 2,0 kn", "SPS 90°", "NPS 9,8 kn"},
         {false, true, false, false, false, false}},
 };
 
@@ -196,7 +196,7 @@ TEST(TriangleGeometry, GivenGroundTrackInMode2LeavesAGapDrawnBetweenTheTips)
     expectSame(g.gap->to, g.ground.end);
     // NVS 10,0016 kn at 102° plus 2 kn north ends 0,08 kn off 9,8 kn east.
     EXPECT_NEAR(g.gap->length, 0.0813, 1e-3);
-    EXPECT_EQ(g.gap->text, "0,1 kn");
+    EXPECT_EQ(g.gap->text, "ero 0,1 kn");
     const ChartPoint gapMiddle{(g.gap->from.east + g.gap->to.east) / 2, (g.gap->from.north + g.gap->to.north) / 2};
     EXPECT_GT(dot(g.gap->labelSide, minus(gapMiddle, centreOf(g))), 0);
 }
@@ -220,6 +220,7 @@ TEST(TriangleGeometry, BoundsHoldEverythingAndTheScaleBarIsARoundQuarter)
         {"worked example", WorkedExamples[0].given, 2, "2 kn"},
         {"twenty knots", {.svs = 0, .nvs = 20, .vs = 90, .vn = 2}, 5, "5 kn"},
         {"forty knots", {.svs = 0, .nvs = 40, .vs = 90, .vn = 9}, 10, "10 kn"},
+        {"tenths of a knot", {.svs = 0, .nvs = 0.1f, .vs = 90, .vn = 0.1f}, 0.02, "0,02 kn"},
         {"all zero", {}, 0.2, "0,2 kn"},
     };
     for (const auto& c : cases) {
@@ -231,8 +232,6 @@ TEST(TriangleGeometry, BoundsHoldEverythingAndTheScaleBarIsARoundQuarter)
                 EXPECT_GE(p.north, g.bounds.minNorth) << c.name;
                 EXPECT_LE(p.north, g.bounds.maxNorth) << c.name;
             }
-        EXPECT_GE(g.bounds.width(), reittora::MinimumExtentKnots) << c.name;
-        EXPECT_GE(g.bounds.height(), reittora::MinimumExtentKnots) << c.name;
         EXPECT_DOUBLE_EQ(g.scaleBar.length, c.scale) << c.name;
         EXPECT_EQ(g.scaleBar.text, c.text) << c.name;
     }
@@ -242,9 +241,9 @@ TEST(TriangleGeometry, TextsFollowTheDecimalSeparator)
 {
     const TriangleGeometry g = drawn(2, WorkedExamples[2].given, '.');
     EXPECT_EQ(g.ground.label[1].text, "NPS 9.8 kn");
-    EXPECT_EQ(g.water.label[0].text, "SVS 102.0°");
+    EXPECT_EQ(g.water.label[0].text, "SVS 102°");
     ASSERT_TRUE(g.gap);
-    EXPECT_EQ(g.gap->text, "0.1 kn");
+    EXPECT_EQ(g.gap->text, "ero 0.1 kn");
     EXPECT_EQ(drawn(0, {}, '.').scaleBar.text, "0.2 kn");
 }
 
@@ -359,6 +358,9 @@ TEST(TriangleGeometry, AllZeroDrawsThreeDotsWithSeparateLabels)
     EXPECT_TRUE(g.ground.dot);
     expectSame(g.ground.start, {0, 0});
     EXPECT_GT(g.scaleBar.length, 0);
+    // Nothing but dots keeps a least size to scale; anything more fits as it is.
+    EXPECT_DOUBLE_EQ(g.bounds.width(), reittora::MinimumExtentKnots);
+    EXPECT_DOUBLE_EQ(g.bounds.height(), reittora::MinimumExtentKnots);
     EXPECT_LT(dot(g.water.labelSide, g.current.labelSide), 0.5);
     EXPECT_LT(dot(g.water.labelSide, g.ground.labelSide), 0.5);
     EXPECT_LT(dot(g.current.labelSide, g.ground.labelSide), 0.5);

@@ -1,16 +1,23 @@
-// The triangle window, headless: the picture, its empty state, saving, showing.
+// The triangle window, headless: the picture, its empty state, saving, printing,
+// copying, showing.
 
+#include "calculations.h"
 #include "fake_message_boxes.h"
+#include "layout_checks.h"
 #include "qt_printers.h"
 #include "solver.h"
+#include "triangle_page.h"
 #include "triangle_view.h"
 #include "triangle_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,10 +80,31 @@ bool anySoughtColour(const QImage& image)
     return false;
 }
 
-QPointF along(const QTransform& toPixels, const reittora::DrawnVector& v, double share)
+QPointF along(const reittora::TriangleLayout& layout, const reittora::DrawnVector& v, double share)
 {
-    return toPixels.map(QPointF(
-        v.start.east + share * (v.end.east - v.start.east), v.start.north + share * (v.end.north - v.start.north)));
+    const reittora::PixelPoint p = layout.toPixels(
+        {v.start.east + share * (v.end.east - v.start.east), v.start.north + share * (v.end.north - v.start.north)});
+    return {p.x, p.y};
+}
+
+QPointF pixelOf(const reittora::TriangleLayout& layout, reittora::ChartPoint point)
+{
+    const reittora::PixelPoint p = layout.toPixels(point);
+    return {p.x, p.y};
+}
+
+reittora::SolvedTriangle solvedTriangle(int laskenta, float svs, float nvs, float vs, float vn, float sps, float nps)
+{
+    reittora::SolverState state;
+    state.Svs = svs;
+    state.Nvs = nvs;
+    state.Vs = vs;
+    state.Vn = vn;
+    state.Sps = sps;
+    state.Nps = nps;
+    state.Laskenta = laskenta;
+    reittora::Calculations[laskenta].routine(state);
+    return {laskenta, state};
 }
 
 class TriangleWindowTest : public testing::Test {
@@ -118,36 +146,71 @@ TEST_F(TriangleWindowTest, DrawsEachVectorWhereTheGeometryPutsIt)
     ASSERT_TRUE(view()->triangle());
     const reittora::TriangleGeometry& g = *view()->triangle();
     const QSize size(400, 400);
-    const QTransform toPixels = TriangleView::fitTransform(g, size);
+    const reittora::TriangleLayout layout = view()->layoutIn(size);
 
-    // North up, east to the right, one scale both ways, the drawing within the picture.
-    const QPointF origin = toPixels.map(QPointF(0, 0));
-    EXPECT_LT(toPixels.map(QPointF(0, 1)).y(), origin.y());
-    EXPECT_GT(toPixels.map(QPointF(1, 0)).x(), origin.x());
-    EXPECT_DOUBLE_EQ(toPixels.m11(), -toPixels.m22());
-    const QRectF drawing = toPixels.mapRect(
-        QRectF(QPointF(g.bounds.minEast, g.bounds.minNorth), QPointF(g.bounds.maxEast, g.bounds.maxNorth)));
+    // North up, east to the right, the drawing within the picture and filling much of it.
+    const QPointF origin = pixelOf(layout, {0, 0});
+    EXPECT_LT(pixelOf(layout, {0, 1}).y(), origin.y());
+    EXPECT_GT(pixelOf(layout, {1, 0}).x(), origin.x());
+    const QRectF drawing(
+        pixelOf(layout, {g.bounds.minEast, g.bounds.maxNorth}), pixelOf(layout, {g.bounds.maxEast, g.bounds.minNorth}));
     EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(drawing));
     EXPECT_GT(drawing.width(), size.width() / 2.0);
 
     const QImage image = picture(size);
     for (const reittora::DrawnVector* v : {&g.water, &g.current, &g.ground})
         for (const double share : {0.1, 0.3, 0.7, 0.9})
-            EXPECT_TRUE(inkNear(image, along(toPixels, *v, share))) << v->label[0].text << " at " << share;
-    const QPointF inside = toPixels.map(
-        QPointF((g.water.end.east + g.ground.end.east) / 3, (g.water.end.north + g.ground.end.north) / 3));
+            EXPECT_TRUE(inkNear(image, along(layout, *v, share))) << v->label[0].text << " at " << share;
+    const QPointF inside
+        = pixelOf(layout, {(g.water.end.east + g.ground.end.east) / 3, (g.water.end.north + g.ground.end.north) / 3});
     EXPECT_FALSE(inkNear(image, inside));
     EXPECT_TRUE(anySoughtColour(image));
 }
 
+// Values that once piled labels up or cut them at the edge, laid out with the
+// window's own font at its least and its usual size.
+TEST_F(TriangleWindowTest, EverydayTrianglesKeepTheirLabelsWholeAndApartInTheWindowsFont)
+{
+    const struct {
+        const char* name;
+        reittora::SolvedTriangle solution;
+    } cases[] = {
+        {"NVS 5,0 / 0 / 350 / 90 / 1,0", solvedTriangle(2, 350, 0, 90, 1, 0, 5)},
+        {"NVS 9,8 / 90 / 90 / 90 / 2,0", solvedTriangle(2, 90, 0, 90, 2, 90, 9.8f)},
+        {"SPS-NPS 2,0 / 90 / 270 / 2,0", solvedTriangle(0, 90, 2, 270, 2, 0, 0)},
+        {"SPS-NPS 360 / 10,0 / 90 / 9,9", solvedTriangle(0, 360, 10, 90, 9.9f, 0, 0)},
+        {"SPS-NPS 180 / 10,0 / 270 / 9,9", solvedTriangle(0, 180, 10, 270, 9.9f, 0, 0)},
+        {"SPS-NPS 0,1 kn", solvedTriangle(0, 45, 0.1f, 135, 0.1f, 0, 0)},
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QSize windowSize : {window.minimumSize(), QSize(420, 420)}) {
+        window.resize(windowSize);
+        QApplication::processEvents();
+        const QSize size = view()->size();
+        for (const auto& c : cases) {
+            window.showTriangle(c.solution, ',');
+            const reittora::BoxSize box{static_cast<double>(size.width()), static_cast<double>(size.height())};
+            const reittora::TriangleLayout layout = view()->layoutIn(size);
+            EXPECT_TRUE(layout.clear) << c.name;
+            for (const std::string& problem : layout_checks::problems(*view()->triangle(), layout, box))
+                ADD_FAILURE() << c.name << " in " << size.width() << " x " << size.height() << ": " << problem;
+        }
+    }
+}
+
 TEST_F(TriangleWindowTest, WithoutACalculationSaysSoAndCannotSave)
 {
+    const auto* print = window.findChild<QPushButton*>("printButton");
     EXPECT_FALSE(saveButton()->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
     window.showTriangle(modeZeroTriangle(), ',');
     EXPECT_TRUE(saveButton()->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
     window.showTriangle(std::nullopt, ',');
     EXPECT_FALSE(view()->triangle());
     EXPECT_FALSE(saveButton()->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
 
     // The note alone, in the middle of the picture.
     const QSize size(400, 300);
@@ -211,7 +274,7 @@ TEST_F(TriangleWindowTest, FailedSaveShowsTheErrorAndKeepsThePicture)
     EXPECT_TRUE(saveButton()->isEnabled());
 }
 
-TEST_F(TriangleWindowTest, CancelOrAnAddedSuffixThatWouldOverwriteWritesNothing)
+TEST_F(TriangleWindowTest, AnAddedSuffixThatWouldReplaceAFileAsksFirst)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -221,17 +284,86 @@ TEST_F(TriangleWindowTest, CancelOrAnAddedSuffixThatWouldOverwriteWritesNothing)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_EQ(boxes.errors, QStringList());
 
-    // The dialog asked about overwriting "vanha", never about "vanha.png".
+    // The dialog asked about replacing "vanha", never about "vanha.png".
     const QString existing = dir.filePath("vanha.png");
     QFile old(existing);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("ennen");
     old.close();
-    saveAs(dir.filePath("vanha"), TriangleWindow::PngFilter);
-    EXPECT_EQ(boxes.errors,
-        QStringList("Tiedosto on jo olemassa, kuvaa ei tallennettu: " + QDir::toNativeSeparators(existing)));
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "ennen");
+    const QString question = "Tiedosto " + QDir::toNativeSeparators(existing) + " on jo olemassa.\nKorvataanko se?";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        boxes.questions.clear();
+        boxes.answerYes = replace;
+        saveAs(dir.filePath("vanha"), TriangleWindow::PngFilter);
+        EXPECT_EQ(boxes.questions, QStringList(question));
+        EXPECT_EQ(boxes.errors, QStringList());
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll() == "ennen", !replace);
+        old.close();
+    }
+    EXPECT_FALSE(QImage(existing).isNull());
+}
+
+TEST_F(TriangleWindowTest, SaysWhereItSaved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    showWithTriangle();
+    const auto* note = window.findChild<QLabel*>("savedNote");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), QString());
+    saveAs(dir.filePath("kolmio"), TriangleWindow::SvgFilter);
+    EXPECT_EQ(note->text(), "Tallennettu: " + QDir::toNativeSeparators(dir.filePath("kolmio.svg")));
+    EXPECT_TRUE(note->isVisible());
+}
+
+TEST_F(TriangleWindowTest, PrintsAPageWithTheValuesListed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("kolmio.pdf");
+    window.showTriangle(solvedTriangle(2, 102, 0, 0, 2, 90, 9.8f), ',');
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto* print = window.findChild<QPushButton*>("printButton");
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->text(), "Tulosta…");
+    EXPECT_TRUE(print->isEnabled());
+
+    window.setPrintQuery([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    QTest::mouseClick(const_cast<QPushButton*>(print), Qt::LeftButton);
+    EXPECT_EQ(boxes.errors, QStringList());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_TRUE(content.contains("/Type /Page\n") || content.contains("/Type /Page\r")) << content.left(2000).data();
+
+    EXPECT_EQ(picture::valueLines(*view()->triangle()),
+        QStringList({"Annetut: SVS 102°, VS 0°, VN 2,0 kn, SPS 90°, NPS 9,8 kn", "Lasketut: NVS 10,0 kn",
+            "Kolmio jää auki: ero 0,1 kn"}));
+
+    // Cancelled, nothing is printed.
+    QFile::remove(pdf);
+    window.setPrintQuery([](QPrinter&) { return false; });
+    QTest::mouseClick(const_cast<QPushButton*>(print), Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(TriangleWindowTest, CtrlCCopiesThePicture)
+{
+    showWithTriangle();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), view()->size() * view()->devicePixelRatioF());
+    EXPECT_TRUE(anySoughtColour(copied));
 }
 
 TEST_F(TriangleWindowTest, IsOneResizableWindowBroughtToTheFrontAgain)

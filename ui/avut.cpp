@@ -40,6 +40,11 @@ bool TPagesDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TPagesDlg::showEvent(QShowEvent* event)
 {
+    // Placed once, on the first showing; from then on the dialog comes back
+    // where the user left it instead of being placed afresh.
+    if (shownBefore_)
+        setAttribute(Qt::WA_Moved);
+    shownBefore_ = true;
     DialogWithoutCancel::showEvent(event);
     ui->PageControl1->setFocus(Qt::OtherFocusReason);
 }

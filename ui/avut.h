@@ -29,4 +29,5 @@ private:
     void OKBtnClick();
 
     std::unique_ptr<Ui::TPagesDlg> ui;
+    bool shownBefore_ = false;
 };

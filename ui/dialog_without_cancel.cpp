@@ -1,10 +1,13 @@
 #include "dialog_without_cancel.h"
 
+#include "dialog_frame.h"
+
 #include <QKeyEvent>
 
 DialogWithoutCancel::DialogWithoutCancel(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, DialogFrameFlags)
 {
+    keepFromMinimising(*this);
 }
 
 void DialogWithoutCancel::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // A dialog with a caption bar that holds a close button only, and no cancel
-// button: Escape does nothing, while the close button still closes it.
+// button: Escape does nothing, while the close button still closes it. It
+// cannot be minimised.
 
 #include <QDialog>
 

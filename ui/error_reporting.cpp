@@ -5,11 +5,13 @@
 
 #include <exception>
 
-void runReported(MessageBoxes& boxes, const std::function<void()>& handler)
+bool runReported(MessageBoxes& boxes, const std::function<void()>& handler)
 {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         boxes.showError(QString::fromStdString(reittora::errorBoxText(error.what())));
+        return false;
     }
 }

@@ -6,4 +6,5 @@
 
 class MessageBoxes;
 
-void runReported(MessageBoxes& boxes, const std::function<void()>& handler);
+// False when the handler failed and its error was shown.
+bool runReported(MessageBoxes& boxes, const std::function<void()>& handler);

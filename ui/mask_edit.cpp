@@ -131,9 +131,12 @@ bool MaskEdit::handleKey(const QKeyEvent& event)
     return true;
 }
 
+// Whichever button brought the focus in, the field is entered there and then,
+// so Escape comes back to what it held; only the left button moves the cursor
+// of a field already entered.
 void MaskEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (!model_ || event->button() != Qt::LeftButton)
+    if (!model_ || (!enteringByMouse_ && event->button() != Qt::LeftButton))
         return;
     const int position = positionAt(event->position().toPoint());
     if (enteringByMouse_)

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 
@@ -36,6 +37,18 @@ MenuLetters::MenuLetters(QMenuBar* menuBar)
     menuBar->installEventFilter(this);
     for (QMenu* menu : menuBar->findChildren<QMenu*>())
         menu->installEventFilter(this);
+
+    // Alt held with a title's first letter opens its menu, as it would with
+    // the letter marked.
+    for (QAction* title : menuBar->actions()) {
+        if (title->text().isEmpty() || !QKeySequence::mnemonic(title->text()).isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + title->text().at(0).toUpper()), menuBar);
+        connect(shortcut, &QShortcut::activated, menuBar, [menuBar, title] {
+            if (title->isVisible() && title->isEnabled())
+                menuBar->setActiveAction(title);
+        });
+    }
 }
 
 bool MenuLetters::eventFilter(QObject* watched, QEvent* event)
@@ -44,7 +57,8 @@ bool MenuLetters::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString letter = key->text();
-    if (key->modifiers() & ~Qt::ShiftModifier || letter.size() != 1 || !letter.at(0).isLetter())
+    // Alt may still be held from the key that opened the menu.
+    if (key->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier) || letter.size() != 1 || !letter.at(0).isLetter())
         return false;
 
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,7 +1,7 @@
 #pragma once
 // Menu titles and items without a marked mnemonic ("Ohjelma", "Info",
 // "Lyhenteet") are reached by their first letter while the menu bar or a menu
-// has the keyboard.
+// has the keyboard; a title also by Alt with its first letter.
 
 #include <QObject>
 

@@ -1,15 +1,37 @@
 #include "message_boxes.h"
 
+#include "dialog_frame.h"
+#include "screen_placement.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
+// A box centred on the screen once it knows its size, which it works out only
+// as it is shown.
+class CentredBox : public QMessageBox {
+public:
+    CentredBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+        : QMessageBox(
+            icon, title, text, QMessageBox::NoButton, nullptr, DialogFrameFlags | Qt::MSWindowsFixedSizeDialogHint)
+    {
+        keepFromMinimising(*this);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centreOnScreen(*this);
+    }
+};
+
 // One "OK" that is both the default and the cancel button, so Enter, Escape,
 // Space, a click and the close command all close the box.
 void showBox(const QString& title, const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton);
+    CentredBox box(icon, title, text);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -31,4 +53,15 @@ void QtMessageBoxes::showMessage(const QString& text)
 void QtMessageBoxes::showError(const QString& text)
 {
     showBox(title_, text, QMessageBox::Critical);
+}
+
+bool QtMessageBoxes::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title_, text, QMessageBox::NoButton);
+    QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }

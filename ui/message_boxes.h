@@ -12,6 +12,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The error box: the stop icon and one "OK"; the text is shown as given.
     virtual void showError(const QString& text) = 0;
+    // A question with "Kyllä" and "Ei", "Ei" the default: true for "Kyllä".
+    virtual bool askYesNo(const QString& text) = 0;
 };
 
 // The real boxes, centred on the screen and titled with the application's title.
@@ -21,6 +23,7 @@ public:
 
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
+    bool askYesNo(const QString& text) override;
 
 private:
     QString title_;

@@ -6,15 +6,19 @@
 #include "menu_letters.h"
 #include "message_boxes.h"
 #include "screen_placement.h"
+#include "spoken_texts.h"
 #include "tiedot1.h"
 #include "triangle_window.h"
 #include "ui_reittora11.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTimer>
 
 using reittora::CalculationForm;
 
@@ -59,8 +63,13 @@ TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidge
 
     for (QWidget* control : {static_cast<QWidget*>(ui->Laskenappi), static_cast<QWidget*>(ui->Suljenappi)})
         control->installEventFilter(this);
-    for (int i = 0; QRadioButton* item = ui->Laskuryhma1->item(i); ++i)
+    for (int i = 0; QRadioButton* item = ui->Laskuryhma1->item(i); ++i) {
         item->installEventFilter(this);
+        if (const reittora::Calculation* calculation = reittora::calculationOf(i)) {
+            item->setAccessibleName(fromUtf8(reittora::spokenModeName(*calculation)));
+            item->setAccessibleDescription(fromUtf8(reittora::spokenModeDescription(*calculation)));
+        }
+    }
 
     connect(ui->Laskuryhma1, &RadioGroup::clicked, this, &TPaalomake::Laskuryhma1Click);
     connect(ui->Laskenappi, &QPushButton::clicked, this, &TPaalomake::LaskenappiClick);
@@ -91,7 +100,19 @@ void TPaalomake::Laskuryhma1Click()
 
 void TPaalomake::LaskenappiClick()
 {
-    handle([this] { form_.LaskenappiClick(); });
+    if (handle([this] { form_.LaskenappiClick(); }))
+        announceResults();
+}
+
+// A screen reader hears the new results as the values of their fields.
+void TPaalomake::announceResults()
+{
+    for (QLineEdit* result : {ui->Edit6, ui->Edit7}) {
+        if (!result->isVisible())
+            continue;
+        QAccessibleValueChangeEvent changed(result, result->text());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TPaalomake::setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox)
@@ -135,20 +156,41 @@ void TPaalomake::focusMoved(QWidget* old, QWidget* now)
 {
     if (!old || !now || old->window() != this || now->window() != this)
         return;
-    for (const auto& [field, exit] : exits_) {
-        if (old == field)
-            handle([this, run = exit] { (form_.*run)(); });
+    // The control a mouse press gave the focus to sees that press only after this.
+    QWidget* pressedControl = now == focusedByMouse_ ? now : nullptr;
+    focusedByMouse_ = nullptr;
+    boxShown_ = false;
+    for (const auto& fieldExit : exits_) {
+        if (old == fieldExit.first) {
+            const auto exit = fieldExit.second;
+            handle([this, exit] { (form_.*exit)(); });
+        }
     }
     if (ui->Laskuryhma1->isAncestorOf(old) && !ui->Laskuryhma1->isAncestorOf(now))
         Laskuryhma1Click();
     if (auto* entered = qobject_cast<MaskEdit*>(now))
         entered->reenter();
+    if (boxShown_ && pressedControl)
+        dropInterruptedPress(pressedControl);
 }
 
-void TPaalomake::handle(const std::function<void()>& handler)
+// A mouse press moves the focus before the control under it sees the press; a
+// box shown in between took the release, so the press, delivered once the box
+// is closed, would leave its control drawn pressed with no click to come. Such
+// a press ends here. It comes at once or not at all.
+void TPaalomake::dropInterruptedPress(QWidget* control)
 {
-    runReported(boxes_, handler);
+    interruptedControl_ = control;
+    QTimer::singleShot(0, this, [this] { interruptedControl_ = nullptr; });
+}
+
+bool TPaalomake::handle(const std::function<void()>& handler)
+{
+    const bool done = runReported(boxes_, handler);
+    if (!done)
+        boxShown_ = true;
     refresh();
+    return done;
 }
 
 // A handler's message comes after its repair: the widgets show the repaired
@@ -156,6 +198,7 @@ void TPaalomake::handle(const std::function<void()>& handler)
 void TPaalomake::showMessage(std::string_view text)
 {
     refresh();
+    boxShown_ = true;
     boxes_.showMessage(fromUtf8(text));
 }
 
@@ -169,6 +212,7 @@ void TPaalomake::refresh()
     ui->Label6->setText(fromUtf8(row.label6));
     ui->Label7->setVisible(row.secondResultShown);
     ui->Edit7->setVisible(row.secondResultShown);
+    nameForScreenReaders();
     for (const auto& [field, exit] : exits_)
         field->refresh();
     ui->Laskenappi->setEnabled(form_.laskenappiEnabled());
@@ -176,6 +220,30 @@ void TPaalomake::refresh()
     ui->Edit7->setText(fromUtf8(form_.edit7Text()));
     if (triangleWindow_)
         triangleWindow_->showTriangle(form_.lastSolution(), form_.decimalSeparator());
+}
+
+// Each field and result is spoken by its label, which the mode may change.
+void TPaalomake::nameForScreenReaders()
+{
+    const struct {
+        QLabel* label;
+        QLineEdit* edit;
+        bool result;
+    } controls[] = {
+        {ui->Label1, ui->MaskEdit1, false},
+        {ui->Label2, ui->MaskEdit2, false},
+        {ui->Label3, ui->MaskEdit3, false},
+        {ui->Label4, ui->MaskEdit4, false},
+        {ui->Label5, ui->MaskEdit5, false},
+        {ui->Label6, ui->Edit6, true},
+        {ui->Label7, ui->Edit7, true},
+    };
+    for (const auto& control : controls) {
+        const std::string label = control.label->text().toStdString();
+        control.edit->setAccessibleName(fromUtf8(reittora::spokenName(label)));
+        control.edit->setAccessibleDescription(fromUtf8(
+            control.result ? reittora::spokenResultDescription(label) : reittora::spokenInputDescription(label)));
+    }
 }
 
 void TPaalomake::takeDecimalSeparator()
@@ -188,17 +256,42 @@ void TPaalomake::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)
         takeDecimalSeparator();
+    // The window opens for the keyboard: on its first activation the focused
+    // item shows its focus frame at once, not only after the first key.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedBefore_) {
+        activatedBefore_ = true;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
 }
 
 bool TPaalomake::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && pressButtonByKey(watched, *static_cast<QKeyEvent*>(event)))
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (pressButtonByKey(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+        focusedByMouse_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
+            ? static_cast<QWidget*>(watched)
+            : nullptr;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched == interruptedControl_) {
+            interruptedControl_ = nullptr;
+            return true;
+        }
+        break;
+    default: break;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // On a button or a mode item, which take no typed characters: Enter presses a
-// focused button, and a button's mnemonic letter presses it without Alt.
+// focused button, and a button's mnemonic letter presses it without Alt, just
+// as Alt with the letter does: the focus stays where it is, so nothing is left.
 bool TPaalomake::pressButtonByKey(QObject* watched, const QKeyEvent& key)
 {
     if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
@@ -211,7 +304,6 @@ bool TPaalomake::pressButtonByKey(QObject* watched, const QKeyEvent& key)
     for (QPushButton* button : {ui->Laskenappi, ui->Suljenappi}) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
         if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key() && button->isEnabled() && button->isVisible()) {
-            button->setFocus(Qt::ShortcutFocusReason);
             button->animateClick();
             return true;
         }

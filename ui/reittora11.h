@@ -47,8 +47,12 @@ private:
     void Vektorikolmio1Click();
 
     void focusMoved(QWidget* old, QWidget* now);
+    void dropInterruptedPress(QWidget* control);
     bool pressButtonByKey(QObject* watched, const QKeyEvent& key);
-    void handle(const std::function<void()>& handler);
+    // Runs a handler under the error box and shows the form; false when it failed.
+    bool handle(const std::function<void()>& handler);
+    void announceResults();
+    void nameForScreenReaders();
     void showMessage(std::string_view text) override;
     void takeDecimalSeparator();
     void refresh();
@@ -61,4 +65,11 @@ private:
     TPagesDlg* pagesDlg_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     TriangleWindow* triangleWindow_ = nullptr;
+    bool activatedBefore_ = false;
+    // A box was shown by the handlers of the focus move under way.
+    bool boxShown_ = false;
+    // The button or mode item that a mouse press is giving the focus to.
+    QWidget* focusedByMouse_ = nullptr;
+    // The control whose press a box came before; that press is dropped.
+    QWidget* interruptedControl_ = nullptr;
 };

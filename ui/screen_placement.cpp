@@ -9,6 +9,10 @@ void centreOnScreen(QWidget& window)
     // A window held at its layout's size knows that size only once the layout ran.
     if (QLayout* layout = window.layout())
         layout->activate();
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    // The whole window with its frame, where the frame is known already.
+    QRect frame = window.frameGeometry();
+    if (const QScreen* screen = window.screen()) {
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }

@@ -5,6 +5,8 @@
 #include "ui_splash2.h"
 
 #include <QBitmap>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -53,5 +55,20 @@ void TForm2::FormPaint()
 // Closing ends the modal display; start-up then goes on.
 void TForm2::Timer1Timer()
 {
+    closingByTimer_ = true;
     close();
+    closingByTimer_ = false;
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    if (closingByTimer_)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
 }

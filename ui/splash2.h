@@ -26,6 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Only the timer closes the window: keys and the close command do nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormPaint();
@@ -34,4 +37,5 @@ private:
     std::unique_ptr<Ui::TForm2> ui;
     QPixmap picture_;
     QTimer Timer1;
+    bool closingByTimer_ = false;
 };

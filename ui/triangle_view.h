@@ -1,10 +1,11 @@
 #pragma once
-// Paints a triangle geometry to scale, north up, fitted to the widget with room
-// left for the labels; a short note while there is no triangle.
+// Shows a triangle geometry, painted to fit the widget with its labels; a short
+// note while there is no triangle.
 
 #include "triangle_geometry.h"
+#include "triangle_layout.h"
 
-#include <QTransform>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -21,8 +22,12 @@ public:
     // Paints what the view shows, in its font, into a device of the given size.
     void drawTo(QPaintDevice& device, const QSize& size) const;
 
-    // From knots (east, north) to the pixels of a picture of the given size.
-    static QTransform fitTransform(const reittora::TriangleGeometry& triangle, const QSizeF& size);
+    // The picture as the view shows it, at the screen's pixel ratio.
+    QImage image() const;
+
+    // Where the triangle and its labels go in a picture of the given size; only
+    // while there is a triangle.
+    reittora::TriangleLayout layoutIn(const QSizeF& size) const;
 
     QSize sizeHint() const override;
 

@@ -1,41 +1,41 @@
 #include "triangle_window.h"
 
 #include "message_boxes.h"
+#include "picture_file.h"
 #include "screen_placement.h"
 #include "triangle_geometry.h"
+#include "triangle_page.h"
 #include "ui_triangle_window.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
-#include <QSaveFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 
 namespace {
 
 const QString SaveCaption = QStringLiteral("Tallenna kuva");
 const QString SuggestedName = QStringLiteral("vektorikolmio.png");
 const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui: %1");
-const QString FileExistsMessage = QStringLiteral("Tiedosto on jo olemassa, kuvaa ei tallennettu: %1");
-const QString SvgSuffix = QStringLiteral(".svg");
-const QString PngSuffix = QStringLiteral(".png");
+const QString ReplaceQuestion = QStringLiteral("Tiedosto %1 on jo olemassa.\nKorvataanko se?");
+const QString SavedNote = QStringLiteral("Tallennettu: %1");
+const QString PrintFailedMessage = QStringLiteral("Tulostus epäonnistui.");
 
 constexpr int GapToParent = 8;
-
-bool isSvgName(const QString& path)
-{
-    return path.endsWith(SvgSuffix, Qt::CaseInsensitive);
-}
 
 // A name without a picture suffix gets the one of the chosen filter.
 QString withPictureSuffix(const QString& name, const QString& filter)
 {
-    if (isSvgName(name) || name.endsWith(PngSuffix, Qt::CaseInsensitive))
+    if (picture::pictureFormatOf(name))
         return name;
-    return name + (filter == TriangleWindow::SvgFilter ? SvgSuffix : PngSuffix);
+    return name + (filter == TriangleWindow::SvgFilter ? picture::SvgSuffix : picture::PngSuffix);
 }
 
 } // namespace
@@ -45,9 +45,13 @@ TriangleWindow::TriangleWindow(MessageBoxes& boxes, QWidget* parent)
     , ui(std::make_unique<Ui::TriangleWindow>())
     , boxes_(boxes)
     , saveNameQuery_([this](QString& filter) { return askSaveName(filter); })
+    , printQuery_([this](QPrinter& printer) { return askPrinter(printer); })
 {
     ui->setupUi(this);
     connect(ui->saveButton, &QPushButton::clicked, this, &TriangleWindow::saveClicked);
+    connect(ui->printButton, &QPushButton::clicked, this, &TriangleWindow::printClicked);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TriangleWindow::copyPicture);
 }
 
 TriangleWindow::~TriangleWindow() = default;
@@ -58,7 +62,9 @@ void TriangleWindow::showTriangle(const std::optional<reittora::SolvedTriangle>&
     if (solution)
         triangle = reittora::triangleGeometry(*solution, decimalSeparator);
     ui->view->setTriangle(std::move(triangle));
-    ui->saveButton->setEnabled(ui->view->triangle().has_value());
+    const bool shown = ui->view->triangle().has_value();
+    ui->saveButton->setEnabled(shown);
+    ui->printButton->setEnabled(shown);
 }
 
 void TriangleWindow::showInFront()
@@ -77,6 +83,11 @@ void TriangleWindow::setSaveNameQuery(SaveNameQuery query)
     saveNameQuery_ = std::move(query);
 }
 
+void TriangleWindow::setPrintQuery(PrintQuery query)
+{
+    printQuery_ = std::move(query);
+}
+
 void TriangleWindow::saveClicked()
 {
     QString filter = lastFilter_;
@@ -84,43 +95,54 @@ void TriangleWindow::saveClicked()
     if (chosen.isEmpty())
         return;
     const QString path = withPictureSuffix(chosen, filter);
-    // The dialog asked about overwriting the name as typed, not with the suffix.
-    if (path != chosen && QFileInfo::exists(path)) {
-        boxes_.showError(FileExistsMessage.arg(QDir::toNativeSeparators(path)));
+    const QString shownPath = QDir::toNativeSeparators(path);
+    // The dialog asked about replacing the name as typed, not with the suffix.
+    if (path != chosen && QFileInfo::exists(path) && !boxes_.askYesNo(ReplaceQuestion.arg(shownPath)))
         return;
-    }
     if (!writePicture(path)) {
-        boxes_.showError(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));
+        boxes_.showError(SaveFailedMessage.arg(shownPath));
         return;
     }
     lastSavePath_ = path;
     lastFilter_ = filter;
+    ui->savedNote->setText(SavedNote.arg(shownPath));
 }
 
-// The picture as the view shows it; the file appears only once it is whole.
+void TriangleWindow::printClicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!printQuery_(printer))
+        return;
+    if (!printPicture(printer))
+        boxes_.showError(PrintFailedMessage);
+}
+
+void TriangleWindow::copyPicture()
+{
+    if (ui->view->triangle())
+        QGuiApplication::clipboard()->setImage(ui->view->image());
+}
+
 bool TriangleWindow::writePicture(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    picture::PictureOptions options;
+    options.size = ui->view->size();
+    options.font = ui->view->font();
+    options.pixelRatio = ui->view->devicePixelRatioF();
+    options.dotsPerInch = ui->view->logicalDpiX();
+    options.title = windowTitle();
+    return picture::writeTrianglePicture(path, *picture::pictureFormatOf(path), *ui->view->triangle(), options);
+}
+
+bool TriangleWindow::printPicture(QPrinter& printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
         return false;
-    const QSize size = ui->view->size();
-    if (isSvgName(path)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(), size));
-        svg.setResolution(ui->view->logicalDpiX());
-        svg.setTitle(windowTitle());
-        ui->view->drawTo(svg, size);
-    } else {
-        const qreal ratio = ui->view->devicePixelRatioF();
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        ui->view->drawTo(image, size);
-        if (!image.save(&file, "PNG"))
-            return false;
-    }
-    return file.commit();
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    picture::paintPage(painter, *ui->view->triangle(), page, printer.resolution(), ui->view->font());
+    return painter.end();
 }
 
 QString TriangleWindow::askSaveName(QString& filter)
@@ -129,6 +151,12 @@ QString TriangleWindow::askSaveName(QString& filter)
         ? lastSavePath_
         : QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(SuggestedName);
     return QFileDialog::getSaveFileName(this, SaveCaption, suggestion, SvgFilter + ";;" + PngFilter, &filter);
+}
+
+bool TriangleWindow::askPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // Beside the main window, where the picture does not hide the numbers it shows.

@@ -1,7 +1,7 @@
 #pragma once
 // The last calculation's triangle drawn to scale, for students who read a
-// triangle better than three numbers; the picture can be saved as SVG or PNG.
-// One instance, not modal; closing only hides it.
+// triangle better than three numbers; the picture can be printed, copied and
+// saved as SVG or PNG. One instance, not modal; closing only hides it.
 
 #include "calculation_form.h"
 
@@ -13,6 +13,7 @@
 #include <optional>
 
 class MessageBoxes;
+class QPrinter;
 
 namespace Ui {
 class TriangleWindow;
@@ -25,6 +26,8 @@ public:
     // Asks where to save the picture: the chosen file name, empty when cancelled.
     // The filter shown first comes in, the one the user chose goes out.
     using SaveNameQuery = std::function<QString(QString& filter)>;
+    // Lets the user set up the printer; false when cancelled.
+    using PrintQuery = std::function<bool(QPrinter& printer)>;
 
     static inline const QString SvgFilter = QStringLiteral("SVG-kuva (*.svg)");
     static inline const QString PngFilter = QStringLiteral("PNG-kuva (*.png)");
@@ -39,18 +42,24 @@ public:
     // Shows the window, or brings it to the front when it is already shown.
     void showInFront();
 
-    // Stands in for the file dialog, so that tests never wait on one.
+    // Stand in for the file and print dialogs, so that tests never wait on one.
     void setSaveNameQuery(SaveNameQuery query);
+    void setPrintQuery(PrintQuery query);
 
 private:
     void saveClicked();
+    void printClicked();
+    void copyPicture();
     bool writePicture(const QString& path) const;
+    bool printPicture(QPrinter& printer) const;
     QString askSaveName(QString& filter);
+    bool askPrinter(QPrinter& printer);
     void placeBesideParent();
 
     std::unique_ptr<Ui::TriangleWindow> ui;
     MessageBoxes& boxes_;
     SaveNameQuery saveNameQuery_;
+    PrintQuery printQuery_;
     QString lastSavePath_;
     QString lastFilter_ = PngFilter;
     bool placed_ = false;

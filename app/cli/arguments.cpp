@@ -21,6 +21,8 @@ struct ScannedArguments {
     std::optional<std::string> calculationWord; // as typed
     const Calculation* calculation = nullptr;
     std::optional<std::string> sheetPath;
+    std::optional<std::string> picturePath;
+    std::optional<std::string> pictureDirectory;
     std::vector<GivenOption> options;
 
     bool hasOption(Quantity quantity) const
@@ -78,6 +80,14 @@ private:
             scanned_.sheetPath = value(option, attached);
             return;
         }
+        if (option == PictureOption || option == PicturesOption) {
+            std::optional<std::string>& path
+                = option == PictureOption ? scanned_.picturePath : scanned_.pictureDirectory;
+            if (path)
+                throw givenTwice(option);
+            path = value(option, attached);
+            return;
+        }
         const std::optional<Quantity> quantity = quantityOfOption(option);
         if (!quantity)
             throw UsageError("tuntematon valitsin " + std::string(option));
@@ -120,7 +130,9 @@ SheetRequest sheetRequest(const ScannedArguments& scanned)
         throw notWithSheet(*scanned.calculationWord);
     if (!scanned.options.empty())
         throw notWithSheet(optionName(scanned.options.front().quantity));
-    return {*scanned.sheetPath};
+    if (scanned.picturePath)
+        throw notWithSheet(PictureOption);
+    return {*scanned.sheetPath, scanned.pictureDirectory};
 }
 
 CalculationRequest calculationRequest(const ScannedArguments& scanned)
@@ -128,6 +140,8 @@ CalculationRequest calculationRequest(const ScannedArguments& scanned)
     if (!scanned.calculation)
         throw UsageError("puuttuu lasku (" + asciiLower(calculationChoices()) + ")");
     const Calculation& calculation = *scanned.calculation;
+    if (scanned.pictureDirectory)
+        throw UsageError(std::string(PicturesOption) + " käy vain " + std::string(SheetOption) + ":n kanssa");
 
     for (const GivenOption& option : scanned.options) {
         const auto& inputs = calculation.inputs;
@@ -139,7 +153,7 @@ CalculationRequest calculationRequest(const ScannedArguments& scanned)
             throw UsageError(missingMessage(optionName(input)));
     }
 
-    CalculationRequest request{&calculation, SolverState{}};
+    CalculationRequest request{&calculation, SolverState{}, scanned.picturePath};
     for (const GivenOption& option : scanned.options) {
         const std::optional<float> value = readQuantity(option.quantity, option.value);
         if (!value)

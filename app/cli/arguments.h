@@ -4,6 +4,7 @@
 #include "calculation.h"
 #include "solver.h"
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -17,10 +18,12 @@ struct HelpRequest { };
 struct CalculationRequest {
     const Calculation* calculation;
     SolverState inputs; // the calculation's inputs read, everything else zero
+    std::optional<std::string> picturePath;
 };
 
 struct SheetRequest {
     std::string path; // "-" for standard input
+    std::optional<std::string> pictureDirectory;
 };
 
 using Request = std::variant<HelpRequest, CalculationRequest, SheetRequest>;
@@ -33,6 +36,8 @@ public:
 
 inline constexpr std::string_view HelpOption = "--help";
 inline constexpr std::string_view SheetOption = "--csv";
+inline constexpr std::string_view PictureOption = "--kuva";
+inline constexpr std::string_view PicturesOption = "--kuvat";
 inline constexpr std::string_view StandardInputPath = "-";
 
 // The arguments after the program's name. Throws UsageError.

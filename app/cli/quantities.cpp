@@ -5,6 +5,7 @@
 #include "number_format.h"
 #include "result_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace reittora::cli {
@@ -13,8 +14,6 @@ namespace {
 
 // Results are written for readers used to the decimal comma, whatever the locale.
 constexpr char ResultSeparator = ',';
-
-constexpr std::string_view Digits = "0123456789";
 
 enum class Kind { Direction, Speed, CurrentSpeed };
 
@@ -81,9 +80,9 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
 
     // The conversion also takes a sign, an exponent and a separator alone; the
     // window's fields hold none of these.
-    const std::string allowed = std::string(Digits) + separator;
-    if (text.find_first_not_of(allowed) != std::string_view::npos
-        || text.find_first_of(Digits) == std::string_view::npos)
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!std::all_of(text.begin(), text.end(), [&](char c) { return isDigit(c) || c == separator; })
+        || std::none_of(text.begin(), text.end(), isDigit))
         return std::nullopt;
     const Range& limits = range(quantity);
     const std::size_t separatorAt = text.find(separator);

@@ -2,13 +2,17 @@
 
 #include "arguments.h"
 #include "box_texts.h"
+#include "byte_source.h"
+#include "picture_output.h"
 #include "quantities.h"
 #include "sheet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
-#include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,7 +26,7 @@ constexpr std::string_view UsageText = R"(Käyttö:
   reittora-cli sps-nps --svs SUUNTA --nvs NOPEUS --vs SUUNTA --vn NOPEUS
   reittora-cli svs-nps --sps SUUNTA --nvs NOPEUS --vs SUUNTA --vn NOPEUS
   reittora-cli nvs --nps NOPEUS --sps SUUNTA --svs SUUNTA --vs SUUNTA --vn NOPEUS
-  reittora-cli --csv TIEDOSTO
+  reittora-cli --csv TIEDOSTO [--kuvat HAKEMISTO]
   reittora-cli --help
 
 Laskut:
@@ -41,24 +45,47 @@ Suunnat ovat kokonaislukuja 0-360, nopeudet 0-99,9 ja virran nopeus 0-9,9
 enintään yhdellä desimaalilla; desimaalierotin on pilkku tai piste. Arvon voi
 antaa myös muodossa --svs=90.
 
+--kuva KUVA kirjoittaa laskun vektorikolmion kuvaksi, SVG- tai PNG-muodossa
+nimen päätteen (.svg, .png) mukaan.
+
 --csv lukee puolipisteillä erotellun taulukon tiedostosta, - vakiosyötteestä.
 Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS) ja suureiden
 sarakkeet SPS, NPS, SVS, NVS, VS, VN missä järjestyksessä tahansa; muut
 sarakkeet kulkevat läpi. Taulukko tulostetaan haetut sarakkeet täytettyinä,
 viimeisenä sarake virhe. Lainausmerkkeihin ("...") pantu kenttä voi sisältää
-puolipisteen; "" on sen sisällä lainausmerkki.
+puolipisteen ja rivinvaihdon; "" on sen sisällä lainausmerkki. Taulukon on
+oltava UTF-8-muodossa. --kuvat HAKEMISTO kirjoittaa hakemistoon jokaisen
+lasketun rivin kolmion PNG-kuvaksi rivi-N.png, missä N on rivin numero
+otsikkorivin jälkeen (ensimmäinen on 1, tyhjätkin rivit lasketaan).
 
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
-2 virheellinen komento tai taulukko.
+2 virheellinen komento tai taulukko tai tulostetta ei voitu kirjoittaa.
 )";
 
+// The message in one line: control characters of a quoted argument or cell,
+// a line break or a terminal's escape, are shown as '?'.
 void reportCannotRun(std::ostream& err, std::string_view message)
 {
-    err << ProgramName << ": " << message << '\n';
+    std::string line(message);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
+    err << ProgramName << ": " << line << '\n';
+}
+
+int writePicture(const std::string& path, const SolvedTriangle& triangle, std::ostream& err)
+{
+    if (PictureWriter().write(path, triangle))
+        return Answered;
+    reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa");
+    return NotAnswered;
 }
 
 int runCalculation(const CalculationRequest& request, std::ostream& out, std::ostream& err)
 {
+    if (request.picturePath && !isPictureName(*request.picturePath)) {
+        reportCannotRun(err, std::string(PictureOption) + ": nimen pitää päättyä .svg tai .png");
+        return CannotRun;
+    }
     SolverState state = request.inputs;
     std::vector<Answer> answers;
     try {
@@ -70,22 +97,44 @@ int runCalculation(const CalculationRequest& request, std::ostream& out, std::os
     }
     for (const Answer& answer : answers)
         out << abbreviation(answer.quantity) << ' ' << resultText(answer.quantity, answer.value) << '\n';
+    if (request.picturePath)
+        return writePicture(*request.picturePath, {request.calculation->laskenta, state}, err);
     return Answered;
 }
 
-// Nothing when the stream fails while reading, a directory given as a file for one.
-std::optional<std::string> readAll(std::istream& in)
-{
-    std::string text;
-    char chunk[4096];
-    while (in) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+// Each answered row's picture, written into the directory as the sheet is
+// solved. After the first that cannot be written no more are tried.
+class RowPictures {
+public:
+    RowPictures(std::string directory, std::ostream& err)
+        : directory_(std::move(directory))
+        , err_(err)
+    {
+        if (!PictureWriter::makeDirectory(directory_)) {
+            reportCannotRun(err_, directory_ + ": hakemistoa ei voi luoda");
+            failed_ = true;
+        }
     }
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
+
+    void write(std::size_t rowNumber, const SolvedTriangle& triangle)
+    {
+        if (failed_)
+            return;
+        const std::string path = rowPictureName(directory_, rowNumber);
+        if (!writer_.write(path, triangle)) {
+            reportCannotRun(err_, path + ": kuvaa ei voi kirjoittaa");
+            failed_ = true;
+        }
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    const PictureWriter writer_;
+    const std::string directory_;
+    std::ostream& err_;
+    bool failed_ = false;
+};
 
 int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
@@ -95,21 +144,34 @@ int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, s
     if (!fromInput)
         file.open(request.path, std::ios::binary);
     std::istream& stream = fromInput ? in : file;
-
-    const std::optional<std::string> table = stream ? readAll(stream) : std::nullopt;
-    if (!table) {
+    if (!stream) {
         reportCannotRun(err, source + ": ei voi lukea");
         return CannotRun;
     }
     try {
-        // Written only once all is solved: an unusable sheet leaves the output empty.
-        const SolvedSheet solved = solveSheet(*table);
-        out << solved.text;
-        return solved.everyRowAnswered ? Answered : NotAnswered;
+        StreamSource table(stream);
+        if (!request.pictureDirectory)
+            return solveSheet(table, out) ? Answered : NotAnswered;
+        RowPictures pictures(*request.pictureDirectory, err);
+        const bool answered = solveSheet(table, out,
+            [&pictures](std::size_t rowNumber, const SolvedTriangle& triangle) { pictures.write(rowNumber, triangle); });
+        return answered && !pictures.failed() ? Answered : NotAnswered;
     } catch (const SheetError& error) {
         reportCannotRun(err, source + ": " + error.what());
-        return CannotRun;
+    } catch (const ReadError& error) {
+        reportCannotRun(err, source + ": " + error.what());
     }
+    return CannotRun;
+}
+
+int runRequest(const Request& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    if (const auto* calculation = std::get_if<CalculationRequest>(&request))
+        return runCalculation(*calculation, out, err);
+    if (const auto* sheet = std::get_if<SheetRequest>(&request))
+        return runSheet(*sheet, in, out, err);
+    out << UsageText;
+    return Answered;
 }
 
 } // namespace
@@ -124,12 +186,16 @@ int run(std::span<const std::string> arguments, std::istream& in, std::ostream& 
         return CannotRun;
     }
 
-    if (const auto* calculation = std::get_if<CalculationRequest>(&request))
-        return runCalculation(*calculation, out, err);
-    if (const auto* sheet = std::get_if<SheetRequest>(&request))
-        return runSheet(*sheet, in, out, err);
-    out << UsageText;
-    return Answered;
+    try {
+        const int exitCode = runRequest(request, in, out, err);
+        // What was written must have reached its destination, a full disk being no success.
+        if (!out.flush())
+            throw WriteError();
+        return exitCode;
+    } catch (const WriteError& error) {
+        reportCannotRun(err, error.what());
+        return CannotRun;
+    }
 }
 
 } // namespace reittora::cli

@@ -1,8 +1,11 @@
 #pragma once
 // Semicolon-separated text, as spreadsheets that write the decimal comma save it.
-// Fields are normally unquoted. A field that starts with '"' runs to the next lone
-// '"', with "" standing for one '"'; inside it ';' is an ordinary character.
-// A quoted field cannot span lines.
+// A record ends at LF, CRLF or CR. Fields are normally unquoted. A field that
+// starts with '"' runs to the next lone '"', with "" standing for one '"'; inside
+// it ';' and line ends are ordinary characters, as spreadsheets write a cell
+// with a line break in it.
+
+#include "byte_source.h"
 
 #include <string>
 #include <string_view>
@@ -10,17 +13,45 @@
 
 namespace reittora::cli {
 
-// The text's lines: a leading UTF-8 byte-order mark dropped, LF or CRLF ends.
-std::vector<std::string_view> tableLines(std::string_view text);
+// A record as it stands in the text.
+struct RawRecord {
+    std::string_view text;    // without its line end
+    std::string_view lineEnd; // "\n", "\r\n", "\r", or empty at the end of the text
+};
+
+// Reads the records of a text one at a time; a leading UTF-8 byte-order mark is
+// dropped. Holds no more of the text than the record being read.
+class RecordReader {
+public:
+    explicit RecordReader(ByteSource& source);
+
+    // False at the end of the text. The views stay valid until the next call.
+    bool next(RawRecord& record);
+
+private:
+    // Reads more of the text after what is held, keeping the current record.
+    bool fill();
+    void skipByteOrderMark();
+
+    ByteSource& source_;
+    std::string buffer_;
+    std::size_t start_ = 0; // where the current record starts in buffer_
+    std::size_t end_ = 0;   // how much of buffer_ holds text
+    bool started_ = false;
+};
 
 struct Record {
     std::vector<std::string> fields;
-    bool quoteLeftOpen = false; // a quoted field ran to the end of the line
+    bool quoteLeftOpen = false; // a quoted field ran to the end of the text
 };
 
-Record splitRecord(std::string_view line);
+// The fields of one record's text; the record is reused so that its storage is.
+void splitRecord(std::string_view text, Record& record);
+Record splitRecord(std::string_view text);
 
-// The fields joined with ';', those holding ';' or '"' quoted; no line end.
+// Appends the field to a line, quoted when it holds ';', '"' or a line end.
+void appendField(std::string& line, std::string_view field);
+// The fields joined with ';'; no line end.
 std::string joinRecord(const std::vector<std::string>& fields);
 
 } // namespace reittora::cli

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace reittora::cli {
@@ -18,53 +21,89 @@ namespace {
 
 constexpr std::string_view CalculationColumn = "laskenta";
 constexpr std::string_view ErrorColumn = "virhe";
+constexpr std::size_t OutputChunk = 1 << 16;
 
-using Cells = std::vector<std::string>;
+using Fields = std::span<const std::string>;
 
-bool allBlank(std::span<const std::string> fields)
+bool allBlank(Fields fields)
 {
     return std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return trimmed(field).empty(); });
 }
 
-// Where each column of the output is in a row: the header's columns first, then
-// the sought columns the header lacks.
+std::size_t index(Quantity quantity)
+{
+    return static_cast<std::size_t>(quantity);
+}
+
+// A byte-order mark of UTF-16, or the zero bytes its ASCII letters have.
+bool looksLikeUtf16(std::string_view text)
+{
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos;
+}
+
+// Where each column of the output is: the header's columns first, then the
+// sought columns the header lacks, in the order the rows first need them.
 class Columns {
 public:
-    explicit Columns(const Cells& header)
-        : headerWidth_(header.size())
-        , width_(header.size())
+    explicit Columns(Fields header)
+        : roles_(header.size(), Role::PassThrough)
     {
         for (std::size_t i = 0; i < header.size(); ++i) {
             const std::string_view name = trimmed(header[i]);
-            if (equalIgnoringCase(name, ErrorColumn))
-                oldErrors_.push_back(i);
-            else if (equalIgnoringCase(name, CalculationColumn))
+            if (equalIgnoringCase(name, ErrorColumn)) {
+                roles_[i] = Role::OldError;
+            } else if (equalIgnoringCase(name, CalculationColumn)) {
                 place(calculation_, i, name);
-            else if (const std::optional<Quantity> quantity = quantityNamed(name))
+                roles_[i] = Role::Calculation;
+            } else if (const std::optional<Quantity> quantity = quantityNamed(name)) {
                 place(quantity_[index(*quantity)], i, name);
+                roles_[i] = Role::Quantity;
+            }
         }
         if (!calculation_)
             throw SheetError("otsikkorivillä ei ole saraketta " + std::string(CalculationColumn));
     }
 
-    std::size_t headerWidth() const { return headerWidth_; }
-    std::size_t width() const { return width_; }
+    std::size_t headerWidth() const { return roles_.size(); }
     std::size_t calculation() const { return *calculation_; }
     std::optional<std::size_t> of(Quantity quantity) const { return quantity_[index(quantity)]; }
-    bool isOldErrors(std::size_t column) const
+    bool isOldError(std::size_t column) const { return roles_[column] == Role::OldError; }
+    // The quantity of one of the header's columns.
+    std::optional<Quantity> quantityAt(std::size_t column) const
     {
-        return std::find(oldErrors_.begin(), oldErrors_.end(), column) != oldErrors_.end();
+        if (roles_[column] != Role::Quantity)
+            return std::nullopt;
+        for (const Quantity quantity : AllQuantities) {
+            if (quantity_[index(quantity)] == column)
+                return quantity;
+        }
+        return std::nullopt;
+    }
+    const std::vector<Quantity>& appended() const { return appended_; }
+
+    // Some calculation seeks a quantity that has no column yet.
+    bool lacksSought() const
+    {
+        return std::any_of(std::begin(reittora::Calculations), std::end(reittora::Calculations),
+            [this](const reittora::Calculation& calculation) {
+                return std::any_of(calculation.sought.begin(), calculation.sought.end(),
+                    [this](Quantity quantity) { return !of(quantity); });
+            });
     }
 
-    // Gives a sought quantity the header lacks a column at the end.
-    void append(Quantity quantity)
+    // Gives the sought quantities the header lacks a column at the end.
+    void appendSoughtOf(const Calculation& calculation)
     {
-        if (!quantity_[index(quantity)])
-            quantity_[index(quantity)] = width_++;
+        for (const Quantity quantity : calculation.sought) {
+            if (!quantity_[index(quantity)]) {
+                quantity_[index(quantity)] = headerWidth() + appended_.size();
+                appended_.push_back(quantity);
+            }
+        }
     }
 
 private:
-    static std::size_t index(Quantity quantity) { return static_cast<std::size_t>(quantity); }
+    enum class Role : std::uint8_t { PassThrough, OldError, Calculation, Quantity };
 
     static void place(std::optional<std::size_t>& column, std::size_t at, std::string_view name)
     {
@@ -73,117 +112,237 @@ private:
         column = at;
     }
 
-    std::size_t headerWidth_;
-    std::size_t width_;
+    // One byte a column: a header may have millions of them.
+    std::vector<Role> roles_;
     std::optional<std::size_t> calculation_;
     std::array<std::optional<std::size_t>, AllQuantities.size()> quantity_{};
-    std::vector<std::size_t> oldErrors_;
+    std::vector<Quantity> appended_;
 };
 
+// What a row's sought cells say instead of what the row held, by quantity.
+using SoughtCells = std::array<std::optional<std::string>, AllQuantities.size()>;
+
+struct RowResult {
+    SoughtCells sought;
+    std::string error; // empty when answered
+    std::optional<SolvedTriangle> triangle;
+};
+
+std::string_view fieldAt(Fields fields, std::size_t column)
+{
+    return column < fields.size() ? std::string_view(fields[column]) : std::string_view();
+}
+
+// The fields beyond the header, without the trailing empty ones that
+// spreadsheets write for ragged rows.
+Fields extraFields(Fields fields, std::size_t headerWidth)
+{
+    std::size_t end = fields.size();
+    while (end > headerWidth && fields[end - 1].empty())
+        --end;
+    return end > headerWidth ? fields.subspan(headerWidth, end - headerWidth) : Fields();
+}
+
 // The row's own problems before any value is read; empty when there are none.
-std::string recordProblem(const Record& record, std::size_t width)
+std::string recordProblem(const Record& record, std::size_t headerWidth)
 {
     if (record.quoteLeftOpen)
         return "lainausmerkki jää sulkematta";
-    // Trailing empty fields are what spreadsheets write for ragged rows.
-    if (record.fields.size() > width && !allBlank(std::span(record.fields).subspan(width)))
+    if (!allBlank(extraFields(record.fields, headerWidth)))
         return "rivillä on enemmän kenttiä kuin otsikkorivillä";
     return {};
 }
 
-// Fills the row's sought cells; returns the row's error text, empty when answered.
-std::string answerRow(Cells& cells, const Columns& columns)
+// Fills the result's sought cells and its error text.
+void answerRow(const Record& row, const Columns& columns, RowResult& result)
 {
-    const std::string_view name = trimmed(cells[columns.calculation()]);
-    if (name.empty())
-        return missingMessage(CalculationColumn);
-    const Calculation* calculation = calculationNamed(name);
-    if (!calculation)
-        return "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
+    for (std::optional<std::string>& cell : result.sought)
+        cell.reset();
+    result.error.clear();
+    result.triangle.reset();
 
+    const std::string_view name = trimmed(fieldAt(row.fields, columns.calculation()));
+    const Calculation* calculation = name.empty() ? nullptr : calculationNamed(name);
     // Whatever the sought cells held, a failed row must not show it as an answer.
-    for (const Quantity quantity : calculation->sought)
-        cells[*columns.of(quantity)].clear();
+    if (calculation) {
+        for (const Quantity quantity : calculation->sought)
+            result.sought[index(quantity)].emplace();
+    }
+
+    result.error = recordProblem(row, columns.headerWidth());
+    if (!result.error.empty())
+        return;
+    if (name.empty()) {
+        result.error = missingMessage(CalculationColumn);
+        return;
+    }
+    if (!calculation) {
+        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
+        return;
+    }
 
     SolverState state;
     for (const Quantity quantity : calculation->inputs) {
         const std::optional<std::size_t> column = columns.of(quantity);
-        if (!column || trimmed(cells[*column]).empty())
-            return missingMessage(abbreviation(quantity));
-        const std::optional<float> value = readQuantity(quantity, cells[*column]);
-        if (!value)
-            return invalidValueMessage(quantity, abbreviation(quantity), cells[*column]);
+        const std::string_view text = column ? fieldAt(row.fields, *column) : std::string_view();
+        if (trimmed(text).empty()) {
+            result.error = missingMessage(abbreviation(quantity));
+            return;
+        }
+        const std::optional<float> value = readQuantity(quantity, text);
+        if (!value) {
+            result.error = invalidValueMessage(quantity, abbreviation(quantity), text);
+            return;
+        }
         stateField(state, quantity) = *value;
     }
     try {
         for (const Answer& answer : solve(*calculation, state))
-            cells[*columns.of(answer.quantity)] = sheetCellText(answer.value);
+            result.sought[index(answer.quantity)] = sheetCellText(answer.value);
     } catch (const SolverError& error) {
-        return errorBoxText(error.what());
+        result.error = errorBoxText(error.what());
     }
-    return {};
+    if (result.error.empty())
+        result.triangle = SolvedTriangle{calculation->laskenta, state};
 }
 
-// The cells as written: the old error column left out, the new one last.
-std::string outputLine(const Cells& cells, const Columns& columns, std::string error)
-{
-    Cells written;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!columns.isOldErrors(i))
-            written.push_back(cells[i]);
+// The output, written in large chunks and checked after each.
+class SheetWriter {
+public:
+    explicit SheetWriter(std::ostream& out)
+        : out_(out)
+    {
+        buffer_.reserve(2 * OutputChunk);
     }
-    written.push_back(std::move(error));
-    return joinRecord(written) + '\n';
+
+    // A line as it stood in the sheet.
+    void writeAsItWas(const RawRecord& record)
+    {
+        buffer_ += record.text;
+        endLine(record.lineEnd);
+    }
+
+    // The header's columns but the old errors, with the sought cells given;
+    // then the appended columns, the error text, and the fields beyond the header.
+    void writeLine(Fields fields, const Columns& columns, const SoughtCells& sought, std::string_view error,
+        std::string_view lineEnd)
+    {
+        bool first = true;
+        const auto cell = [&](std::string_view text) {
+            if (!first)
+                buffer_ += ';';
+            first = false;
+            appendField(buffer_, text);
+        };
+        for (std::size_t i = 0; i < columns.headerWidth(); ++i) {
+            if (columns.isOldError(i))
+                continue;
+            const std::optional<Quantity> quantity = columns.quantityAt(i);
+            if (quantity && sought[index(*quantity)])
+                cell(*sought[index(*quantity)]);
+            else
+                cell(fieldAt(fields, i));
+        }
+        for (const Quantity quantity : columns.appended())
+            cell(sought[index(quantity)].value_or(std::string()));
+        cell(error);
+        for (const std::string& extra : extraFields(fields, columns.headerWidth()))
+            cell(extra);
+        endLine(lineEnd);
+    }
+
+    void finish()
+    {
+        writeOut();
+        if (!out_.flush())
+            throw WriteError();
+    }
+
+private:
+    void endLine(std::string_view lineEnd)
+    {
+        buffer_ += lineEnd;
+        if (buffer_.size() >= OutputChunk)
+            writeOut();
+    }
+
+    void writeOut()
+    {
+        if (!out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size())))
+            throw WriteError();
+        buffer_.clear();
+    }
+
+    std::ostream& out_;
+    std::string buffer_;
+};
+
+// Reads as far as the header and, while some sought quantity has no column,
+// the rows' calculations: the columns are settled before anything is written.
+Columns settleColumns(ByteSource& source)
+{
+    RecordReader reader(source);
+    RawRecord raw;
+    Record header;
+    do {
+        if (!reader.next(raw))
+            throw SheetError("taulukko on tyhjä: otsikkorivi puuttuu");
+        splitRecord(raw.text, header);
+    } while (allBlank(header.fields));
+    if (looksLikeUtf16(raw.text))
+        throw SheetError("taulukko on UTF-16-muodossa: tallenna se UTF-8-muodossa");
+    if (header.quoteLeftOpen)
+        throw SheetError("otsikkorivin lainausmerkki jää sulkematta");
+
+    Columns columns(header.fields);
+    Record row;
+    while (columns.lacksSought() && reader.next(raw)) {
+        splitRecord(raw.text, row);
+        const std::string_view name = trimmed(fieldAt(row.fields, columns.calculation()));
+        if (const Calculation* calculation = calculationNamed(name))
+            columns.appendSoughtOf(*calculation);
+    }
+    return columns;
 }
 
 } // namespace
 
-SolvedSheet solveSheet(std::string_view table)
+bool solveSheet(ByteSource& table, std::ostream& out, const AnsweredRowSink& onAnswered)
 {
-    std::vector<Record> records;
-    for (const std::string_view line : tableLines(table)) {
-        Record record = splitRecord(line);
-        if (!allBlank(record.fields))
-            records.push_back(std::move(record));
-    }
-    if (records.empty())
-        throw SheetError("taulukko on tyhjä: otsikkorivi puuttuu");
-    const Record& header = records.front();
-    if (header.quoteLeftOpen)
-        throw SheetError("otsikkorivin lainausmerkki jää sulkematta");
-    const std::span<const Record> rows(records.begin() + 1, records.end());
+    ReplayableSource source(table);
+    const Columns columns = settleColumns(source);
+    source.replay();
 
-    Columns columns(header.fields);
-    for (const Record& row : rows) {
-        const std::size_t at = columns.calculation();
-        if (const Calculation* calculation
-            = at < row.fields.size() ? calculationNamed(trimmed(row.fields[at])) : nullptr) {
-            for (const Quantity quantity : calculation->sought)
-                columns.append(quantity);
+    RecordReader reader(source);
+    SheetWriter writer(out);
+    RawRecord raw;
+    Record record;
+    RowResult result;
+    bool headerWritten = false;
+    bool everyRowAnswered = true;
+    std::size_t rowNumber = 0;
+    while (reader.next(raw)) {
+        splitRecord(raw.text, record);
+        if (headerWritten)
+            ++rowNumber;
+        if (allBlank(record.fields)) {
+            writer.writeAsItWas(raw);
+        } else if (!headerWritten) {
+            SoughtCells names;
+            for (const Quantity quantity : columns.appended())
+                names[index(quantity)] = std::string(abbreviation(quantity));
+            writer.writeLine(record.fields, columns, names, ErrorColumn, raw.lineEnd);
+            headerWritten = true;
+        } else {
+            answerRow(record, columns, result);
+            everyRowAnswered = everyRowAnswered && result.error.empty();
+            writer.writeLine(record.fields, columns, result.sought, result.error, raw.lineEnd);
+            if (result.triangle && onAnswered)
+                onAnswered(rowNumber, *result.triangle);
         }
     }
-
-    Cells headerCells = header.fields;
-    headerCells.resize(columns.width());
-    for (const Quantity quantity : AllQuantities) {
-        const std::optional<std::size_t> column = columns.of(quantity);
-        if (column && *column >= columns.headerWidth())
-            headerCells[*column] = abbreviation(quantity);
-    }
-
-    SolvedSheet solved{outputLine(headerCells, columns, std::string(ErrorColumn)), true};
-    for (const Record& row : rows) {
-        std::string error = recordProblem(row, columns.headerWidth());
-        // Fields beyond the header are not the appended columns' cells.
-        const auto kept = std::span(row.fields).first(std::min(row.fields.size(), columns.headerWidth()));
-        Cells cells(kept.begin(), kept.end());
-        cells.resize(columns.width());
-        if (error.empty())
-            error = answerRow(cells, columns);
-        solved.everyRowAnswered = solved.everyRowAnswered && error.empty();
-        solved.text += outputLine(cells, columns, std::move(error));
-    }
-    return solved;
+    writer.finish();
+    return everyRowAnswered;
 }
 
 } // namespace reittora::cli

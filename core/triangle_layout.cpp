@@ -1,0 +1,565 @@
+#include "triangle_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace reittora {
+
+namespace {
+
+// Each smaller scale tried is this share of the one before.
+constexpr double ShrinkStep = 0.93;
+constexpr int MostShrinks = 70;
+// Where the triangle is tried in the room the area leaves it, as shares of that
+// room each way: the middle first.
+constexpr PixelPoint Shifts[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+// How far a leader line takes a label out, step by step.
+constexpr double LeaderStep = 14;
+constexpr int LeaderSteps = 8;
+// Where along its line a label is tried, the middle first.
+constexpr std::array AlongShares = {0.5, 0.35, 0.65, 0.2, 0.8};
+// Tries of label positions before a scale is given up as too crowded.
+constexpr int MostTries = 1000;
+// Between the scale bar, its text, the north arrow's letter and the arrow.
+constexpr double MarkSpacing = 6;
+
+constexpr double Degrees = std::numbers::pi / 180;
+
+PixelPoint operator+(PixelPoint a, PixelPoint b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+
+PixelPoint operator-(PixelPoint a, PixelPoint b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+PixelPoint operator-(PixelPoint p)
+{
+    return {-p.x, -p.y};
+}
+
+PixelPoint operator*(double factor, PixelPoint p)
+{
+    return {factor * p.x, factor * p.y};
+}
+
+double dot(PixelPoint a, PixelPoint b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+double cross(PixelPoint a, PixelPoint b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+double length(PixelPoint p)
+{
+    return std::sqrt(dot(p, p));
+}
+
+PixelPoint screenStep(double degrees)
+{
+    return {std::sin(degrees * Degrees), -std::cos(degrees * Degrees)};
+}
+
+PixelPoint rotated(PixelPoint v, double radians)
+{
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+PixelRect centredBox(PixelPoint centre, BoxSize size)
+{
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
+PixelRect grown(const PixelRect& r, double by)
+{
+    return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+bool overlap(const PixelRect& a, const PixelRect& b)
+{
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right()
+        && inner.bottom() <= outer.bottom();
+}
+
+bool contains(const PixelRect& r, PixelPoint p)
+{
+    return p.x >= r.left && p.x <= r.right() && p.y >= r.top && p.y <= r.bottom();
+}
+
+PixelPoint nearestIn(const PixelRect& r, PixelPoint p)
+{
+    return {std::clamp(p.x, r.left, r.right()), std::clamp(p.y, r.top, r.bottom())};
+}
+
+double distance(PixelPoint p, PixelSegment s)
+{
+    const PixelPoint along = s.to - s.from;
+    const double squared = dot(along, along);
+    const double t = squared > 0 ? std::clamp(dot(p - s.from, along) / squared, 0.0, 1.0) : 0.0;
+    return length(p - (s.from + t * along));
+}
+
+bool cross(PixelSegment a, PixelSegment b)
+{
+    const PixelPoint r = a.to - a.from;
+    const PixelPoint s = b.to - b.from;
+    const double d1 = cross(r, b.from - a.from);
+    const double d2 = cross(r, b.to - a.from);
+    const double d3 = cross(s, a.from - b.from);
+    const double d4 = cross(s, a.to - b.from);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+double distance(PixelSegment a, PixelSegment b)
+{
+    if (cross(a, b))
+        return 0;
+    return std::min({distance(a.from, b), distance(a.to, b), distance(b.from, a), distance(b.to, a)});
+}
+
+// Zero when the segment reaches into the rectangle.
+double distance(PixelSegment s, const PixelRect& r)
+{
+    if (contains(r, s.from) || contains(r, s.to))
+        return 0;
+    const std::array<PixelPoint, 4> corners
+        = {PixelPoint{r.left, r.top}, {r.right(), r.top}, {r.right(), r.bottom()}, {r.left, r.bottom()}};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const PixelSegment edge{corners[i], corners[(i + 1) % corners.size()]};
+        nearest = std::min(nearest, distance(s, edge));
+    }
+    return nearest;
+}
+
+// Whether the segment comes nearer the rectangle than the given distance.
+bool within(PixelSegment s, const PixelRect& r, double near)
+{
+    // Most obstacles are plainly far off.
+    if (std::max(s.from.x, s.to.x) <= r.left - near || std::min(s.from.x, s.to.x) >= r.right() + near
+        || std::max(s.from.y, s.to.y) <= r.top - near || std::min(s.from.y, s.to.y) >= r.bottom() + near)
+        return false;
+    return distance(s, r) < near;
+}
+
+// Something drawn that labels keep clear of: a stroke of the pen, or a dot.
+struct Obstacle {
+    PixelSegment segment;
+    double radius;
+};
+
+struct LabelTask {
+    PlacedLabel* placed;
+    BoxSize size;
+    PixelSegment line; // from and to the same for a dot
+    bool dot;
+    PixelPoint side; // the side the geometry chose, on the screen
+};
+
+// How far out along the direction a box's centre lies when its nearest edge
+// touches the anchor.
+double reach(PixelPoint direction, BoxSize size)
+{
+    return (std::fabs(direction.x) * size.width + std::fabs(direction.y) * size.height) / 2;
+}
+
+// The arms of arrowheads stand out this far from their line; a label beside
+// a line stands farther.
+double standOff()
+{
+    return ArrowheadLength * std::sin(ArrowheadHalfAngleDegrees * Degrees) + LineWidth / 2 + LabelClearance + 1;
+}
+
+TextAlignment alignmentTowards(PixelPoint direction)
+{
+    if (direction.x > 0.3)
+        return TextAlignment::Left;
+    if (direction.x < -0.3)
+        return TextAlignment::Right;
+    return TextAlignment::Centre;
+}
+
+// How far from its own place a label may go, the nearest first, and the share
+// of the fitted scale the drawing is worth shrinking to for keeping it there.
+enum class Freedom { OwnSide, EitherSide, WithLeader };
+
+struct FreedomStep {
+    Freedom freedom;
+    double leastScale;
+};
+
+// Outside the triangle is worth a little of the scale, beside the line much
+// of it; a leader line is the last resort.
+constexpr FreedomStep FreedomSteps[] = {
+    {Freedom::OwnSide, 0.7},
+    {Freedom::EitherSide, 0.5},
+    {Freedom::WithLeader, 0},
+};
+
+// Where a label may go, the best first: beside its line on its own side, then
+// on the other, then round about with a leader line, farther and farther out.
+std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom)
+{
+    const bool withLeaders = freedom == Freedom::WithLeader;
+    const double diagonal = std::numbers::sqrt2 / 2;
+    const std::array<PixelPoint, 10> directions = {task.side, -task.side, PixelPoint{1, 0}, {-1, 0}, {0, -1}, {0, 1},
+        {diagonal, -diagonal}, {-diagonal, -diagonal}, {diagonal, diagonal}, {-diagonal, diagonal}};
+    const double base = task.dot ? DotRadius + LabelClearance + 1 : standOff();
+    const int levels = withLeaders ? LeaderSteps : 0;
+    std::vector<PlacedLabel> found;
+    for (int level = 0; level <= levels; ++level)
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            const PixelPoint direction = directions[i];
+            const bool beside = task.dot || i < 2;
+            const bool leader = level > 0 || !beside;
+            if ((leader && !withLeaders) || (freedom == Freedom::OwnSide && !task.dot && i != 0))
+                continue;
+            for (const double share : AlongShares) {
+                const PixelPoint anchor = task.line.from + share * (task.line.to - task.line.from);
+                const double out = base + reach(direction, task.size) + level * LeaderStep;
+                PlacedLabel label;
+                label.box = centredBox(anchor + out * direction, task.size);
+                label.alignment = alignmentTowards(direction);
+                if (leader)
+                    label.leader = PixelSegment{anchor, nearestIn(label.box, anchor)};
+                found.push_back(label);
+                if (task.dot)
+                    break;
+            }
+        }
+    return found;
+}
+
+// The labels placed so far at one scale, and what each new one must keep clear of.
+class Placement {
+public:
+    Placement(PixelRect area, std::vector<Obstacle> obstacles)
+        : area_(area)
+        , obstacles_(std::move(obstacles))
+    {
+    }
+
+    bool fits(const PlacedLabel& label) const
+    {
+        if (!contains(area_, label.box))
+            return false;
+        for (const Obstacle& obstacle : obstacles_)
+            if (within(obstacle.segment, label.box, obstacle.radius + LabelClearance))
+                return false;
+        for (const PlacedLabel* other : placed_) {
+            if (overlap(grown(other->box, LabelClearance), label.box))
+                return false;
+            if (other->leader && within(*other->leader, label.box, LineWidth / 2 + LabelClearance))
+                return false;
+        }
+        return !label.leader || leaderFits(*label.leader);
+    }
+
+    void push(const PlacedLabel* label) { placed_.push_back(label); }
+    void pop() { placed_.pop_back(); }
+
+private:
+    // The leader's first stretch leaves its own line through its own arrowheads.
+    bool leaderFits(PixelSegment leader) const
+    {
+        const PixelPoint along = leader.to - leader.from;
+        const double full = length(along);
+        if (full <= standOff())
+            return true;
+        const PixelSegment free{leader.from + (standOff() / full) * along, leader.to};
+        for (const Obstacle& obstacle : obstacles_)
+            if (distance(obstacle.segment, free) < obstacle.radius + LineWidth / 2 + 1)
+                return false;
+        for (const PlacedLabel* other : placed_) {
+            if (within(free, other->box, LabelClearance))
+                return false;
+            if (other->leader && cross(*other->leader, free))
+                return false;
+        }
+        return true;
+    }
+
+    PixelRect area_;
+    std::vector<Obstacle> obstacles_;
+    std::vector<const PlacedLabel*> placed_;
+};
+
+// Depth first: each label in turn at its best place that still fits.
+class LabelSearch {
+public:
+    LabelSearch(std::vector<LabelTask> tasks, Placement placement, Freedom freedom)
+        : tasks_(std::move(tasks))
+        , placement_(std::move(placement))
+    {
+        for (const LabelTask& task : tasks_)
+            candidates_.push_back(candidates(task, freedom));
+        chosen_.resize(tasks_.size());
+    }
+
+    bool run() { return place(0); }
+
+    // After a successful run: each task's label written where it was placed.
+    void write() const
+    {
+        for (std::size_t i = 0; i < tasks_.size(); ++i)
+            *tasks_[i].placed = chosen_[i];
+    }
+
+    // When nothing fits: each label at its first place, over whatever is there.
+    void writeFirstChoices() const
+    {
+        for (std::size_t i = 0; i < tasks_.size(); ++i)
+            *tasks_[i].placed = candidates_[i].front();
+    }
+
+private:
+    bool place(std::size_t index)
+    {
+        if (index == tasks_.size())
+            return true;
+        for (const PlacedLabel& candidate : candidates_[index]) {
+            if (++tries_ > MostTries)
+                return false;
+            if (!placement_.fits(candidate))
+                continue;
+            chosen_[index] = candidate;
+            placement_.push(&chosen_[index]);
+            if (place(index + 1))
+                return true;
+            placement_.pop();
+        }
+        return false;
+    }
+
+    std::vector<LabelTask> tasks_;
+    Placement placement_;
+    std::vector<std::vector<PlacedLabel>> candidates_;
+    std::vector<PlacedLabel> chosen_;
+    int tries_ = 0;
+};
+
+PixelPoint screenSide(ChartPoint side)
+{
+    return {side.east, -side.north};
+}
+
+PixelPoint middle(PixelSegment s)
+{
+    return 0.5 * (s.from + s.to);
+}
+
+// The lines, dots and arrowheads of the triangle at the layout's scale.
+std::vector<Obstacle> triangleObstacles(const TriangleGeometry& g, const TriangleLayout& l)
+{
+    std::vector<Obstacle> obstacles;
+    for (const DrawnVector* v : {&g.water, &g.current, &g.ground}) {
+        const PixelSegment line{l.toPixels(v->start), l.toPixels(v->end)};
+        if (v->dot) {
+            obstacles.push_back({{line.from, line.from}, DotRadius});
+            continue;
+        }
+        obstacles.push_back({line, LineWidth / 2});
+        for (const PixelSegment& arm : arrowheadStrokes(middle(line), v->direction, v->arrowheads))
+            obstacles.push_back({arm, LineWidth / 2});
+    }
+    if (g.gap)
+        obstacles.push_back({{l.toPixels(g.gap->from), l.toPixels(g.gap->to)}, LineWidth / 2});
+    return obstacles;
+}
+
+// The most constrained first: the gap and the current are often short.
+std::vector<LabelTask> labelTasks(const TriangleGeometry& g, TriangleLayout& l, const LabelSizes& sizes)
+{
+    std::vector<LabelTask> tasks;
+    const auto add = [&](PlacedLabel& placed, BoxSize size, ChartPoint from, ChartPoint to, bool dot, ChartPoint side) {
+        const PixelSegment line{l.toPixels(from), dot ? l.toPixels(from) : l.toPixels(to)};
+        tasks.push_back({&placed, size, line, dot, screenSide(side)});
+    };
+    if (g.gap) {
+        l.gap = PlacedLabel{};
+        add(*l.gap, sizes.gap, g.gap->from, g.gap->to, false, g.gap->labelSide);
+    }
+    add(l.current, sizes.current, g.current.start, g.current.end, g.current.dot, g.current.labelSide);
+    add(l.water, sizes.water, g.water.start, g.water.end, g.water.dot, g.water.labelSide);
+    add(l.ground, sizes.ground, g.ground.start, g.ground.end, g.ground.dot, g.ground.labelSide);
+    return tasks;
+}
+
+// Puts the triangle's bounds in the middle of the area at the layout's scale,
+// or moved from there by the given share of the room left on either side.
+void centreTriangle(TriangleLayout& l, const ChartBounds& bounds, const PixelRect& area, PixelPoint moved = {})
+{
+    const double roomX = area.width - l.scale * bounds.width();
+    const double roomY = area.height - l.scale * bounds.height();
+    const PixelPoint areaCentre{
+        area.left + area.width / 2 + moved.x * roomX / 2, area.top + area.height / 2 + moved.y * roomY / 2};
+    l.origin = {areaCentre.x - l.scale * (bounds.minEast + bounds.maxEast) / 2,
+        areaCentre.y + l.scale * (bounds.minNorth + bounds.maxNorth) / 2};
+}
+
+// All that is drawn: the lines, their arrowheads and dots, and the labels.
+PixelRect drawingBounds(const TriangleLayout& l, const std::vector<Obstacle>& obstacles)
+{
+    const PixelPoint first = obstacles.front().segment.from;
+    PixelRect all{first.x, first.y, 0, 0};
+    const auto include = [&all](const PixelRect& r) {
+        const double left = std::min(all.left, r.left);
+        const double top = std::min(all.top, r.top);
+        all = {left, top, std::max(all.right(), r.right()) - left, std::max(all.bottom(), r.bottom()) - top};
+    };
+    for (const Obstacle& o : obstacles)
+        for (const PixelPoint p : {o.segment.from, o.segment.to})
+            include({p.x - o.radius, p.y - o.radius, 2 * o.radius, 2 * o.radius});
+    for (const PlacedLabel* label : {&l.water, &l.current, &l.ground})
+        include(label->box);
+    if (l.gap)
+        include(l.gap->box);
+    return all;
+}
+
+// Moves the drawing as a whole into the middle of the area.
+void centreDrawing(TriangleLayout& l, const PixelRect& all, const PixelRect& area)
+{
+    const PixelPoint by{
+        area.left + (area.width - all.width) / 2 - all.left, area.top + (area.height - all.height) / 2 - all.top};
+    l.origin = l.origin + by;
+    const auto move = [by](PlacedLabel& label) {
+        label.box.left += by.x;
+        label.box.top += by.y;
+        if (label.leader)
+            label.leader = PixelSegment{label.leader->from + by, label.leader->to + by};
+    };
+    for (PlacedLabel* label : {&l.water, &l.current, &l.ground})
+        move(*label);
+    if (l.gap)
+        move(*l.gap);
+}
+
+// The marks along the bottom of the view, under the drawing: the scale bar at
+// the left with its length after it, the north arrow at the right with its letter
+// before it. Returns the room the drawing keeps above them.
+PixelRect placeMarks(TriangleLayout& l, const LabelSizes& sizes, BoxSize view)
+{
+    const double stripHeight
+        = std::max({NorthArrowLength, sizes.north.height, sizes.scaleBar.height, 2 * ScaleBarTick + LineWidth});
+    const double y = view.height - ViewMargin - stripHeight / 2;
+    const double arrowX = view.width - ViewMargin - NorthArrowHalfWidth;
+    l.northArrow = {{arrowX, y + NorthArrowLength / 2}, {arrowX, y - NorthArrowLength / 2}};
+    l.northLabel.box = centredBox({arrowX - NorthArrowHalfWidth - MarkSpacing - sizes.north.width / 2, y}, sizes.north);
+    l.northLabel.alignment = TextAlignment::Centre;
+    l.scaleBar.from = {ViewMargin + LineWidth, y};
+    l.scaleBar.to = l.scaleBar.from;
+    l.scaleBarLabel.alignment = TextAlignment::Left;
+    return {ViewMargin, ViewMargin, view.width - 2 * ViewMargin, y - stripHeight / 2 - 2 * ViewMargin};
+}
+
+void drawScaleBar(TriangleLayout& l, const ScaleBar& bar, BoxSize textSize)
+{
+    l.scaleBar.to = {l.scaleBar.from.x + bar.length * l.scale, l.scaleBar.from.y};
+    l.scaleBarLabel.box
+        = {l.scaleBar.to.x + MarkSpacing, l.scaleBar.to.y - textSize.height / 2, textSize.width, textSize.height};
+}
+
+// The largest scale that fits the triangle in the area and the scale bar beside the north arrow.
+double fittedScale(const TriangleGeometry& g, const TriangleLayout& l, const LabelSizes& sizes, const PixelRect& area)
+{
+    const double infinite = std::numeric_limits<double>::infinity();
+    const double byWidth = g.bounds.width() > 0 ? area.width / g.bounds.width() : infinite;
+    const double byHeight = g.bounds.height() > 0 ? area.height / g.bounds.height() : infinite;
+    const double barRoom = l.northLabel.box.left - MarkSpacing - sizes.scaleBar.width - MarkSpacing - l.scaleBar.from.x;
+    return std::max(0.0, std::min({byWidth, byHeight, barRoom / g.scaleBar.length}));
+}
+
+} // namespace
+
+PixelPoint TriangleLayout::toPixels(ChartPoint point) const
+{
+    return {origin.x + scale * point.east, origin.y - scale * point.north};
+}
+
+std::vector<PixelSegment> arrowheadStrokes(PixelPoint middle, double direction, int count)
+{
+    const PixelPoint step = screenStep(direction);
+    const PixelPoint back = -ArrowheadLength * step;
+    const double halfAngle = ArrowheadHalfAngleDegrees * Degrees;
+    const double groupDepth = ArrowheadLength * std::cos(halfAngle);
+    std::vector<PixelSegment> strokes;
+    for (int i = 0; i < count; ++i) {
+        const double along = (i - (count - 1) / 2.0) * ArrowheadSpacing + groupDepth / 2;
+        const PixelPoint tip = middle + along * step;
+        strokes.push_back({tip, tip + rotated(back, halfAngle)});
+        strokes.push_back({tip, tip + rotated(back, -halfAngle)});
+    }
+    return strokes;
+}
+
+TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes& sizes, BoxSize view)
+{
+    TriangleLayout l;
+    const PixelRect area = placeMarks(l, sizes, view);
+    const double fitted = fittedScale(geometry, l, sizes, area);
+
+    // The largest scale at which every label finds a place, each as near its
+    // own place as is worth the scale.
+    const auto tryPlace = [&](double scale, Freedom freedom, PixelPoint moved) {
+        l.scale = scale;
+        centreTriangle(l, geometry.bounds, area, moved);
+        const std::vector<Obstacle> obstacles = triangleObstacles(geometry, l);
+        LabelSearch search(labelTasks(geometry, l, sizes), Placement(area, obstacles), freedom);
+        if (!search.run())
+            return false;
+        search.write();
+        // Arrowheads of a short line reach past its ends, perhaps out of the area.
+        const PixelRect all = drawingBounds(l, obstacles);
+        if (all.width > area.width || all.height > area.height)
+            return false;
+        centreDrawing(l, all, area);
+        return true;
+    };
+    // Labels kept beside their lines may need the triangle off the middle, to
+    // the side where there is room for them.
+    const auto tryScale = [&](double scale, Freedom freedom) {
+        if (freedom == Freedom::WithLeader)
+            return tryPlace(scale, freedom, {});
+        for (const PixelPoint moved : Shifts)
+            if (tryPlace(scale, freedom, moved))
+                return true;
+        return false;
+    };
+    bool placed = false;
+    for (const FreedomStep& step : FreedomSteps) {
+        for (int shrink = 0; shrink <= MostShrinks && !placed; ++shrink) {
+            const double scale = fitted * std::pow(ShrinkStep, shrink);
+            if (scale < step.leastScale * fitted)
+                break;
+            placed = tryScale(scale, step.freedom);
+        }
+        if (placed)
+            break;
+    }
+    if (!placed) {
+        l.clear = false;
+        l.scale = fitted;
+        centreTriangle(l, geometry.bounds, area);
+        LabelSearch(labelTasks(geometry, l, sizes), Placement(area, {}), Freedom::OwnSide).writeFirstChoices();
+    }
+    drawScaleBar(l, geometry.scaleBar, sizes.scaleBar);
+    return l;
+}
+
+} // namespace reittora

@@ -1,0 +1,107 @@
+#pragma once
+// Where a triangle geometry goes in a view, in pixels with y growing downwards:
+// the scale that fits the triangle together with its labels, and for every label
+// a box that meets no other label, no line, no arrowhead and no mark of the chart,
+// with a short leader line where the box had to stand off its line. The texts'
+// sizes come in measured by the caller, so the placement is a plain function.
+
+#include "triangle_geometry.h"
+
+#include <optional>
+#include <vector>
+
+namespace reittora {
+
+// The marks as the painter draws them, in pixels.
+inline constexpr double LineWidth = 1.5;
+inline constexpr double DotRadius = 3.5;
+inline constexpr double ArrowheadLength = 8;
+inline constexpr double ArrowheadHalfAngleDegrees = 25;
+inline constexpr double ArrowheadSpacing = 6;
+inline constexpr double NorthArrowLength = 18;
+inline constexpr double NorthArrowHalfWidth = 4;
+inline constexpr double ScaleBarTick = 4;
+// Free room between the view's edge and anything drawn.
+inline constexpr double ViewMargin = 6;
+// Free room around a label: from other labels, lines and marks.
+inline constexpr double LabelClearance = 3;
+
+struct BoxSize {
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const BoxSize&) const = default;
+};
+
+struct PixelPoint {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const PixelPoint&) const = default;
+};
+
+struct PixelRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelSegment {
+    PixelPoint from;
+    PixelPoint to;
+
+    bool operator==(const PixelSegment&) const = default;
+};
+
+// The sizes of the texts in the view's font: a vector's label is its two lines,
+// direction over speed.
+struct LabelSizes {
+    BoxSize water;
+    BoxSize current;
+    BoxSize ground;
+    BoxSize gap; // unused without a gap
+    BoxSize scaleBar;
+    BoxSize north;
+};
+
+enum class TextAlignment { Left, Centre, Right };
+
+struct PlacedLabel {
+    PixelRect box;
+    TextAlignment alignment = TextAlignment::Centre; // of the lines within the box
+    std::optional<PixelSegment> leader;              // from the line to the box
+
+    bool operator==(const PlacedLabel&) const = default;
+};
+
+struct TriangleLayout {
+    double scale = 0;  // pixels per knot
+    PixelPoint origin; // where the start point is drawn
+    PlacedLabel water;
+    PlacedLabel current;
+    PlacedLabel ground;
+    std::optional<PlacedLabel> gap;
+    PixelSegment scaleBar; // left to right; its ticks stand ScaleBarTick above and below
+    PlacedLabel scaleBarLabel;
+    PixelSegment northArrow; // from the tail up to the point
+    PlacedLabel northLabel;
+    // False only in a view too small for the labels at any scale: the labels are
+    // then placed as well as may be.
+    bool clear = true;
+
+    PixelPoint toPixels(ChartPoint point) const;
+    bool operator==(const TriangleLayout&) const = default;
+};
+
+// The strokes of a vector's open arrowheads, spaced and centred on the given
+// middle of its line, pointing along the direction (degrees clockwise from north).
+std::vector<PixelSegment> arrowheadStrokes(PixelPoint middle, double direction, int count);
+
+TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes& sizes, BoxSize view);
+
+} // namespace reittora

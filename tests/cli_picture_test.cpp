@@ -1,0 +1,139 @@
+// Pictures from the command line, as a script writes them: without any display.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the program with no display to reach, even if the environment names one.
+Outcome runWithoutDisplay(const std::string& commandTail)
+{
+    const std::string command
+        = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" REITTORA_CLI "' " + commandTail;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, {}};
+    std::string output;
+    char chunk[256];
+    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string contentOf(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> namesIn(const fs::path& directory)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool isPng(const std::string& content)
+{
+    return content.starts_with("\x89PNG\r\n\x1a\n") && content.find("IDAT") != std::string::npos;
+}
+
+class CliPicture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        directory = fs::temp_directory_path() / (std::string("reittora-cli-picture-") + test->name());
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::string quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+
+    fs::path directory;
+};
+
+constexpr const char* ModeZero = "sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0";
+
+TEST_F(CliPicture, WritesSvgOrPngByTheSuffixBesideTheAnswers)
+{
+    const fs::path svg = directory / "kolmio.svg";
+    const fs::path png = directory / "kolmio.PNG";
+    for (const fs::path& path : {svg, png}) {
+        const Outcome outcome = runWithoutDisplay(std::string(ModeZero) + " --kuva " + quoted(path) + " 2>&1");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(outcome.output, "SPS 101,3°\nNPS 10,2 kn\n");
+    }
+    const std::string drawing = contentOf(svg);
+    EXPECT_NE(drawing.find("<svg"), std::string::npos);
+    for (const char* label : {"SVS 90°", "NVS 10,0 kn", "VS 180°", "VN 2,0 kn", "SPS 101,3°", "NPS 10,2 kn"})
+        EXPECT_NE(drawing.find(label), std::string::npos) << label;
+    EXPECT_TRUE(isPng(contentOf(png)));
+    EXPECT_EQ(namesIn(directory), std::set<std::string>({"kolmio.svg", "kolmio.PNG"}));
+}
+
+TEST_F(CliPicture, UnwritablePictureIsNamedExitsOneAndLeavesNothing)
+{
+    const fs::path plainFile = directory / "tiedosto";
+    std::ofstream(plainFile) << "ennen";
+    fs::create_directory(directory / "hakemisto.png");
+    for (const fs::path& path :
+        {plainFile / "kolmio.png", directory / "hakemisto.png", directory / "puuttuu" / "k.svg"}) {
+        const Outcome outcome
+            = runWithoutDisplay(std::string(ModeZero) + " --kuva " + quoted(path) + " 2>&1 >/dev/null");
+        EXPECT_EQ(outcome.exitCode, 1) << path;
+        EXPECT_EQ(outcome.output, "reittora-cli: " + path.string() + ": kuvaa ei voi kirjoittaa\n");
+    }
+    EXPECT_EQ(namesIn(directory), std::set<std::string>({"tiedosto", "hakemisto.png"}));
+    EXPECT_TRUE(fs::is_empty(directory / "hakemisto.png"));
+}
+
+TEST_F(CliPicture, ProblemsWithThePictureOptionsExitTwoBeforeAnything)
+{
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {std::string(ModeZero) + " --kuva kolmio.jpg", "--kuva: nimen pitää päättyä .svg tai .png"},
+        {std::string(ModeZero) + " --kuvat kuvat", "--kuvat käy vain --csv:n kanssa"},
+        {"--csv - --kuva kolmio.png", "--kuva ei käy yhdessä --csv:n kanssa"},
+        {std::string(ModeZero) + " --kuva a.png --kuva b.png", "--kuva annettu kahdesti"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runWithoutDisplay(c.arguments + " 2>&1 >/dev/null </dev/null");
+        EXPECT_EQ(outcome.exitCode, 2) << c.arguments;
+        EXPECT_EQ(outcome.output, "reittora-cli: " + c.message + "\n");
+    }
+}
+
+TEST_F(CliPicture, SheetWritesOnePictureForEachAnsweredRowByItsNumber)
+{
+    const fs::path pictures = directory / "kuvat";
+    const Outcome outcome = runWithoutDisplay("--csv - --kuvat " + quoted(pictures)
+        + " 2>&1 <<'EOF'\nlaskenta;SVS;NVS;VS;VN;SPS;NPS\nsps-nps;90;10,0;180;2,0;;\nsvs-nps;;1,0;0;2,0;90;\n\n"
+          "nvs;102;;0;2,0;90;9,8\nEOF");
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    // The blank line counts: the numbers are the lines under the header.
+    EXPECT_EQ(namesIn(pictures), std::set<std::string>({"rivi-1.png", "rivi-4.png"}));
+    for (const char* name : {"rivi-1.png", "rivi-4.png"})
+        EXPECT_TRUE(isPng(contentOf(pictures / name))) << name;
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A triangle written to an SVG or PNG file, whole or not at all: the file
+// appears under its name only once everything is written.
+
+#include "triangle_geometry.h"
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace picture {
+
+enum class PictureFormat { Svg, Png };
+
+inline const QString SvgSuffix = QStringLiteral(".svg");
+inline const QString PngSuffix = QStringLiteral(".png");
+
+// By the name's suffix, in any case; nothing for any other name.
+std::optional<PictureFormat> pictureFormatOf(const QString& path);
+
+struct PictureOptions {
+    QSize size; // in the font's pixels
+    QFont font;
+    double pixelRatio = 1; // device pixels per pixel of a PNG
+    int dotsPerInch = 96;  // an SVG's resolution
+    QString title;         // an SVG's title
+};
+
+// False when the file cannot be written; nothing is then left under the name.
+bool writeTrianglePicture(const QString& path, PictureFormat format, const reittora::TriangleGeometry& triangle,
+    const PictureOptions& options);
+
+} // namespace picture

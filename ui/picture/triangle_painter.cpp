@@ -1,0 +1,194 @@
+#include "triangle_painter.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <vector>
+
+using reittora::DrawnVector;
+using reittora::LineWidth;
+using reittora::PixelPoint;
+using reittora::PixelSegment;
+using reittora::PlacedLabel;
+using reittora::TriangleGeometry;
+using reittora::TriangleLayout;
+
+namespace picture {
+
+namespace {
+
+const QColor PaperColour(Qt::white);
+const QColor InkColour(Qt::black);
+// The main window's colour for results.
+const QColor SoughtColour(0x00, 0x00, 0x80);
+const QColor GapColour(0x60, 0x60, 0x60);
+const QColor LeaderColour(0x90, 0x90, 0x90);
+constexpr double LeaderWidth = 0.75;
+// Room to either side of a text, for glyphs that reach past their advance.
+constexpr double TextPadding = 2;
+
+const QString North = QStringLiteral("N");
+
+struct TextLine {
+    QString text;
+    QColor colour;
+};
+
+QPen inkPen(const QColor& colour, double width = LineWidth, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPointF pointOf(PixelPoint p)
+{
+    return {p.x, p.y};
+}
+
+QLineF lineOf(PixelSegment s)
+{
+    return {pointOf(s.from), pointOf(s.to)};
+}
+
+reittora::BoxSize sizeOf(const std::vector<QString>& lines, const QFontMetricsF& metrics)
+{
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width + 2 * TextPadding, metrics.height() * static_cast<double>(lines.size())};
+}
+
+std::vector<QString> vectorLines(const DrawnVector& vector)
+{
+    return {QString::fromStdString(vector.label[0].text), QString::fromStdString(vector.label[1].text)};
+}
+
+Qt::Alignment alignmentOf(reittora::TextAlignment alignment)
+{
+    switch (alignment) {
+    case reittora::TextAlignment::Left: return Qt::AlignLeft;
+    case reittora::TextAlignment::Right: return Qt::AlignRight;
+    case reittora::TextAlignment::Centre: break;
+    }
+    return Qt::AlignHCenter;
+}
+
+void drawLabel(QPainter& painter, const PlacedLabel& label, const std::vector<TextLine>& lines)
+{
+    if (label.leader) {
+        painter.setPen(inkPen(LeaderColour, LeaderWidth));
+        painter.drawLine(lineOf(*label.leader));
+    }
+    const double lineHeight = label.box.height / static_cast<double>(lines.size());
+    QRectF lineBox(label.box.left + TextPadding, label.box.top, label.box.width - 2 * TextPadding, lineHeight);
+    for (const TextLine& line : lines) {
+        painter.setPen(line.colour);
+        painter.drawText(lineBox, alignmentOf(label.alignment) | Qt::AlignVCenter, line.text);
+        lineBox.translate(0, lineHeight);
+    }
+}
+
+void drawVector(QPainter& painter, const TriangleLayout& layout, const DrawnVector& vector, const PlacedLabel& label)
+{
+    const PixelPoint start = layout.toPixels(vector.start);
+    const PixelPoint end = layout.toPixels(vector.end);
+    painter.setPen(inkPen(InkColour));
+    if (vector.dot) {
+        painter.setBrush(InkColour);
+        painter.drawEllipse(pointOf(start), reittora::DotRadius, reittora::DotRadius);
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.drawLine(pointOf(start), pointOf(end));
+        const PixelPoint middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
+        for (const PixelSegment& arm : reittora::arrowheadStrokes(middle, vector.direction, vector.arrowheads))
+            painter.drawLine(lineOf(arm));
+    }
+    std::vector<TextLine> lines;
+    for (const reittora::LabelLine& line : vector.label)
+        lines.push_back({QString::fromStdString(line.text), line.sought ? SoughtColour : InkColour});
+    drawLabel(painter, label, lines);
+}
+
+void drawGap(QPainter& painter, const TriangleLayout& layout, const reittora::ClosingGap& gap, const PlacedLabel& label)
+{
+    painter.setPen(inkPen(GapColour, LineWidth, Qt::DashLine));
+    painter.drawLine(pointOf(layout.toPixels(gap.from)), pointOf(layout.toPixels(gap.to)));
+    drawLabel(painter, label, {{QString::fromStdString(gap.text), GapColour}});
+}
+
+void drawNorthArrow(QPainter& painter, const TriangleLayout& layout)
+{
+    const QLineF arrow = lineOf(layout.northArrow);
+    painter.setPen(inkPen(InkColour));
+    painter.drawLine(arrow);
+    const QPointF point = arrow.p2();
+    QPainterPath head;
+    head.moveTo(point);
+    head.lineTo(point + QPointF(-reittora::NorthArrowHalfWidth, 9));
+    head.lineTo(point + QPointF(reittora::NorthArrowHalfWidth, 9));
+    head.closeSubpath();
+    painter.fillPath(head, InkColour);
+    drawLabel(painter, layout.northLabel, {{North, InkColour}});
+}
+
+void drawScaleBar(QPainter& painter, const TriangleLayout& layout, const reittora::ScaleBar& bar)
+{
+    const QLineF line = lineOf(layout.scaleBar);
+    const QPointF tick(0, reittora::ScaleBarTick);
+    painter.setPen(inkPen(InkColour));
+    painter.drawLine(line);
+    painter.drawLine(line.p1() - tick, line.p1() + tick);
+    painter.drawLine(line.p2() - tick, line.p2() + tick);
+    drawLabel(painter, layout.scaleBarLabel, {{QString::fromStdString(bar.text), InkColour}});
+}
+
+} // namespace
+
+QFont pixelFont(const QFont& font)
+{
+    QFont inPixels = font;
+    if (font.pixelSize() <= 0)
+        inPixels.setPixelSize(QFontInfo(font).pixelSize());
+    return inPixels;
+}
+
+reittora::LabelSizes measureLabels(const TriangleGeometry& triangle, const QFont& font)
+{
+    const QFontMetricsF metrics(pixelFont(font));
+    reittora::LabelSizes sizes;
+    sizes.water = sizeOf(vectorLines(triangle.water), metrics);
+    sizes.current = sizeOf(vectorLines(triangle.current), metrics);
+    sizes.ground = sizeOf(vectorLines(triangle.ground), metrics);
+    if (triangle.gap)
+        sizes.gap = sizeOf({QString::fromStdString(triangle.gap->text)}, metrics);
+    sizes.scaleBar = sizeOf({QString::fromStdString(triangle.scaleBar.text)}, metrics);
+    sizes.north = sizeOf({North}, metrics);
+    return sizes;
+}
+
+TriangleLayout layoutFor(const TriangleGeometry& triangle, const QSizeF& size, const QFont& font)
+{
+    return reittora::layoutTriangle(triangle, measureLabels(triangle, font), {size.width(), size.height()});
+}
+
+void paintTriangle(QPainter& painter, const TriangleGeometry& triangle, const QSizeF& size, const QFont& font)
+{
+    const TriangleLayout layout = layoutFor(triangle, size, font);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(pixelFont(font));
+    painter.fillRect(QRectF(QPointF(), size), PaperColour);
+    if (triangle.gap && layout.gap)
+        drawGap(painter, layout, *triangle.gap, *layout.gap);
+    drawVector(painter, layout, triangle.water, layout.water);
+    drawVector(painter, layout, triangle.current, layout.current);
+    drawVector(painter, layout, triangle.ground, layout.ground);
+    drawNorthArrow(painter, layout);
+    drawScaleBar(painter, layout, triangle.scaleBar);
+    painter.restore();
+}
+
+} // namespace picture

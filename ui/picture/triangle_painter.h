@@ -1,0 +1,28 @@
+#pragma once
+// Paints a triangle geometry where its layout puts it, in a given font: the one
+// painter behind the window, the saved files, the printout and the command line.
+
+#include "triangle_geometry.h"
+#include "triangle_layout.h"
+
+#include <QFont>
+#include <QSizeF>
+
+class QPainter;
+
+namespace picture {
+
+// The font in pixels, so that text keeps its size to the drawing on any device.
+QFont pixelFont(const QFont& font);
+
+// The sizes of the labels' texts in the font.
+reittora::LabelSizes measureLabels(const reittora::TriangleGeometry& triangle, const QFont& font);
+
+// Where everything goes in a picture of the given size.
+reittora::TriangleLayout layoutFor(const reittora::TriangleGeometry& triangle, const QSizeF& size, const QFont& font);
+
+// Paints the triangle on white over the whole size, from the painter's origin.
+void paintTriangle(
+    QPainter& painter, const reittora::TriangleGeometry& triangle, const QSizeF& size, const QFont& font);
+
+} // namespace picture
