@@ -35,8 +35,8 @@ public:
     explicit TriangleWindow(MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TriangleWindow() override;
 
-    // The picture of the solution, or a note that there is none. Cheap to call
-    // often: an unchanged picture is not painted again.
+    // The picture of the solution, or a note that there is none; called as the
+    // solution changes. A picture equal to the last is not painted again.
     void showTriangle(const std::optional<reittora::SolvedTriangle>& solution, char decimalSeparator);
 
     // Shows the window, or brings it to the front when it is already shown.
