@@ -6,6 +6,7 @@
 #include "reittora11.h"
 #include "splash2.h"
 #include "tiedot1.h"
+#include "triangle_window.h"
 
 #include <QAccessible>
 #include <QAction>

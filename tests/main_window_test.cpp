@@ -93,6 +93,8 @@ TEST_F(MainWindowTest, StartsInTheFirstModeWithEmptyFields)
     EXPECT_EQ(window.centralWidget()->size(), QSize(249, 241));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.windowTitle(), "Reittora");
+    EXPECT_EQ(window.windowIcon().pixmap(32).size(), QSize(32, 32));
+    EXPECT_FALSE(suljenappi()->icon().isNull()) << "the close glyph";
     EXPECT_EQ(focused(), modeItem(0));
     EXPECT_TRUE(modeItem(0)->isChecked());
     const auto* group = child<RadioGroup>("Laskuryhma1");

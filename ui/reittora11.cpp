@@ -4,6 +4,8 @@
 #include "mask_edit.h"
 #include "menu_letters.h"
 #include "message_boxes.h"
+#include "picture_resources.h"
+#include "resource_picture.h"
 #include "screen_placement.h"
 #include "spoken_texts.h"
 #include "ui_reittora11.h"
@@ -11,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
@@ -52,6 +55,8 @@ void TPaalomake::makeControls()
 {
     ui = std::make_unique<Ui::TPaalomake>();
     ui->setupUi(this);
+    setWindowIcon(QIcon(resourcePicture(reittora::picture_resources::icon)));
+    ui->Suljenappi->setIcon(QIcon(resourcePicture(reittora::picture_resources::closeGlyph)));
     // The client area stays the bevel's size: a border drag or maximize changes nothing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -4,6 +4,7 @@
 // saved as SVG or PNG. One instance, not modal; closing only hides it.
 
 #include "calculation_form.h"
+#include "made_when_shown.h"
 
 #include <QString>
 #include <QWidget>
@@ -19,7 +20,7 @@ namespace Ui {
 class TriangleWindow;
 }
 
-class TriangleWindow : public QWidget {
+class TriangleWindow : public MadeWhenShown<QWidget> {
     Q_OBJECT
 
 public:
@@ -46,7 +47,12 @@ public:
     void setSaveNameQuery(SaveNameQuery query);
     void setPrintQuery(PrintQuery query);
 
+protected:
+    // Placed beside the main window as it is first shown.
+    void makeControls() override;
+
 private:
+    void drawSolution();
     void saveClicked();
     void printClicked();
     void copyPicture();
@@ -62,5 +68,6 @@ private:
     PrintQuery printQuery_;
     QString lastSavePath_;
     QString lastFilter_ = PngFilter;
-    bool placed_ = false;
+    std::optional<reittora::SolvedTriangle> solution_;
+    char decimalSeparator_ = ',';
 };
