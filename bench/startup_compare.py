@@ -7,7 +7,10 @@ was started, the CPU time it has used and its peak resident memory. Reittora's
 first window is the splash; its second, two seconds later, the main window.
 Prints the medians and the ratios to the bare program.
 
-    bench/startup_compare.py [--build build/dev] [--rounds 10] [--xvfb :15]
+    bench/startup_compare.py [--build build/dev] [--rounds 10] [--xvfb :15] [--before OTHER_BUILD]
+
+--before also starts the Reittora of another build (an earlier version, say)
+in the same rounds, for a before-and-after table.
 
 Without --xvfb the programs go to $DISPLAY, which should show nothing else
 meanwhile; with it, a private Xvfb is started on that display for the run.
@@ -33,9 +36,11 @@ def probe(build, windows, program):
 
 
 def start_xvfb(display):
+    socket = "/tmp/.X11-unix/X" + display.lstrip(":")
+    if os.path.exists(socket):
+        sys.exit(f"{display} is in use; pick a free display")
     server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    socket = "/tmp/.X11-unix/X" + display.lstrip(":")
     for _ in range(100):
         if os.path.exists(socket):
             return server
@@ -49,6 +54,7 @@ def main():
     parser.add_argument("--build", default="build/dev")
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--xvfb", metavar="DISPLAY")
+    parser.add_argument("--before", metavar="BUILD")
     options = parser.parse_args()
 
     server = None
@@ -58,14 +64,18 @@ def main():
     os.environ["QT_QPA_PLATFORM"] = "xcb"
 
     bare_program = os.path.join(options.build, "bench", "bare_window")
-    reittora_program = os.path.join(options.build, "app", "reittora")
-    bare, splash, main_window = [], [], []
+    programs = [("Reittora", os.path.join(options.build, "app", "reittora"))]
+    if options.before:
+        programs.insert(0, ("before", os.path.join(options.before, "app", "reittora")))
+    bare = []
+    windows = {name: ([], []) for name, _ in programs}
     try:
         for _ in range(options.rounds):
             bare.append(probe(options.build, 1, bare_program)[0])
-            first, second = probe(options.build, 2, reittora_program)
-            splash.append(first)
-            main_window.append(second)
+            for name, program in programs:
+                first, second = probe(options.build, 2, program)
+                windows[name][0].append(first)
+                windows[name][1].append(second)
     finally:
         if server:
             server.kill()
@@ -75,9 +85,10 @@ def main():
 
     print(f"medians of {options.rounds} rounds")
     print(f"{'':34}{'wall ms':>10}{'CPU ms':>10}{'peak MiB':>10}")
-    rows = [("bare QMainWindow, shown", bare),
-            ("Reittora, first window (splash)", splash),
-            ("Reittora, main window", main_window)]
+    rows = [("bare QMainWindow, shown", bare)]
+    for name, _ in programs:
+        rows += [(f"{name}, first window (splash)", windows[name][0]),
+                 (f"{name}, main window", windows[name][1])]
     for name, runs in rows:
         print(f"{name:34}{median(runs, 'wall_us') / 1000:10.1f}{median(runs, 'cpu_us') / 1000:10.1f}"
               f"{median(runs, 'peak_kib') / 1024:10.1f}")
