@@ -78,7 +78,9 @@ def main():
                 windows[name][1].append(second)
     finally:
         if server:
-            server.kill()
+            # Ended politely, Xvfb removes its socket and lock.
+            server.terminate()
+            server.wait()
 
     def median(runs, figure):
         return statistics.median(run[figure] for run in runs)
