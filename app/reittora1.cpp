@@ -2,17 +2,13 @@
 // windows in their order, shows the splash window, and runs the event loop
 // around the main window.
 
-#include "avut.h"
 #include "box_texts.h"
 #include "command_line.h"
 #include "message_boxes.h"
 #include "platform_translations.h"
-#include "reittora11.h"
 #include "reittora_style.h"
 #include "solver.h"
-#include "splash2.h"
-#include "tiedot1.h"
-#include "triangle_window.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QFont>
@@ -52,22 +48,5 @@ int main(int argc, char* argv[])
     QtMessageBoxes boxes(
         QString::fromStdString(reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));
 
-    // The main window first: closing it ends the program, whatever else is open.
-    TPaalomake paalomake(reittora::solverState(), boxes);
-    TAboutBox aboutBox;
-    TPagesDlg pagesDlg;
-    TriangleWindow triangleWindow(boxes, &paalomake);
-    for (QWidget* window :
-        {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg), static_cast<QWidget*>(&triangleWindow)})
-        window->setAttribute(Qt::WA_QuitOnClose, false);
-    paalomake.setInfoWindows(pagesDlg, aboutBox);
-    paalomake.setTriangleWindow(triangleWindow);
-
-    {
-        TForm2 splash;
-        splash.exec();
-    }
-
-    paalomake.show();
-    return application.exec();
+    return runWindows(reittora::solverState(), boxes);
 }

@@ -6,6 +6,7 @@
 #include "reittora11.h"
 #include "splash2.h"
 #include "tiedot1.h"
+#include "triangle_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -103,6 +104,7 @@ protected:
 
 TEST_F(HelpDialogTest, HoldsTheAbbreviationsAndTheInstructions)
 {
+    showDialog();
     EXPECT_EQ(dialog.windowTitle(), "Lyhenteet");
     EXPECT_EQ(dialog.size(), QSize(242, 390));
     EXPECT_FALSE(dialog.isModal());
@@ -183,6 +185,7 @@ TEST(DialogFrames, DialogsHaveACloseButtonOnlyAndCannotBeMinimised)
     TAboutBox aboutBox;
     TPagesDlg pagesDlg;
     for (QDialog* dialog : {static_cast<QDialog*>(&aboutBox), static_cast<QDialog*>(&pagesDlg)}) {
+        dialog->show();
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         const Qt::WindowFlags flags = dialog->windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -190,7 +193,6 @@ TEST(DialogFrames, DialogsHaveACloseButtonOnlyAndCannotBeMinimised)
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 
-        dialog->show();
         dialog->showMinimized(); // as a window manager that offers it anyway
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized(); }, 1000));
         EXPECT_TRUE(dialog->isVisible());
@@ -203,6 +205,7 @@ TEST(DialogControls, EveryControlTellsAScreenReaderWhatItIsFor)
     TAboutBox aboutBox;
     TPagesDlg pagesDlg;
     for (QDialog* dialog : {static_cast<QDialog*>(&aboutBox), static_cast<QDialog*>(&pagesDlg)}) {
+        dialog->show();
         for (QWidget* control : dialog->findChildren<QWidget*>()) {
             // The page control's own tab bar speaks with the current page's caption.
             if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(dialog)
@@ -216,11 +219,31 @@ TEST(DialogControls, EveryControlTellsAScreenReaderWhatItIsFor)
     }
 }
 
+// Start-up creates every window before the first one shows; each makes its
+// controls, with their pictures and fonts, only when it is first shown.
+TEST(Windows, MakeTheirControlsWhenFirstShown)
+{
+    reittora::SolverState state;
+    FakeMessageBoxes boxes;
+    TPaalomake paalomake(state, boxes);
+    TAboutBox aboutBox;
+    TPagesDlg pagesDlg;
+    for (QWidget* window :
+        {static_cast<QWidget*>(&paalomake), static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg)}) {
+        EXPECT_TRUE(window->findChildren<QWidget*>().isEmpty());
+        window->show();
+        EXPECT_FALSE(window->findChildren<QWidget*>().isEmpty());
+        window->hide();
+    }
+}
+
 class InfoMenuTest : public testing::Test {
 protected:
     InfoMenuTest()
     {
-        window.setInfoWindows(pagesDlg, aboutBox);
+        // Wired as start-up wires them.
+        QObject::connect(&window, &TPaalomake::helpAsked, &pagesDlg, &TPagesDlg::showInFront);
+        QObject::connect(&window, &TPaalomake::aboutAsked, &aboutBox, &TAboutBox::exec);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -276,6 +299,7 @@ TEST_F(InfoMenuTest, AboutBoxIsModalWithTheFocusOnOk)
 TEST(AboutBox, NamesTheProgramItsVersionAndAuthors)
 {
     TAboutBox box;
+    box.show();
     EXPECT_EQ(box.windowTitle(), "About");
     EXPECT_EQ(box.size(), QSize(217, 189));
     EXPECT_EQ(child<QLabel>(box, "ProductName")->text(), "Rerovozaz");

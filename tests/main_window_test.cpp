@@ -7,8 +7,6 @@
 #include "qt_printers.h"
 #include "radio_group.h"
 #include "reittora11.h"
-#include "triangle_view.h"
-#include "triangle_window.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -24,6 +22,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,8 @@ TEST_F(MainWindowTest, StartsInTheFirstModeWithEmptyFields)
     EXPECT_EQ(window.centralWidget()->size(), QSize(249, 241));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.windowTitle(), "Reittora");
+    EXPECT_EQ(window.windowIcon().pixmap(32).size(), QSize(32, 32));
+    EXPECT_FALSE(suljenappi()->icon().isNull()) << "the close glyph";
     EXPECT_EQ(focused(), modeItem(0));
     EXPECT_TRUE(modeItem(0)->isChecked());
     const auto* group = child<RadioGroup>("Laskuryhma1");
@@ -402,36 +405,48 @@ TEST_F(MainWindowTest, UnmarkedMenuItemIsReachedByItsFirstLetter)
     EXPECT_FALSE(info->isVisible());
 }
 
-TEST_F(MainWindowTest, TriangleWindowFollowsTheCalculations)
+TEST_F(MainWindowTest, ReportsEachNewSolutionAndEachWindowAskedFor)
 {
-    TriangleWindow triangleWindow(boxes);
-    window.setTriangleWindow(triangleWindow);
+    std::vector<std::optional<reittora::SolvedTriangle>> solutions;
+    QObject::connect(&window, &TPaalomake::solutionChanged,
+        [&](const std::optional<reittora::SolvedTriangle>& solution, char) { solutions.push_back(solution); });
+    QStringList asked;
+    QObject::connect(&window, &TPaalomake::helpAsked, [&] { asked << "help"; });
+    QObject::connect(&window, &TPaalomake::aboutAsked, [&] { asked << "about"; });
+    QObject::connect(&window, &TPaalomake::triangleAsked, [&] { asked << "triangle"; });
+
     auto* vektorikolmio = child<QAction>("Vektorikolmio1");
     EXPECT_EQ(child<QMenu>("Ohjelma1")->actions().first(), vektorikolmio);
     vektorikolmio->trigger();
-    EXPECT_TRUE(triangleWindow.isVisible());
-    const auto* view = triangleWindow.findChild<TriangleView*>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->triangle());
+    child<QAction>("Lyhenteet1")->trigger();
+    child<QAction>("Tietoaohjelmasta1")->trigger();
+    EXPECT_EQ(asked, QStringList({"triangle", "help", "about"}));
 
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Tabs, exits and repairs change no solution; a calculation does.
     chooseMode(1);
     fillFields({"100", "90", "0", "20"});
+    EXPECT_TRUE(solutions.empty());
     QTest::mouseClick(laskenappi(), Qt::LeftButton);
-    ASSERT_TRUE(view->triangle());
-    EXPECT_EQ(view->triangle()->water.label[0].text, "SVS 101,5°");
+    ASSERT_EQ(solutions.size(), 1u);
+    ASSERT_TRUE(solutions[0]);
+    EXPECT_EQ(solutions[0]->laskenta, 1);
+    EXPECT_NEAR(solutions[0]->state.Svs, 101.5, 0.05);
 
+    // A failed calculation leaves the last solution as it was.
     QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(3, 9));
     type("010");
     QTest::mouseClick(laskenappi(), Qt::LeftButton);
     ASSERT_EQ(boxes.errors.size(), 1);
-    ASSERT_TRUE(view->triangle()); // a failed calculation leaves the last picture
-    EXPECT_EQ(view->triangle()->water.label[0].text, "SVS 101,5°");
+    EXPECT_EQ(solutions.size(), 1u);
 
+    // Leaving the mode group clears the solution once; a second time nothing is left to clear.
     chooseMode(0);
     press(Qt::Key_Tab);
-    EXPECT_FALSE(view->triangle());
+    ASSERT_EQ(solutions.size(), 2u);
+    EXPECT_FALSE(solutions[1]);
+    chooseMode(0);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(solutions.size(), 2u);
 }
 
 TEST_F(MainWindowTest, ClickingACharacterSelectsItForOverwriting)

@@ -142,6 +142,7 @@ protected:
 
 TEST_F(TriangleWindowTest, DrawsEachVectorWhereTheGeometryPutsIt)
 {
+    window.show();
     window.showTriangle(modeZeroTriangle(), ',');
     ASSERT_TRUE(view()->triangle());
     const reittora::TriangleGeometry& g = *view()->triangle();
@@ -201,6 +202,7 @@ TEST_F(TriangleWindowTest, EverydayTrianglesKeepTheirLabelsWholeAndApartInTheWin
 
 TEST_F(TriangleWindowTest, WithoutACalculationSaysSoAndCannotSave)
 {
+    window.show();
     const auto* print = window.findChild<QPushButton*>("printButton");
     EXPECT_FALSE(saveButton()->isEnabled());
     EXPECT_FALSE(print->isEnabled());
@@ -368,6 +370,7 @@ TEST_F(TriangleWindowTest, CtrlCCopiesThePicture)
 
 TEST_F(TriangleWindowTest, IsOneResizableWindowBroughtToTheFrontAgain)
 {
+    window.showInFront();
     EXPECT_EQ(window.windowTitle(), "Vektorikolmio");
     EXPECT_TRUE(window.isWindow());
     EXPECT_FALSE(window.isModal());

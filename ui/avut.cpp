@@ -6,9 +6,13 @@
 #include <QKeyEvent>
 
 TPagesDlg::TPagesDlg(QWidget* parent)
-    : DialogWithoutCancel(parent)
-    , ui(std::make_unique<Ui::TPagesDlg>())
+    : MadeWhenShown(parent)
 {
+}
+
+void TPagesDlg::makeControls()
+{
+    ui = std::make_unique<Ui::TPagesDlg>();
     ui->setupUi(this);
     ui->Memo1->installEventFilter(this);
     connect(ui->OKBtn, &QPushButton::clicked, this, &TPagesDlg::OKBtnClick);
@@ -34,7 +38,7 @@ bool TPagesDlg::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
-    return DialogWithoutCancel::eventFilter(watched, event);
+    return MadeWhenShown::eventFilter(watched, event);
 }
 
 void TPagesDlg::showEvent(QShowEvent* event)
@@ -44,6 +48,6 @@ void TPagesDlg::showEvent(QShowEvent* event)
     if (shownBefore_)
         setAttribute(Qt::WA_Moved);
     shownBefore_ = true;
-    DialogWithoutCancel::showEvent(event);
+    MadeWhenShown::showEvent(event);
     ui->PageControl1->setFocus(Qt::OtherFocusReason);
 }

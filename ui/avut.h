@@ -4,6 +4,7 @@
 // the main window; one instance, hidden rather than closed.
 
 #include "dialog_without_cancel.h"
+#include "made_when_shown.h"
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace Ui {
 class TPagesDlg;
 }
 
-class TPagesDlg : public DialogWithoutCancel {
+class TPagesDlg : public MadeWhenShown<DialogWithoutCancel> {
     Q_OBJECT
 
 public:
@@ -22,6 +23,7 @@ public:
     void showInFront();
 
 protected:
+    void makeControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -26,8 +26,8 @@ public:
     int positionAt(const QPoint& point);
 
     // Focus reaches this field before the exit handler of the control it left
-    // has run, and that handler may rewrite the field; the window calls this
-    // once the handler is done, so the field is entered as the user entered it.
+    // has run; when that handler rewrites the field, the window calls this once
+    // it is done, so the field is entered as the user entered it.
     void reenter();
 
 protected:

@@ -1,19 +1,19 @@
 #include "reittora11.h"
 
-#include "avut.h"
 #include "error_reporting.h"
 #include "mask_edit.h"
 #include "menu_letters.h"
 #include "message_boxes.h"
+#include "picture_resources.h"
+#include "resource_picture.h"
 #include "screen_placement.h"
 #include "spoken_texts.h"
-#include "tiedot1.h"
-#include "triangle_window.h"
 #include "ui_reittora11.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
@@ -42,12 +42,21 @@ QString fromUtf8(std::string_view text)
 } // namespace
 
 TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidget* parent)
-    : QMainWindow(parent)
-    , ui(std::make_unique<Ui::TPaalomake>())
+    : MadeWhenShown(parent)
     , boxes_(boxes)
     , form_(state, *this)
 {
+    takeDecimalSeparator();
+    // The mode set-up of creation, on the mode the group's layout checks.
+    handle([this] { form_.Laskuryhma1Click(FirstMode); });
+}
+
+void TPaalomake::makeControls()
+{
+    ui = std::make_unique<Ui::TPaalomake>();
     ui->setupUi(this);
+    setWindowIcon(QIcon(resourcePicture(reittora::picture_resources::icon)));
+    ui->Suljenappi->setIcon(QIcon(resourcePicture(reittora::picture_resources::closeGlyph)));
     // The client area stays the bevel's size: a border drag or maximize changes nothing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -81,8 +90,7 @@ TPaalomake::TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidge
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);
 
-    takeDecimalSeparator();
-    Laskuryhma1Click();
+    refresh();
     ui->Laskuryhma1->item(ui->Laskuryhma1->itemIndex())->setFocus();
     centreOnScreen(*this);
 }
@@ -95,13 +103,18 @@ TPaalomake::~TPaalomake()
 
 void TPaalomake::Laskuryhma1Click()
 {
+    const bool hadSolution = form_.lastSolution().has_value();
     handle([this] { form_.Laskuryhma1Click(ui->Laskuryhma1->itemIndex()); });
+    if (hadSolution && !form_.lastSolution())
+        reportSolution();
 }
 
 void TPaalomake::LaskenappiClick()
 {
-    if (handle([this] { form_.LaskenappiClick(); }))
+    if (handle([this] { form_.LaskenappiClick(); })) {
         announceResults();
+        reportSolution();
+    }
 }
 
 // A screen reader hears the new results as the values of their fields.
@@ -115,16 +128,9 @@ void TPaalomake::announceResults()
     }
 }
 
-void TPaalomake::setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox)
+void TPaalomake::reportSolution()
 {
-    pagesDlg_ = &pagesDlg;
-    aboutBox_ = &aboutBox;
-}
-
-void TPaalomake::setTriangleWindow(TriangleWindow& triangleWindow)
-{
-    triangleWindow_ = &triangleWindow;
-    refresh();
+    emit solutionChanged(form_.lastSolution(), form_.decimalSeparator());
 }
 
 void TPaalomake::SuljenappiClick()
@@ -134,20 +140,17 @@ void TPaalomake::SuljenappiClick()
 
 void TPaalomake::Lyhenteet1Click()
 {
-    if (pagesDlg_)
-        handle([this] { pagesDlg_->showInFront(); });
+    handle([this] { emit helpAsked(); });
 }
 
 void TPaalomake::Tietoaohjelmasta1Click()
 {
-    if (aboutBox_)
-        handle([this] { aboutBox_->exec(); });
+    handle([this] { emit aboutAsked(); });
 }
 
 void TPaalomake::Vektorikolmio1Click()
 {
-    if (triangleWindow_)
-        handle([this] { triangleWindow_->showInFront(); });
+    handle([this] { emit triangleAsked(); });
 }
 
 // A control's exit runs once the focus has reached the next control of this
@@ -166,10 +169,13 @@ void TPaalomake::focusMoved(QWidget* old, QWidget* now)
             handle([this, exit] { (form_.*exit)(); });
         }
     }
-    if (ui->Laskuryhma1->isAncestorOf(old) && !ui->Laskuryhma1->isAncestorOf(now))
+    // A field is entered as its focus arrives; leaving the mode group empties
+    // every field after that, so the field is entered again.
+    if (ui->Laskuryhma1->isAncestorOf(old) && !ui->Laskuryhma1->isAncestorOf(now)) {
         Laskuryhma1Click();
-    if (auto* entered = qobject_cast<MaskEdit*>(now))
-        entered->reenter();
+        if (auto* entered = qobject_cast<MaskEdit*>(now))
+            entered->reenter();
+    }
     if (boxShown_ && pressedControl)
         dropInterruptedPress(pressedControl);
 }
@@ -204,6 +210,9 @@ void TPaalomake::showMessage(std::string_view text)
 
 void TPaalomake::refresh()
 {
+    // The controls show the form once they are made.
+    if (!ui)
+        return;
     const reittora::ModeRow& row = form_.row();
     ui->Label1->setVisible(row.npsFieldShown);
     ui->MaskEdit1->setVisible(row.npsFieldShown);
@@ -218,8 +227,6 @@ void TPaalomake::refresh()
     ui->Laskenappi->setEnabled(form_.laskenappiEnabled());
     ui->Edit6->setText(fromUtf8(form_.edit6Text()));
     ui->Edit7->setText(fromUtf8(form_.edit7Text()));
-    if (triangleWindow_)
-        triangleWindow_->showTriangle(form_.lastSolution(), form_.decimalSeparator());
 }
 
 // Each field and result is spoken by its label, which the mode may change.
@@ -253,9 +260,12 @@ void TPaalomake::takeDecimalSeparator()
 
 void TPaalomake::changeEvent(QEvent* event)
 {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange)
+    MadeWhenShown::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
         takeDecimalSeparator();
+        if (form_.lastSolution())
+            reportSolution();
+    }
     // The window opens for the keyboard: on its first activation the focused
     // item shows its focus frame at once, not only after the first key.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedBefore_) {
@@ -286,7 +296,7 @@ bool TPaalomake::eventFilter(QObject* watched, QEvent* event)
         break;
     default: break;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MadeWhenShown::eventFilter(watched, event);
 }
 
 // On a button or a mode item, which take no typed characters: Enter presses a

@@ -5,6 +5,7 @@
 // each run under the error box.
 
 #include "calculation_form.h"
+#include "made_when_shown.h"
 
 #include <QMainWindow>
 
@@ -15,30 +16,36 @@
 
 class MaskEdit;
 class MessageBoxes;
-class TAboutBox;
-class TPagesDlg;
-class TriangleWindow;
 
 namespace Ui {
 class TPaalomake;
 }
 
-class TPaalomake : public QMainWindow, private reittora::MessageSink {
+class TPaalomake : public MadeWhenShown<QMainWindow>, private reittora::MessageSink {
     Q_OBJECT
 
 public:
     TPaalomake(reittora::SolverState& state, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TPaalomake() override;
 
-    // The windows the menus open; start-up creates them after this one.
-    void setInfoWindows(TPagesDlg& pagesDlg, TAboutBox& aboutBox);
-    void setTriangleWindow(TriangleWindow& triangleWindow);
+signals:
+    // A calculation was solved, or the mode set-up cleared the last one; also
+    // when the locale's separator, which the solution is written with, changes.
+    void solutionChanged(const std::optional<reittora::SolvedTriangle>& solution, char decimalSeparator);
+    // The menu asked for another window.
+    void helpAsked();
+    void aboutAsked();
+    void triangleAsked();
 
 protected:
+    void makeControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The item the mode group's layout checks.
+    static constexpr int FirstMode = 0;
+
     void Laskuryhma1Click();
     void LaskenappiClick();
     void SuljenappiClick();
@@ -55,6 +62,7 @@ private:
     void nameForScreenReaders();
     void showMessage(std::string_view text) override;
     void takeDecimalSeparator();
+    void reportSolution();
     void refresh();
 
     std::unique_ptr<Ui::TPaalomake> ui;
@@ -62,9 +70,6 @@ private:
     reittora::CalculationForm form_;
     // Each field with the handler its exit runs.
     std::vector<std::pair<MaskEdit*, void (reittora::CalculationForm::*)()>> exits_;
-    TPagesDlg* pagesDlg_ = nullptr;
-    TAboutBox* aboutBox_ = nullptr;
-    TriangleWindow* triangleWindow_ = nullptr;
     bool activatedBefore_ = false;
     // A box was shown by the handlers of the focus move under way.
     bool boxShown_ = false;

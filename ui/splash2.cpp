@@ -1,6 +1,7 @@
 #include "splash2.h"
 
 #include "picture_resources.h"
+#include "resource_picture.h"
 #include "screen_placement.h"
 #include "ui_splash2.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The picture with its mask: transparent exactly where the picture is pure black.
 QPixmap maskedPicture()
 {
-    QPixmap picture(QString::fromLatin1(reittora::picture_resources::splash));
+    QPixmap picture = resourcePicture(reittora::picture_resources::splash);
     picture.setMask(picture.createMaskFromColor(Qt::black, Qt::MaskInColor));
     return picture;
 }

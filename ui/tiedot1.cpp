@@ -4,9 +4,13 @@
 #include "ui_tiedot1.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : DialogWithoutCancel(parent)
-    , ui(std::make_unique<Ui::TAboutBox>())
+    : MadeWhenShown(parent)
 {
+}
+
+void TAboutBox::makeControls()
+{
+    ui = std::make_unique<Ui::TAboutBox>();
     ui->setupUi(this);
     ui->ProductName->setText(QStringLiteral(REITTORA_PRODUCT_NAME));
     ui->Version->setText(QStringLiteral("Versio " REITTORA_SHORT_VERSION));
@@ -17,6 +21,6 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
-    DialogWithoutCancel::showEvent(event);
+    MadeWhenShown::showEvent(event);
     ui->OKButton->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 // The about box: the program's name, version and authors, shown modally.
 
 #include "dialog_without_cancel.h"
+#include "made_when_shown.h"
 
 #include <memory>
 
@@ -9,7 +10,7 @@ namespace Ui {
 class TAboutBox;
 }
 
-class TAboutBox : public DialogWithoutCancel {
+class TAboutBox : public MadeWhenShown<DialogWithoutCancel> {
     Q_OBJECT
 
 public:
@@ -17,6 +18,7 @@ public:
     ~TAboutBox() override;
 
 protected:
+    void makeControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -18,7 +18,7 @@ TriangleView::TriangleView(QWidget* parent)
 
 void TriangleView::setTriangle(std::optional<reittora::TriangleGeometry> triangle)
 {
-    // The main window sets the same triangle after every handler.
+    // A new calculation may well give the same triangle.
     if (triangle == triangle_)
         return;
     triangle_ = std::move(triangle);

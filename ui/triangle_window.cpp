@@ -41,26 +41,40 @@ QString withPictureSuffix(const QString& name, const QString& filter)
 } // namespace
 
 TriangleWindow::TriangleWindow(MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , ui(std::make_unique<Ui::TriangleWindow>())
+    : MadeWhenShown(parent, Qt::Window)
     , boxes_(boxes)
     , saveNameQuery_([this](QString& filter) { return askSaveName(filter); })
     , printQuery_([this](QPrinter& printer) { return askPrinter(printer); })
 {
+}
+
+void TriangleWindow::makeControls()
+{
+    ui = std::make_unique<Ui::TriangleWindow>();
     ui->setupUi(this);
     connect(ui->saveButton, &QPushButton::clicked, this, &TriangleWindow::saveClicked);
     connect(ui->printButton, &QPushButton::clicked, this, &TriangleWindow::printClicked);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TriangleWindow::copyPicture);
+    drawSolution();
+    placeBesideParent();
 }
 
 TriangleWindow::~TriangleWindow() = default;
 
 void TriangleWindow::showTriangle(const std::optional<reittora::SolvedTriangle>& solution, char decimalSeparator)
 {
+    solution_ = solution;
+    decimalSeparator_ = decimalSeparator;
+    if (controlsMade())
+        drawSolution();
+}
+
+void TriangleWindow::drawSolution()
+{
     std::optional<reittora::TriangleGeometry> triangle;
-    if (solution)
-        triangle = reittora::triangleGeometry(*solution, decimalSeparator);
+    if (solution_)
+        triangle = reittora::triangleGeometry(*solution_, decimalSeparator_);
     ui->view->setTriangle(std::move(triangle));
     const bool shown = ui->view->triangle().has_value();
     ui->saveButton->setEnabled(shown);
@@ -69,10 +83,6 @@ void TriangleWindow::showTriangle(const std::optional<reittora::SolvedTriangle>&
 
 void TriangleWindow::showInFront()
 {
-    if (!placed_) {
-        placeBesideParent();
-        placed_ = true;
-    }
     ::showInFront(*this);
 }
 

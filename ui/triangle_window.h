@@ -4,6 +4,7 @@
 // saved as SVG or PNG. One instance, not modal; closing only hides it.
 
 #include "calculations.h"
+#include "made_when_shown.h"
 
 #include <QString>
 #include <QWidget>
@@ -19,7 +20,7 @@ namespace Ui {
 class TriangleWindow;
 }
 
-class TriangleWindow : public QWidget {
+class TriangleWindow : public MadeWhenShown<QWidget> {
     Q_OBJECT
 
 public:
@@ -35,8 +36,8 @@ public:
     explicit TriangleWindow(MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TriangleWindow() override;
 
-    // The picture of the solution, or a note that there is none. Cheap to call
-    // often: an unchanged picture is not painted again.
+    // The picture of the solution, or a note that there is none; called as the
+    // solution changes. A picture equal to the last is not painted again.
     void showTriangle(const std::optional<reittora::SolvedTriangle>& solution, char decimalSeparator);
 
     // Shows the window, or brings it to the front when it is already shown.
@@ -46,7 +47,12 @@ public:
     void setSaveNameQuery(SaveNameQuery query);
     void setPrintQuery(PrintQuery query);
 
+protected:
+    // Placed beside the main window as it is first shown.
+    void makeControls() override;
+
 private:
+    void drawSolution();
     void saveClicked();
     void printClicked();
     void copyPicture();
@@ -62,5 +68,6 @@ private:
     PrintQuery printQuery_;
     QString lastSavePath_;
     QString lastFilter_ = PngFilter;
-    bool placed_ = false;
+    std::optional<reittora::SolvedTriangle> solution_;
+    char decimalSeparator_ = ',';
 };

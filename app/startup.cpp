@@ -1,0 +1,48 @@
+#include "startup.h"
+
+#include "avut.h"
+#include "reittora11.h"
+#include "splash2.h"
+#include "tiedot1.h"
+#include "triangle_window.h"
+
+#include <QApplication>
+
+namespace {
+
+// The windows that live as long as the program, in the order they are made.
+class ProgramWindows {
+public:
+    ProgramWindows(reittora::SolverState& state, MessageBoxes& boxes)
+        : paalomake(state, boxes)
+        , triangleWindow(boxes, &paalomake)
+    {
+        // Only the main window ends the program when it is closed.
+        for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
+                 static_cast<QWidget*>(&triangleWindow)})
+            window->setAttribute(Qt::WA_QuitOnClose, false);
+
+        QObject::connect(&paalomake, &TPaalomake::helpAsked, &pagesDlg, &TPagesDlg::showInFront);
+        QObject::connect(&paalomake, &TPaalomake::aboutAsked, &aboutBox, &TAboutBox::exec);
+        QObject::connect(&paalomake, &TPaalomake::triangleAsked, &triangleWindow, &TriangleWindow::showInFront);
+        QObject::connect(&paalomake, &TPaalomake::solutionChanged, &triangleWindow, &TriangleWindow::showTriangle);
+    }
+
+    TPaalomake paalomake;
+    TAboutBox aboutBox;
+    TPagesDlg pagesDlg;
+    TriangleWindow triangleWindow;
+};
+
+} // namespace
+
+int runWindows(reittora::SolverState& state, MessageBoxes& boxes, std::chrono::milliseconds splashTime)
+{
+    ProgramWindows windows(state, boxes);
+    {
+        TForm2 splash(nullptr, splashTime);
+        splash.exec();
+    }
+    windows.paalomake.show();
+    return QApplication::exec();
+}
