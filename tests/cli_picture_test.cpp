@@ -1,38 +1,26 @@
 // Pictures from the command line, as a script writes them: without any display.
 
+#include "shell_command.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
+using Outcome = reittora::testing::ShellOutcome;
 
 // Runs the program with no display to reach, even if the environment names one.
 Outcome runWithoutDisplay(const std::string& commandTail)
 {
-    const std::string command
-        = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" REITTORA_CLI "' " + commandTail;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, {}};
-    std::string output;
-    char chunk[256];
-    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
-        output.append(chunk, read);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return reittora::testing::runShellCommand(
+        std::string(reittora::testing::WithoutDisplay) + "'" REITTORA_CLI "' " + commandTail);
 }
 
 std::string contentOf(const fs::path& path)

@@ -1,31 +1,19 @@
 // The built program as a shell runs it: streams and exit codes reach the caller.
 
+#include "shell_command.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
+using Outcome = reittora::testing::ShellOutcome;
 
 // Runs the program through the shell with the given arguments and redirections.
 Outcome runProgram(const std::string& commandTail)
 {
-    const std::string command = "'" REITTORA_CLI "' " + commandTail;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, {}};
-    std::string output;
-    char chunk[256];
-    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
-        output.append(chunk, read);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return reittora::testing::runShellCommand("'" REITTORA_CLI "' " + commandTail);
 }
 
 TEST(CliProcess, AnswersOnStandardOutput)

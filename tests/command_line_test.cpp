@@ -2,14 +2,13 @@
 // before any window: the built program answers with no display to open one on.
 
 #include "command_line.h"
+#include "shell_command.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -75,17 +74,9 @@ TEST(CommandLine, OtherArgumentsAreIgnoredAndTheWindowOpens)
 Answer runWithoutDisplay(const std::string& arguments)
 {
     // With no display, creating the application object would end the program.
-    const std::string command
-        = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" REITTORA_PROGRAM "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {std::nullopt, {}};
-    std::string output;
-    char chunk[256];
-    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
-        output.append(chunk, read);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt, output};
+    auto [exitCode, output] = reittora::testing::runShellCommand(
+        std::string(reittora::testing::WithoutDisplay) + "'" REITTORA_PROGRAM "' " + arguments + " 2>&1");
+    return {exitCode, std::move(output)};
 }
 
 TEST(CommandLine, ProgramAnswersWithoutOpeningAWindow)

@@ -30,7 +30,7 @@ set_tests_properties(package_lintian PROPERTIES FIXTURES_REQUIRED package)
 
 reittora_add_test(package_test
     SOURCES package_test.cpp
-    LIBRARIES Qt6::Gui
+    LIBRARIES Qt6::Gui reittora_shell_command
     PROPERTIES FIXTURES_REQUIRED package)
 target_compile_definitions(package_test PRIVATE
     REITTORA_PACKAGE_FILE="${package_file}"

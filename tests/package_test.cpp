@@ -1,19 +1,19 @@
 // The Debian package seen from inside: the files it installs, what it depends
 // on, and its programs run from a root it has been unpacked into.
 
+#include "shell_command.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -29,24 +29,8 @@ std::string iconPath(int size)
     return "usr/share/icons/hicolor/" + folder + "/apps/" + appId + ".png";
 }
 
-struct Outcome {
-    std::optional<int> exitCode;
-    std::string output;
-};
-
-// Runs a command through the shell and collects its standard output.
-Outcome run(const std::string& command)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {std::nullopt, {}};
-    std::string output;
-    char chunk[256];
-    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
-        output.append(chunk, read);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt, output};
-}
+using Outcome = reittora::testing::ShellOutcome;
+using reittora::testing::runShellCommand;
 
 std::string quoted(const std::string& text)
 {
@@ -55,7 +39,7 @@ std::string quoted(const std::string& text)
 
 std::string field(const std::string& name)
 {
-    std::string value = run("dpkg-deb --field " + quoted(packageFile) + " " + name).output;
+    std::string value = runShellCommand("dpkg-deb --field " + quoted(packageFile) + " " + name).output;
     while (!value.empty() && value.back() == '\n')
         value.pop_back();
     return value;
@@ -67,7 +51,8 @@ protected:
     static void SetUpTestSuite()
     {
         root_ = std::make_unique<QTemporaryDir>();
-        const Outcome unpacked = run("dpkg -x " + quoted(packageFile) + " " + quoted(root_->path().toStdString()));
+        const Outcome unpacked
+            = runShellCommand("dpkg -x " + quoted(packageFile) + " " + quoted(root_->path().toStdString()));
         unpackedWell_ = root_->isValid() && unpacked.exitCode == 0;
     }
     static void TearDownTestSuite() { root_.reset(); }
@@ -106,7 +91,7 @@ std::set<std::string> expectedFiles()
 std::set<std::string> packagedFiles()
 {
     std::set<std::string> files;
-    std::istringstream listing(run("dpkg-deb --contents " + quoted(packageFile)).output);
+    std::istringstream listing(runShellCommand("dpkg-deb --contents " + quoted(packageFile)).output);
     std::string line;
     while (std::getline(listing, line)) {
         const std::size_t path = line.find(" ./");
@@ -137,10 +122,12 @@ TEST_F(PackageTest, NamesTheProjectVersionEverywhere)
     ASSERT_TRUE(metainfoFile.open(QIODevice::ReadOnly));
     const std::string metainfo = metainfoFile.readAll().toStdString();
     EXPECT_NE(metainfo.find("<release version=\"" REITTORA_VERSION "\""), std::string::npos) << metainfo;
-    const std::string changelog = run("gzip -dc " + quoted(installed("usr/share/doc/reittora/changelog.gz"))).output;
+    const std::string changelog
+        = runShellCommand("gzip -dc " + quoted(installed("usr/share/doc/reittora/changelog.gz"))).output;
     EXPECT_TRUE(changelog.starts_with("reittora (" REITTORA_VERSION ")")) << changelog;
     for (const char* page : {"reittora.1.gz", "reittora-cli.1.gz"}) {
-        const std::string text = run("gzip -dc " + quoted(installed(std::string("usr/share/man/man1/") + page))).output;
+        const std::string text
+            = runShellCommand("gzip -dc " + quoted(installed(std::string("usr/share/man/man1/") + page))).output;
         EXPECT_NE(text.find("\"Reittora " REITTORA_VERSION "\""), std::string::npos) << page;
     }
 }
@@ -148,13 +135,13 @@ TEST_F(PackageTest, NamesTheProjectVersionEverywhere)
 TEST_F(PackageTest, ProgramsRunFromTheUnpackedRoot)
 {
     const Outcome answer
-        = run(quoted(installed("usr/bin/reittora-cli")) + " sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0");
+        = runShellCommand(quoted(installed("usr/bin/reittora-cli")) + " sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0");
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.output, "SPS 101,3°\nNPS 10,2 kn\n");
 
     // No display: the window program must answer without one.
     const Outcome version
-        = run("env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(installed("usr/bin/reittora")) + " --version");
+        = runShellCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(installed("usr/bin/reittora")) + " --version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, "Rerovozaz, versio " REITTORA_VERSION "\n");
 }
@@ -172,7 +159,7 @@ TEST_F(PackageTest, ManualPagesFormatWithoutWarnings)
 {
     for (const char* page : {"reittora.1.gz", "reittora-cli.1.gz"}) {
         const std::string path = installed(std::string("usr/share/man/man1/") + page);
-        const Outcome formatted = run(
+        const Outcome formatted = runShellCommand(
             "LC_ALL=C.UTF-8 MANWIDTH=80 " REITTORA_MAN " --warnings -E UTF-8 -l " + quoted(path) + " 2>&1 >/dev/null");
         EXPECT_EQ(formatted.exitCode, 0) << page;
         EXPECT_EQ(formatted.output, "") << page;

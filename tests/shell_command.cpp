@@ -1,0 +1,21 @@
+#include "shell_command.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace reittora::testing {
+
+ShellOutcome runShellCommand(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {std::nullopt, {}};
+    std::string output;
+    char chunk[256];
+    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt, output};
+}
+
+} // namespace reittora::testing
