@@ -23,14 +23,14 @@ reittora::TriangleGeometry everyday()
     return reittora::triangleGeometry({0, state}, ',');
 }
 
-// A current back along the heading, with a gap: four labels on one short line.
+// Heading, current and ground track all one way: every label on one line.
 reittora::TriangleGeometry crowded()
 {
     reittora::SolverState state;
     state.Nps = 9.8f;
     state.Sps = 90;
-    state.Svs = 180;
-    state.Vs = 0;
+    state.Svs = 90;
+    state.Vs = 90;
     state.Vn = 2;
     reittora::LaskeNvs(state);
     return reittora::triangleGeometry({2, state}, ',');
