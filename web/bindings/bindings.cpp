@@ -161,7 +161,7 @@ val solve(int laskenta, float first, float second, float third, float fourth, fl
     try {
         calculation->routine(s);
     } catch (const std::exception& error) {
-        result.set("error", errorBoxText(error.what()));
+        result.set("error", errorBoxText(error));
         return result;
     }
     for (Quantity q : calculation->sought) {
