@@ -18,8 +18,8 @@ using emscripten::val;
 val point(const ChartPoint& p)
 {
     val result = val::object();
-    result.set("east", p.east);
-    result.set("north", p.north);
+    result.set("east", p.x);
+    result.set("north", p.y);
     return result;
 }
 
