@@ -32,6 +32,7 @@ QStringList contextMenuEntries()
 
 TEST(PlatformTranslations, ContextMenuIsFinnishWhateverTheLocale)
 {
+    const QLocale before;
     for (const QLocale& locale : {QLocale(QLocale::Finnish, QLocale::Finland), QLocale(QLocale::German, QLocale::Germany),
              QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
         SCOPED_TRACE(locale.name().toStdString());
@@ -45,7 +46,7 @@ TEST(PlatformTranslations, ContextMenuIsFinnishWhateverTheLocale)
         EXPECT_EQ(QLocale().decimalPoint(), locale.decimalPoint());
         QCoreApplication::removeTranslator(translator);
     }
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(before);
 }
 
 } // namespace
