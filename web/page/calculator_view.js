@@ -12,10 +12,15 @@ export async function create({ core, calculator, nextTask }) {
     const mainWindow = new MainWindow(core, calculator, { onCalculated: () => triangle.update() });
     applyLink(mainWindow);
     triangle.update();
+    // A link opened on the page already open.
+    window.addEventListener('hashchange', () => {
+        if (applyLink(mainWindow))
+            triangle.update();
+    });
     return {
         root: document.getElementById('CalculatorView'),
         mainWindow,
-        focus: () => mainWindow.radios[mainWindow.selectedMode()].focus(),
+        focus: () => mainWindow.focusStart(),
         triangle: () => triangle.show(),
         share: async () => showBoxes([{ error: false, text: await copyLink(mainWindow) }]),
     };

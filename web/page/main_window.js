@@ -55,6 +55,8 @@ export class MainWindow {
     // the next key is handled; not when the page itself loses the focus, nor when a
     // box takes it.
     exited(event, handler) {
+        if (this.filling)
+            return;
         const going = event.relatedTarget;
         // The menu bar does not take a field's place either: the focus comes back.
         if (boxesShowing() || going?.closest('dialog, [role=menubar]') || (!going && !document.hasFocus()))
@@ -134,16 +136,32 @@ export class MainWindow {
     // Fills the shown fields with the given texts, each left as if visited, e.g.
     // from a shared link; values is a Map from a field's label to its text.
     fill(mode, values) {
-        if (mode >= 0 && mode < this.radios.length)
-            this.run(() => this.calculator.Laskuryhma1Click(mode));
-        for (const [label, field] of this.fieldsByLabel()) {
-            const text = values.get(label);
-            if (text === undefined)
-                continue;
-            if (field.field.pasteRefusal(text) === '')
-                field.field.setText(text);
-            this.run(() => this.calculator.exitField(field.number));
+        // Leaving the mode group would set the mode up again and empty the
+        // fields: the focus moves on without the exit handlers.
+        this.filling = true;
+        try {
+            if (mode >= 0 && mode < this.radios.length)
+                this.run(() => this.calculator.Laskuryhma1Click(mode));
+            for (const [label, field] of this.fieldsByLabel()) {
+                const text = values.get(label);
+                if (text === undefined)
+                    continue;
+                if (field.field.pasteRefusal(text) === '')
+                    field.field.setText(text);
+                this.run(() => this.calculator.exitField(field.number));
+            }
+            this.focusStart();
+        } finally {
+            this.filling = false;
         }
+    }
+
+    // Where the window starts: "Laske" when the fields are ready, else the mode.
+    focusStart() {
+        if (this.button.disabled)
+            this.radios[this.selectedMode()].focus();
+        else
+            this.button.focus();
     }
 
     // Draws what the form holds: captions, visible controls, fields and results.
