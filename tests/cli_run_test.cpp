@@ -123,11 +123,11 @@ TEST(CliArguments, ProblemIsNamedInOneLineAndExitsTwo)
         Arguments arguments;
         const char* message;
     } cases[] = {
-        {{}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
-        {{"--svs", "90"}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
-        {{"kurssi"}, "tuntematon lasku 'kurssi' (sps-nps, svs-nps tai nvs)"},
+        {{}, "puuttuu lasku (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
+        {{"--svs", "90"}, "puuttuu lasku (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
+        {{"kurssi"}, "tuntematon lasku 'kurssi' (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
         // Still one line, and no terminal control reaches the screen.
-        {{"kurs\nsi\x1B[2J"}, "tuntematon lasku 'kurs?si?[2J' (sps-nps, svs-nps tai nvs)"},
+        {{"kurs\nsi\x1B[2J"}, "tuntematon lasku 'kurs?si?[2J' (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
         {{"nvs", "nvs"}, "ylimääräinen argumentti 'nvs'"},
         {{"sps-nps", "--svs", "90", "--nvs", "10,0", "--vs", "180"}, "puuttuu --vn"},
         {{"nvs", "--nps", "9,8", "--sps", "90", "--svs", "102", "--vs", "0", "--vn", "2,0", "--nvs", "1"},
@@ -250,7 +250,7 @@ TEST(CliSheet, RowProblemsAreTheOptionMessagesNamingTheColumn)
         {"sps-nps;;;90;10;180;2", ""},
         {"sps-nps;;;90;10;180;2;;", ""}, // empty fields past the header are a spreadsheet's habit
         {";90;;;10;180;2", "puuttuu laskenta"},
-        {"kurssi;90;;;10;180;2", "tuntematon laskenta 'kurssi' (SPS-NPS, SVS-NPS tai NVS)"},
+        {"kurssi;90;;;10;180;2", "tuntematon laskenta 'kurssi' (SPS-NPS, SVS-NPS, NVS, VS-VN, OHJAUS tai POHJA)"},
         {"sps-nps;;;90;;180;2", "puuttuu NVS"},
         {"sps-nps;;;90,5;10;180;2", "SVS: arvo '90,5' ei kelpaa, pitää olla kokonaisluku välillä 0-360"},
         {"svs-nps;0;;;2,0;180;5,0", "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
