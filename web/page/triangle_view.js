@@ -193,17 +193,20 @@ export class TriangleWindow {
         this.update();
     }
 
+    // Draws the panel, and the modal window when it is open.
     update() {
-        for (const frame of this.frames)
-            frame.draw(this.calculator);
+        this.frames[0].draw(this.calculator);
+        if (this.dialog.open)
+            this.frames[1].draw(this.calculator);
     }
 
     // From the menu: the panel when the screen shows it, else the modal window.
     show() {
-        if (this.panel.checkVisibility?.() ?? this.panel.offsetParent !== null) {
+        if (this.panel.checkVisibility()) {
             this.panel.scrollIntoView({ block: 'nearest' });
             this.panel.focus();
         } else if (!this.dialog.open) {
+            this.frames[1].draw(this.calculator);
             this.dialog.showModal();
         }
     }
