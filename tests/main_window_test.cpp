@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, FailedCalculationShowsTheErrorAndKeepsThePreviousResults)
     QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(3, 9));
     type("010");
     QTest::mouseClick(laskenappi(), Qt::LeftButton);
-    EXPECT_EQ(boxes.errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(boxes.errors, QStringList{"Virta on liian voimakas: haluttuun suuntaan ei pääse!"});
     EXPECT_EQ(edit6()->text(), "101,5°");
     EXPECT_EQ(edit7()->text(), "9,8 kn");
     EXPECT_EQ(state.Nvs, 1.0f);
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, ConversionErrorInAnExitShowsTheErrorBoxAndLeavesTheFieldU
     press(Qt::Key_Right);
     type("0");
     press(Qt::Key_Tab);
-    EXPECT_EQ(boxes.errors, QStringList{"'4 0' is not a valid integer value."});
+    EXPECT_EQ(boxes.errors, QStringList{"'4 0' ei ole kelvollinen kokonaisluku."});
     EXPECT_EQ(focused(), field(4));
     fillFields({"0", "20"});
     EXPECT_FALSE(laskenappi()->isEnabled());

@@ -23,8 +23,8 @@ using emscripten::val;
 val point(const ChartPoint& p)
 {
     val result = val::object();
-    result.set("east", p.east);
-    result.set("north", p.north);
+    result.set("east", p.x);
+    result.set("north", p.y);
     return result;
 }
 
@@ -174,7 +174,7 @@ val solve(int laskenta, float first, float second, float third, float fourth, fl
     try {
         calculation->routine(s);
     } catch (const std::exception& error) {
-        result.set("error", errorBoxText(error.what()));
+        result.set("error", errorBoxText(error));
         return result;
     }
     for (Quantity q : calculation->sought) {
