@@ -134,6 +134,48 @@ class PageTest(unittest.TestCase):
         self.assertFalse(dialog.get_property("open"))
 
 
+# Each text's contrast with the nearest background behind it, as WCAG reckons it.
+CONTRASTS = """
+const channel = (c) => { c /= 255; return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
+const rgb = (text) => text.match(/[\\d.]+/g).map(Number);
+const luminance = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+const background = (element) => {
+    for (let e = element; e; e = e.parentElement) {
+        const colour = rgb(getComputedStyle(e).backgroundColor);
+        if (colour.length < 4 || colour[3] > 0)
+            return colour;
+    }
+    return [255, 255, 255];
+};
+const found = [];
+for (const e of document.querySelectorAll('label, legend, input, button, .box-text, .caption')) {
+    if (!e.checkVisibility() || e.type === 'radio' || (e.tagName === 'INPUT' && !e.value && !e.placeholder))
+        continue;
+    const [a, b] = [luminance(rgb(getComputedStyle(e).color)), luminance(background(e))];
+    found.push([e.id || e.textContent.trim(), (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)]);
+}
+return found;
+"""
+
+
+class ThemeTest(unittest.TestCase):
+    def test_every_text_is_readable_in_the_light_and_the_dark_theme(self):
+        server = SiteServer()
+        browser = Browser()
+        try:
+            for scheme in ("light", "dark"):
+                browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                    "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                browser.open(server.url + "#laskenta=0&svs=90&nvs=10,0&vs=180")
+                contrasts = browser.driver.execute_script(CONTRASTS)
+                self.assertGreater(len(contrasts), 10)
+                low = [(name, round(ratio, 2)) for name, ratio in contrasts if ratio < 4.5]
+                self.assertEqual(low, [], scheme)
+        finally:
+            browser.close()
+            server.stop()
+
+
 class OfflineStartTest(unittest.TestCase):
     def test_second_start_needs_no_server(self):
         server = SiteServer()

@@ -42,13 +42,19 @@ struct Line {
     bool sought = false;
 };
 
+val rect(const PixelRect& r)
+{
+    val result = val::object();
+    result.set("left", r.left);
+    result.set("top", r.top);
+    result.set("width", r.width);
+    result.set("height", r.height);
+    return result;
+}
+
+// The lines go in the label's text box: the box less a callout's square.
 val label(const PlacedLabel& placed, const std::vector<Line>& lines)
 {
-    val box = val::object();
-    box.set("left", placed.box.left);
-    box.set("top", placed.box.top);
-    box.set("width", placed.box.width);
-    box.set("height", placed.box.height);
     val texts = val::array();
     for (const Line& line : lines) {
         val item = val::object();
@@ -57,29 +63,23 @@ val label(const PlacedLabel& placed, const std::vector<Line>& lines)
         texts.call<void>("push", item);
     }
     val result = val::object();
-    result.set("box", box);
+    result.set("box", rect(placed.textBox()));
     result.set("alignment", std::string(alignmentName(placed.alignment)));
     result.set("leader", placed.leader ? segment(*placed.leader) : val::null());
     result.set("lines", texts);
     return result;
 }
 
-val vector(const TriangleLayout& layout, const DrawnVector& v, const PlacedLabel& placed)
+val vector(const VectorMarks& marks, const DrawnVector& v, const PlacedLabel& placed)
 {
-    const PixelPoint start = layout.toPixels(v.start);
-    const PixelPoint end = layout.toPixels(v.end);
     val arms = val::array();
-    if (!v.dot) {
-        const PixelPoint middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
-        for (const PixelSegment& arm : arrowheadStrokes(middle, v.direction, v.arrowheads))
-            arms.call<void>("push", segment(arm));
-    }
-    val result = val::object();
-    result.set("start", pixel(start));
-    result.set("end", pixel(end));
-    result.set("dot", v.dot);
+    for (const PixelSegment& arm : marks.arrowheads)
+        arms.call<void>("push", segment(arm));
+    val result = segment(marks.line);
+    result.set("dot", marks.dot);
     result.set("dotRadius", DotRadius);
     result.set("arrowheads", arms);
+    result.set("callout", marks.callout ? segment(*marks.callout) : val::null());
     result.set("label", label(placed, {{v.label[0].text, v.label[0].sought}, {v.label[1].text, v.label[1].sought}}));
     return result;
 }
@@ -103,11 +103,11 @@ val triangleDrawing(const TriangleGeometry& geometry, const val& sizes, double w
     result.set("width", width);
     result.set("height", height);
     result.set("lineWidth", LineWidth);
-    result.set("water", vector(layout, geometry.water, layout.water));
-    result.set("current", vector(layout, geometry.current, layout.current));
-    result.set("ground", vector(layout, geometry.ground, layout.ground));
-    if (geometry.gap && layout.gap) {
-        val gap = segment({layout.toPixels(geometry.gap->from), layout.toPixels(geometry.gap->to)});
+    result.set("water", vector(layout.waterMarks, geometry.water, layout.water));
+    result.set("current", vector(layout.currentMarks, geometry.current, layout.current));
+    result.set("ground", vector(layout.groundMarks, geometry.ground, layout.ground));
+    if (geometry.gap && layout.gap && layout.gapLine) {
+        val gap = segment(*layout.gapLine);
         gap.set("label", label(*layout.gap, {{geometry.gap->text}}));
         result.set("gap", gap);
     } else {

@@ -18,7 +18,7 @@ export async function create({ core, calculator, nextTask }) {
             triangle.update();
     });
     return {
-        root: document.getElementById('CalculatorView'),
+        elements: [document.getElementById('CalculatorView'), document.getElementById('TrianglePanel')],
         mainWindow,
         focus: () => mainWindow.focusStart(),
         triangle: () => triangle.show(),

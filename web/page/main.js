@@ -55,8 +55,10 @@ async function start() {
         showLoadFailure();
         return;
     }
+    // The browser's number formats take a while to load the first time: a task of its own.
+    const decimalSeparator = localeDecimalSeparator();
     await nextTask();
-    const calculator = new loaded.Calculator(localeDecimalSeparator());
+    const calculator = new loaded.Calculator(decimalSeparator);
     const switcher = new ViewSwitcher({ core: loaded, calculator, nextTask });
     const first = await switcher.show(Views[0].name);
     await nextTask();
@@ -66,6 +68,8 @@ async function start() {
 
     document.getElementById('Form2').hidden = true;
     document.getElementById('Workspace').hidden = false;
+    // The window is laid out and painted in a task of its own before the focus goes in.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     first.focus?.();
     // The page is usable from here on; tests and timings wait for this.
     document.documentElement.dataset.ready = 'true';

@@ -1,5 +1,5 @@
 // "Vektorikolmio": the calculated triangle as inline SVG. The core lays it out
-// (scale, arrowheads, labels clear of every line); this only measures the label
+// (scale, arrowheads, callouts, labels clear of every line); this only measures the label
 // texts in the page's font and turns the layout into SVG elements. It is drawn
 // live beside or below the calculator where the screen has room, and in a modal
 // window from the menu on a small screen, with downloads as SVG and PNG.
@@ -31,14 +31,24 @@ const fixed = (n) => n.toFixed(2);
 
 let measuringContext = null;
 
+function measuring() {
+    if (!measuringContext) {
+        measuringContext = document.createElement('canvas').getContext('2d');
+        measuringContext.font = `${FontSize}px ${FontFamily}`;
+    }
+    return measuringContext;
+}
+
+// The height of a line of the drawing's font.
+function lineHeight() {
+    const metrics = measuring().measureText('Ag');
+    return Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) || FontSize + 3;
+}
+
 // A label's box in the drawing's font: its widest line and its lines' height.
 function boxOf(lines) {
-    measuringContext ??= document.createElement('canvas').getContext('2d');
-    measuringContext.font = `${FontSize}px ${FontFamily}`;
-    const metrics = measuringContext.measureText('Ag');
-    const lineHeight = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) || FontSize + 3;
-    const width = Math.max(...lines.map((line) => measuringContext.measureText(line).width));
-    return { width: width + 2 * TextPadding, height: lineHeight * lines.length };
+    const width = Math.max(...lines.map((line) => measuring().measureText(line).width));
+    return { width: width + 2 * TextPadding, height: lineHeight() * lines.length };
 }
 
 function labelSizes(triangle) {
@@ -60,8 +70,10 @@ function line(parent, s, attributes = {}) {
 function label(svg, placed, colourOf) {
     if (placed.leader)
         line(svg, placed.leader, { stroke: LeaderInk, 'stroke-width': LeaderWidth });
+    // The lines centred in the box, which a callout's arrow may make taller.
     const { box } = placed;
-    const lineHeight = box.height / placed.lines.length;
+    const step = lineHeight();
+    const top = box.top + (box.height - step * placed.lines.length) / 2;
     const [anchor, x] = {
         left: ['start', box.left + TextPadding],
         right: ['end', box.left + box.width - TextPadding],
@@ -69,7 +81,7 @@ function label(svg, placed, colourOf) {
     }[placed.alignment];
     placed.lines.forEach((text, index) => {
         const node = element('text', {
-            x: fixed(x), y: fixed(box.top + (index + 0.5) * lineHeight), 'text-anchor': anchor,
+            x: fixed(x), y: fixed(top + (index + 0.5) * step), 'text-anchor': anchor,
             'dominant-baseline': 'central', fill: colourOf(text), stroke: 'none',
         }, svg);
         node.textContent = text.text;
@@ -77,13 +89,15 @@ function label(svg, placed, colourOf) {
 }
 
 function vector(svg, v) {
-    if (v.dot) {
-        element('circle', { cx: fixed(v.start.x), cy: fixed(v.start.y), r: v.dotRadius, fill: Ink }, svg);
-    } else {
-        line(svg, { from: v.start, to: v.end });
-        for (const arm of v.arrowheads)
-            line(svg, arm);
-    }
+    if (v.dot)
+        element('circle', { cx: fixed(v.from.x), cy: fixed(v.from.y), r: v.dotRadius, fill: Ink }, svg);
+    else
+        line(svg, v);
+    // A line too short for its arrowheads has them on a magnified arrow in its label.
+    if (v.callout)
+        line(svg, v.callout);
+    for (const arm of v.arrowheads)
+        line(svg, arm);
     label(svg, v.label, (text) => (text.sought ? Sought : Ink));
 }
 
@@ -193,17 +207,20 @@ export class TriangleWindow {
         this.update();
     }
 
+    // Draws the panel, and the modal window when it is open.
     update() {
-        for (const frame of this.frames)
-            frame.draw(this.calculator);
+        this.frames[0].draw(this.calculator);
+        if (this.dialog.open)
+            this.frames[1].draw(this.calculator);
     }
 
     // From the menu: the panel when the screen shows it, else the modal window.
     show() {
-        if (this.panel.checkVisibility?.() ?? this.panel.offsetParent !== null) {
+        if (this.panel.checkVisibility()) {
             this.panel.scrollIntoView({ block: 'nearest' });
             this.panel.focus();
         } else if (!this.dialog.open) {
+            this.frames[1].draw(this.calculator);
             this.dialog.showModal();
         }
     }

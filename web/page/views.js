@@ -1,8 +1,10 @@
-// The page's views, in the order the "Ohjelma" menu lists them. A view is a
-// module whose create(context) returns an object with the view's root element
-// and, if it has them, show() when it comes into sight, its own menu actions
-// (triangle(), share()) and focus(). The first view is shown at start. Adding
-// a view: its part of index.html inside #Views (hidden), a module, a line here.
+// The page's views, in the order the "Ohjelma" menu lists them (the menu lists
+// them once there are two or more). A view is a module whose create(context)
+// returns an object with the view's elements (shown only while it is the
+// current view) and, where it has them, show() when it comes into sight,
+// focus(), and its answers to the menu's items (triangle(), share()). The first
+// view is shown at start. Adding a view: its part of index.html (hidden), a
+// module, a line here. context holds the core, the calculator and nextTask().
 
 export const Views = [
     { name: 'laskin', label: 'L&askin', load: () => import('./calculator_view.js') },
@@ -22,8 +24,10 @@ export class ViewSwitcher {
             this.made.set(entry.name, await module.create(this.context));
         }
         const view = this.made.get(entry.name);
-        for (const [other, made] of this.made)
-            made.root.hidden = other !== entry.name;
+        for (const [other, made] of this.made) {
+            for (const element of made.elements)
+                element.hidden = other !== entry.name;
+        }
         this.current = view;
         view.show?.();
         return view;
