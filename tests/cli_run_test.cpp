@@ -421,7 +421,8 @@ TEST(CliLeg, ProblemsNameTheValueAndWriteNothing)
         {{"ohjaus", "--sps", "400"}, CannotRun,
             "reittora-cli: --sps: arvo '400' ei kelpaa, pitää olla kokonaisluku välillä 0-360\n"},
         {{"ohjaus", "--sps", "40", "--eranto", "8X"}, CannotRun,
-            "reittora-cli: --eranto: arvo '8X' ei kelpaa, pitää olla esim. 8E, 8I, 8W, 8L, +8, -8 tai 0, enintään 180°\n"},
+            "reittora-cli: --eranto: arvo '8X' ei kelpaa, pitää olla esim. 8E, 8I, 8W, 8L, +8, -8 tai 0, enintään "
+            "180°\n"},
         {{"ohjaus", "--sps", "40", "--nvs", "5", "--matka", "-1"}, CannotRun,
             "reittora-cli: --matka: arvo '-1' ei kelpaa, pitää olla välillä 0-999,9, enintään yksi desimaali\n"},
         {{"ohjaus", "--sps", "40", "--nvs", "5", "--matka", "1", "--lahto", "25:00"}, CannotRun,

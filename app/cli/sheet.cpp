@@ -101,13 +101,10 @@ public:
     // Some calculation seeks a quantity that has no column yet.
     bool lacksSought() const
     {
-        const auto lacks = [this](const auto& sought) {
-            return std::any_of(sought.begin(), sought.end(), [this](auto quantity) { return !of(quantity); });
-        };
         return std::any_of(std::begin(reittora::Calculations), std::end(reittora::Calculations),
-                   [&](const reittora::Calculation& calculation) { return lacks(calculation.sought); })
+                   [this](const reittora::Calculation& calculation) { return lacksAny(calculation.sought); })
             || std::any_of(legCalculations().begin(), legCalculations().end(),
-                [&](const LegCalculation& calculation) { return lacks(calculation.sought); });
+                [this](const LegCalculation& calculation) { return lacksAny(calculation.sought); });
     }
 
     // Gives the sought quantities the header lacks a column at the end.
@@ -134,6 +131,15 @@ private:
     // One byte a column: a header may have millions of them.
     std::vector<Role> roles_;
     std::optional<std::size_t> calculation_;
+    template <typename Quantities> bool lacksAny(const Quantities& quantities) const
+    {
+        for (const auto quantity : quantities) {
+            if (!of(quantity))
+                return true;
+        }
+        return false;
+    }
+
     static LegQuantity legQuantityOf(Quantity quantity) { return legQuantity(quantity); }
     static LegQuantity legQuantityOf(LegQuantity quantity) { return quantity; }
 
@@ -207,7 +213,8 @@ void answerTriangleRow(const Record& row, const Columns& columns, const Calculat
 void answerLegRow(const LegCalculation& calculation, const GivenTexts& given, RowResult& result)
 {
     try {
-        const LegResult leg = solveLeg(calculation, given, std::nullopt,
+        const LegResult leg = solveLeg(
+            calculation, given, std::nullopt,
             [](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); }, LaterHeadings::Ignored);
         for (const LegValue& value : leg.values)
             result.sought[index(value.quantity)] = legCellText(value);
@@ -232,8 +239,7 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
     const LegCalculation* leg = name.empty() ? nullptr : legCalculationNamed(name);
     const GivenTexts given = [&](LegQuantity quantity) -> std::optional<std::string_view> {
         const std::optional<std::size_t> column = columns.of(quantity);
-        if (!leg || !column
-            || std::find(leg->given.begin(), leg->given.end(), quantity) == leg->given.end())
+        if (!leg || !column || std::find(leg->given.begin(), leg->given.end(), quantity) == leg->given.end())
             return std::nullopt;
         const std::string_view text = fieldAt(row.fields, *column);
         return trimmed(text).empty() ? std::nullopt : std::optional<std::string_view>(text);
