@@ -50,10 +50,10 @@ public:
         if (pair(Q::Leeway, Q::Wind))
             corrections.wind = WindGiven{value(Q::Leeway), value(Q::Wind)};
         corrections.variation = optional(Q::Variation);
-        if (fields_.card)
-            corrections.card = fields_.card;
-        else
-            corrections.deviation = optional(Q::Deviation);
+        if (fields_.card && has(Q::Deviation))
+            throw LegError("Anna joko eksymä tai eksymätaulukko, ei molempia");
+        corrections.deviation = optional(Q::Deviation);
+        corrections.card = fields_.card;
         return corrections;
     }
 
