@@ -112,7 +112,8 @@ void LegWindow::makeControls()
     };
     for (const LegQuantity start : StartHeadings) {
         const reittora::LegQuantityInfo& info = reittora::legQuantityInfo(start);
-        ui->startCombo->addItem(fromUtf8(info.abbreviation) + " (" + fromUtf8(info.meaning) + ")");
+        ui->startCombo->addItem(fromUtf8(info.abbreviation));
+        ui->startCombo->setItemData(ui->startCombo->count() - 1, fromUtf8(info.meaning), Qt::ToolTipRole);
     }
 
     ui->cardTable->setRowCount(CardRows);
@@ -137,6 +138,11 @@ void LegWindow::makeControls()
     connect(ui->loadButton, &QPushButton::clicked, this, &LegWindow::loadCardClicked);
     connect(ui->saveButton, &QPushButton::clicked, this, &LegWindow::saveCardClicked);
 
+    // The reverse's heading row is the wider; the window keeps its width as the road changes.
+    ui->reverseRadio->setChecked(true);
+    roadChosen();
+    ui->courseGroup->setMinimumWidth(ui->courseGroup->sizeHint().width());
+    ui->planRadio->setChecked(true);
     roadChosen();
     currentSourceChosen();
     clearResult();
