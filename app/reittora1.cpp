@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLocale>
 
 #include <iostream>
 #include <optional>
@@ -43,7 +42,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(REITTORA_APP_ID));
     QApplication::setStyle(new ReittoraStyle);
     substituteFonts();
-    installPlatformTranslations(application, QLocale());
+    installPlatformTranslations(application);
 
     QtMessageBoxes boxes(
         QString::fromStdString(reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));

@@ -1,4 +1,9 @@
 #include "box_texts.h"
+#include "conversions.h"
+#include "solver.h"
+
+#include <new>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +32,8 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersThatSortAfterIt)
         const char* message;
         const char* expected;
     } cases[] = {
-        {"Invalid floating point operation", "Invalid floating point operation."},
-        {"'5 ,5' is not a valid floating point value", "'5 ,5' is not a valid floating point value."},
+        {"Laskun tulos on liian suuri", "Laskun tulos on liian suuri."},
+        {"'1 0' ei ole kelvollinen kokonaisluku", "'1 0' ei ole kelvollinen kokonaisluku."},
         {"Virta on liian voimakas: haluttuun suuntaan ei pääse!",
             "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
         {"Ends with a full stop.", "Ends with a full stop."},
@@ -42,4 +47,15 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersThatSortAfterIt)
 }
 
 } // namespace
+// Our own failures keep their texts; the platform's, in English, never reach the box.
+TEST(ErrorBoxText, EveryFailureIsShownInFinnish)
+{
+    EXPECT_EQ(errorBoxText(SolverError(std::string(CurrentTooStrongMessage))),
+        CurrentTooStrongMessage);
+    EXPECT_EQ(errorBoxText(ConversionError::notInteger("1 0")), "'1 0' ei ole kelvollinen kokonaisluku.");
+    EXPECT_EQ(errorBoxText(ConversionError::notFloat("4 5")), "'4 5' ei ole kelvollinen desimaaliluku.");
+    EXPECT_EQ(errorBoxText(std::bad_alloc()), "Muisti ei riitä.");
+    EXPECT_EQ(errorBoxText(std::logic_error("vector::_M_range_check")), "Odottamaton virhe: laskua ei voitu tehdä.");
+}
+
 } // namespace reittora

@@ -27,7 +27,7 @@ TEST(CliProcess, ErrorsGoToStandardErrorWithTheirExitCodes)
 {
     const Outcome failed = runProgram("svs-nps --sps 90 --nvs 1,0 --vs 0 --vn 2,0 2>&1 >/dev/null");
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.output, "Invalid floating point operation.\n");
+    EXPECT_EQ(failed.output, "Virta on liian voimakas: haluttuun suuntaan ei pääse!\n");
 
     const Outcome unusable = runProgram("sps-nps --svs 90 --nvs 10,0 --vs 180 2>&1 >/dev/null");
     EXPECT_EQ(unusable.exitCode, 2);

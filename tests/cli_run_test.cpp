@@ -96,7 +96,7 @@ TEST(CliCalculation, FailureShowsTheErrorBoxTextAndExitsOne)
         Arguments arguments;
         const char* err;
     } cases[] = {
-        {{"svs-nps", "--sps", "90", "--nvs", "1,0", "--vs", "0", "--vn", "2,0"}, "Invalid floating point operation.\n"},
+        {{"svs-nps", "--sps", "90", "--nvs", "1,0", "--vs", "0", "--vn", "2,0"}, "Virta on liian voimakas: haluttuun suuntaan ei pääse!\n"},
         {{"nvs", "--nps", "10,0", "--sps", "90", "--svs", "0", "--vs", "0", "--vn", "0,0"},
             "Annetut arvot eivät muodosta virtakolmiota!\n"},
         // Ends in '!', which sorts before the full stop: no full stop added.
@@ -192,7 +192,7 @@ TEST(CliSheet, FillsTheSoughtColumnsAndMarksTheRowsThatFailed)
                                  "\r\n"
                                  "Tehtävä 2;SVS-NPS;101,5;10.0;0;2;90;9,8;\r\n"
                                  "Tehtävä 3;nvs;102;10,0;0;2,0;90;9,8;\r\n"
-                                 "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;;Invalid floating point operation.\r\n"
+                                 "\"Tehtävä 4; vaikea\";svs-nps;;1,0;0;2,0;90;;Virta on liian voimakas: haluttuun suuntaan ei pääse!\r\n"
                                  "Tehtävä 5;sps-nps;90;10,0;180;12;;;VN: arvo '12' ei kelpaa, pitää olla välillä "
                                  "0-9,9, enintään yksi desimaali\r\n"
                                  ";;;;;;;\r\n";

@@ -125,7 +125,7 @@ TEST(TextToFloat, RejectsWithTheTextUnchanged)
         {" 1E5000 ", ','}, {"-1E5000", ','}, {"1E-5000", ','},     // too small counts as out of range as well
     };
     for (const auto& c : cases) {
-        const std::string expected = "'" + std::string(c.text) + "' is not a valid floating point value";
+        const std::string expected = "'" + std::string(c.text) + "' ei ole kelvollinen desimaaliluku";
         try {
             textToFloat(c.text, c.separator);
             ADD_FAILURE() << '"' << c.text << "\" was accepted";
@@ -176,7 +176,7 @@ TEST(TextToInt, RejectsWithTheTextUnchanged)
         "99999999999999999999",
     };
     for (const char* text : cases) {
-        const std::string expected = "'" + std::string(text) + "' is not a valid integer value";
+        const std::string expected = "'" + std::string(text) + "' ei ole kelvollinen kokonaisluku";
         try {
             textToInt(text);
             ADD_FAILURE() << '"' << text << "\" was accepted";

@@ -1,8 +1,9 @@
 #pragma once
 // Checks a laid-out triangle as a reader would see it: every label inside the
 // view, apart from every other label, and touched by no line, dot, arrowhead or
-// mark. A dot is taken as a square and a line as a band with square ends: a little
-// stricter than what is drawn.
+// mark; every vector drawn from and to where the triangle says, with all its
+// arrowheads, and no two lines' arrowheads run together. A dot is taken as a
+// square and a line as a band with square ends: a little stricter than what is drawn.
 
 #include "triangle_layout.h"
 
@@ -66,6 +67,35 @@ inline bool touches(const Stroke& stroke, const PixelRect& box)
     return enter < leave;
 }
 
+inline double distance(PixelPoint p, PixelSegment s)
+{
+    const PixelPoint along = s.to - s.from;
+    const double squared = reittora::dot(along, along);
+    const double t = squared > 0 ? std::clamp(reittora::dot(p - s.from, along) / squared, 0.0, 1.0) : 0.0;
+    return reittora::length(p - (s.from + t * along));
+}
+
+// Between two strokes that do not cross, the nearest of their ends to the other.
+inline double distance(PixelSegment a, PixelSegment b)
+{
+    const double d1 = reittora::cross(a.to - a.from, b.from - a.from);
+    const double d2 = reittora::cross(a.to - a.from, b.to - a.from);
+    const double d3 = reittora::cross(b.to - b.from, a.from - b.from);
+    const double d4 = reittora::cross(b.to - b.from, a.to - b.from);
+    if ((d1 > 0) != (d2 > 0) && (d3 > 0) != (d4 > 0))
+        return 0;
+    return std::min({distance(a.from, b), distance(a.to, b), distance(b.from, a), distance(b.to, a)});
+}
+
+inline double nearest(const std::vector<PixelSegment>& a, const std::vector<PixelSegment>& b)
+{
+    double found = INFINITY;
+    for (const PixelSegment& first : a)
+        for (const PixelSegment& second : b)
+            found = std::min(found, distance(first, second));
+    return found;
+}
+
 inline std::string describe(const PixelRect& r)
 {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + " x "
@@ -86,21 +116,25 @@ inline std::vector<std::string> problems(
     const struct {
         const char* name;
         const reittora::DrawnVector& vector;
-    } vectors[] = {{"water", g.water}, {"current", g.current}, {"ground", g.ground}};
-    for (const auto& [name, v] : vectors) {
-        const PixelPoint start = l.toPixels(v.start);
-        const PixelPoint end = l.toPixels(v.end);
-        if (v.dot) {
-            strokes.push_back({std::string(name) + " dot", {start, start}, reittora::DotRadius});
+        const reittora::VectorMarks& marks;
+        const reittora::PlacedLabel& label;
+    } vectors[] = {{"water", g.water, l.waterMarks, l.water}, {"current", g.current, l.currentMarks, l.current},
+        {"ground", g.ground, l.groundMarks, l.ground}};
+    for (const auto& [name, v, marks, label] : vectors) {
+        if (marks.dot) {
+            strokes.push_back({std::string(name) + " dot", marks.line, reittora::DotRadius});
             continue;
         }
-        strokes.push_back({std::string(name) + " line", {start, end}, LineWidth / 2});
-        const PixelPoint middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
-        for (const PixelSegment& arm : reittora::arrowheadStrokes(middle, v.direction, v.arrowheads))
-            strokes.push_back({std::string(name) + " arrowhead", arm, LineWidth / 2});
+        strokes.push_back({std::string(name) + " line", marks.line, LineWidth / 2});
+        // A callout's arrow is part of its own label.
+        const reittora::PlacedLabel* owner = marks.callout ? &label : nullptr;
+        for (const PixelSegment& arm : marks.arrowheads)
+            strokes.push_back({std::string(name) + " arrowhead", arm, LineWidth / 2, owner});
+        if (marks.callout)
+            strokes.push_back({std::string(name) + " callout", *marks.callout, LineWidth / 2, owner});
     }
-    if (g.gap)
-        strokes.push_back({"gap line", {l.toPixels(g.gap->from), l.toPixels(g.gap->to)}, LineWidth / 2});
+    if (l.gapLine)
+        strokes.push_back({"gap line", *l.gapLine, LineWidth / 2});
     const PixelPoint tick{0, reittora::ScaleBarTick};
     const PixelSegment bar = l.scaleBar;
     strokes.push_back({"scale bar", bar, LineWidth / 2});
@@ -127,6 +161,27 @@ inline std::vector<std::string> problems(
         for (const PixelPoint p : {stroke.segment.from, stroke.segment.to})
             if (p.x < 0 || p.y < 0 || p.x > view.width || p.y > view.height)
                 found.push_back(stroke.name + " leaves the view");
+
+    for (const auto& [name, v, marks, label] : vectors) {
+        // Every vector is drawn from and to where the triangle says.
+        const auto far = [&l](PixelPoint drawn, reittora::ChartPoint meant) {
+            return reittora::length(drawn - l.toPixels(meant)) > 1e-6;
+        };
+        if (far(marks.line.from, v.start) || (!marks.dot && far(marks.line.to, v.end)))
+            found.push_back(std::string(name) + " is not drawn where the triangle puts it");
+        // Its arrowheads all there, on its line or on its callout's arrow.
+        if (!marks.dot && marks.arrowheads.size() != 2 * static_cast<std::size_t>(v.arrowheads))
+            found.push_back(std::string(name) + " has " + std::to_string(marks.arrowheads.size()) + " arrowhead strokes");
+        const PixelSegment carrier = marks.callout ? *marks.callout : marks.line;
+        for (const PixelSegment& arm : marks.arrowheads)
+            if (distance(arm.from, carrier) > 1e-6)
+                found.push_back(std::string(name) + " arrowhead off its line");
+    }
+    // Two lines' arrowheads never run together: each group stays apart from another's.
+    for (std::size_t i = 0; i < std::size(vectors); ++i)
+        for (std::size_t j = i + 1; j < std::size(vectors); ++j)
+            if (nearest(vectors[i].marks.arrowheads, vectors[j].marks.arrowheads) < reittora::ArrowheadGap - 1e-9)
+                found.push_back(std::string(vectors[i].name) + " and " + vectors[j].name + " arrowheads run together");
     return found;
 }
 

@@ -9,6 +9,7 @@
 #include "reittora11.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -264,7 +265,7 @@ TEST_F(MainWindowTest, FailedCalculationShowsTheErrorAndKeepsThePreviousResults)
     QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(3, 9));
     type("010");
     QTest::mouseClick(laskenappi(), Qt::LeftButton);
-    EXPECT_EQ(boxes.errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(boxes.errors, QStringList{"Virta on liian voimakas: haluttuun suuntaan ei pääse!"});
     EXPECT_EQ(edit6()->text(), "101,5°");
     EXPECT_EQ(edit7()->text(), "9,8 kn");
     EXPECT_EQ(state.Nvs, 1.0f);
@@ -294,7 +295,7 @@ TEST_F(MainWindowTest, ConversionErrorInAnExitShowsTheErrorBoxAndLeavesTheFieldU
     press(Qt::Key_Right);
     type("0");
     press(Qt::Key_Tab);
-    EXPECT_EQ(boxes.errors, QStringList{"'4 0' is not a valid integer value."});
+    EXPECT_EQ(boxes.errors, QStringList{"'4 0' ei ole kelvollinen kokonaisluku."});
     EXPECT_EQ(focused(), field(4));
     fillFields({"0", "20"});
     EXPECT_FALSE(laskenappi()->isEnabled());
@@ -609,6 +610,33 @@ TEST_F(MainWindowTest, ClickPastTheCharactersLandsOnTheFirstEmptyPosition)
     QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(field(2)->width() - 3, 9));
     type("2");
     EXPECT_EQ(field(2)->text(), "12,_");
+}
+
+// A mouse user who clicks the middle of an empty speed field and types 100
+// gets 10,0 kn, and the point of an English keypad is the comma.
+TEST_F(MainWindowTest, ClickIntoAnEmptyFieldAndThePointGiveTheValueMeant)
+{
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(field(2)->width() / 2, 9));
+    type("100");
+    EXPECT_EQ(field(2)->text(), "10,0");
+
+    QTest::mouseClick(field(5), Qt::LeftButton, {}, QPoint(field(5)->width() / 2, 9));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("5.5");
+    EXPECT_EQ(field(5)->text(), "5,5");
+}
+
+TEST_F(MainWindowTest, SelectAllAndPasteGoThroughTheMask)
+{
+    press(Qt::Key_Tab);
+    type("123");
+    press(Qt::Key_Home);
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field(2)->selectedText(), "12,3");
+
+    QApplication::clipboard()->setText("7.5 kn");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field(2)->text(), "7_,5");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The toolkit's own texts follow the locale: a result field's context menu.
+// The toolkit's own texts are Finnish whatever the locale: a result field's
+// context menu.
 
 #include "platform_translations.h"
 
@@ -29,28 +30,23 @@ QStringList contextMenuEntries()
     return entries;
 }
 
-TEST(PlatformTranslations, ContextMenuSpeaksTheLocalesLanguage)
+TEST(PlatformTranslations, ContextMenuIsFinnishWhateverTheLocale)
 {
-    const struct {
-        QLocale locale;
-        bool translated;
-        const char* copy;
-        const char* selectAll;
-    } cases[] = {
-        {QLocale(QLocale::Finnish, QLocale::Finland), true, "Kopioi", "Valitse kaikki"},
-        {QLocale(QLocale::German, QLocale::Germany), true, "Kopieren", "Alles auswählen"},
-        {QLocale::c(), false, "Copy", "Select All"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.locale.name().toStdString());
-        QTranslator* translator = installPlatformTranslations(*qApp, c.locale);
-        EXPECT_EQ(translator != nullptr, c.translated);
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::Finnish, QLocale::Finland), QLocale(QLocale::German, QLocale::Germany),
+             QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QTranslator* translator = installPlatformTranslations(*qApp);
+        ASSERT_NE(translator, nullptr) << "the Finnish translations of the toolkit are installed";
         const QStringList entries = contextMenuEntries();
-        EXPECT_TRUE(entries.contains(QString::fromUtf8(c.copy))) << entries.join('|').toStdString();
-        EXPECT_TRUE(entries.contains(QString::fromUtf8(c.selectAll))) << entries.join('|').toStdString();
-        if (translator)
-            QCoreApplication::removeTranslator(translator);
+        EXPECT_TRUE(entries.contains(QStringLiteral("Kopioi"))) << entries.join('|').toStdString();
+        EXPECT_TRUE(entries.contains(QStringLiteral("Valitse kaikki"))) << entries.join('|').toStdString();
+        // Numbers keep the locale's own separator.
+        EXPECT_EQ(QLocale().decimalPoint(), locale.decimalPoint());
+        QCoreApplication::removeTranslator(translator);
     }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "angles.h"
 
 #include <cmath>
+#include <string>
 
 namespace reittora::reference {
 
@@ -31,11 +32,10 @@ constexpr long double AsternSpeed = -0.05L;
 constexpr long double AcrossSlack = 0.1L;
 constexpr long double AcrossSlackDegrees = 10;
 
-constexpr const char* InvalidOperationMessage = "Invalid floating point operation";
-constexpr const char* DivisionByZeroMessage = "Floating point division by zero";
-constexpr const char* OverflowMessage = "Floating point overflow";
-constexpr const char* CurrentTooStrongMessage = "Virta on liian voimakas: haluttuun suuntaan ei pääse!";
-constexpr const char* NoTriangleMessage = "Annetut arvot eivät muodosta virtakolmiota!";
+[[noreturn]] void fail(std::string_view message)
+{
+    throw SolverError(std::string(message));
+}
 
 long double ext(float value)
 {
@@ -54,9 +54,9 @@ long double radians(long double degrees)
 long double checked(long double value)
 {
     if (std::isnan(value))
-        throw SolverError(InvalidOperationMessage);
+        fail(InvalidOperationMessage);
     if (std::isinf(value))
-        throw SolverError(OverflowMessage);
+        fail(OverflowMessage);
     return value;
 }
 
@@ -66,7 +66,7 @@ long double checked(long double value)
 long double quotient(long double dividend, long double divisor)
 {
     if (divisor == 0 && dividend != 0 && std::isfinite(dividend))
-        throw SolverError(DivisionByZeroMessage);
+        fail(DivisionByZeroMessage);
     return checked(dividend / divisor);
 }
 
@@ -76,7 +76,7 @@ float single(long double value)
 {
     const float rounded = static_cast<float>(checked(value));
     if (std::isinf(rounded))
-        throw SolverError(OverflowMessage);
+        fail(OverflowMessage);
     return rounded;
 }
 
@@ -126,10 +126,12 @@ void LaskeSvsNps(SolverState& s)
         s.Nvs = ZeroReplacement;
     s.BaseAngle = single(quotient(s.EastSum, s.Nvs));
 
-    // The arcsine of the ratio: fails when the current's cross-track component
-    // exceeds the speed through the water. A ratio of exactly 1 or -1 is the
-    // heading square to the course.
+    // The arcsine of the ratio: beyond 1 either way the current is too strong
+    // across the course. A ratio of exactly 1 or -1 is the heading square to
+    // the course.
     const long double ratio = s.BaseAngle;
+    if (std::fabs(ratio) > 1)
+        fail(CurrentTooStrongMessage);
     if (std::fabs(ratio) == 1)
         s.Correction = single(ratio * 90);
     else
@@ -146,7 +148,7 @@ void LaskeSvsNps(SolverState& s)
     // A clearly negative speed made good means the current sets the vessel
     // astern along the wanted course: no heading makes that course good.
     if (madeGood <= AsternSpeed)
-        throw SolverError(CurrentTooStrongMessage);
+        fail(CurrentTooStrongMessage);
     s.Nps = madeGood > 0 ? single(madeGood) : 0.0f;
 }
 
@@ -160,7 +162,7 @@ void LaskeNvs(SolverState& s)
         - std::sin(radians(ext(s.Vs) - ext(s.Svs))) * ext(s.Vn));
     const long double length = checked(std::sqrt(along * along + across * across));
     if (along <= AsternSpeed || std::fabs(across) > AcrossSlack + length * std::sin(radians(AcrossSlackDegrees)))
-        throw SolverError(NoTriangleMessage);
+        fail(NoTriangleMessage);
     s.Nvs = single(std::fabs(along));
 }
 

@@ -128,10 +128,12 @@ std::string failureOfMode1(SolverState& s, float sps, float nvs, float vs, float
     return "";
 }
 
-TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsAnInvalidOperation)
+// Too strong across the course is reported as too strong along it, and fails
+// before the heading is stored.
+TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsTooStrong)
 {
     SolverState s;
-    EXPECT_EQ(failureOfMode1(s, 90, 1.0f, 0, 2.0f), "Invalid floating point operation");
+    EXPECT_EQ(failureOfMode1(s, 90, 1.0f, 0, 2.0f), CurrentTooStrongMessage);
     EXPECT_EQ(s.EastSum, 2.0f);
     EXPECT_EQ(s.BaseAngle, 2.0f);
     EXPECT_EQ(s.Correction, 55.0f);
@@ -142,7 +144,7 @@ TEST(LaskeSvsNps, CurrentAcrossStrongerThanSpeedIsAnInvalidOperation)
 TEST(LaskeSvsNps, ZeroSpeedIsReplacedInTheStateBeforeFailing)
 {
     SolverState s;
-    EXPECT_EQ(failureOfMode1(s, 90, 0.0f, 0, 0.5f), "Invalid floating point operation");
+    EXPECT_EQ(failureOfMode1(s, 90, 0.0f, 0, 0.5f), CurrentTooStrongMessage);
     EXPECT_EQ(s.Nvs, 0.01f);
     EXPECT_EQ(s.BaseAngle, 50.0f);
     EXPECT_EQ(s.Svs, 111.0f);
@@ -163,7 +165,7 @@ TEST(LaskeSvsNps, CurrentSettingAsternFailsAfterTheHeadingIsStored)
 TEST(LaskeSvsNps, OverflowOnStoringFails)
 {
     SolverState s;
-    EXPECT_EQ(failureOfMode1(s, 90, 0.0f, 0, 3e38f), "Floating point overflow");
+    EXPECT_EQ(failureOfMode1(s, 90, 0.0f, 0, 3e38f), OverflowMessage);
     EXPECT_EQ(s.EastSum, 3e38f);
     EXPECT_EQ(s.BaseAngle, 44.0f);
 }

@@ -49,17 +49,7 @@ TriangleGeometry drawn(int laskenta, Given given, char separator = ',')
 
 ChartPoint minus(ChartPoint a, ChartPoint b)
 {
-    return {a.east - b.east, a.north - b.north};
-}
-
-double length(ChartPoint p)
-{
-    return std::hypot(p.east, p.north);
-}
-
-double dot(ChartPoint a, ChartPoint b)
-{
-    return a.east * b.east + a.north * b.north;
+    return {a.x - b.x, a.y - b.y};
 }
 
 // Positive when p lies to port of the line through the vector.
@@ -67,18 +57,18 @@ double sideOf(const DrawnVector& line, ChartPoint p)
 {
     const ChartPoint along = minus(line.end, line.start);
     const ChartPoint off = minus(p, line.start);
-    return (along.east * off.north - along.north * off.east) / length(along);
+    return (along.x * off.y - along.y * off.x) / length(along);
 }
 
 ChartPoint middle(const DrawnVector& v)
 {
-    return {(v.start.east + v.end.east) / 2, (v.start.north + v.end.north) / 2};
+    return {(v.start.x + v.end.x) / 2, (v.start.y + v.end.y) / 2};
 }
 
 // The centre of the triangle the start, the water's tip and the ground's tip make.
 ChartPoint centreOf(const TriangleGeometry& g)
 {
-    return {(g.water.end.east + g.ground.end.east) / 3, (g.water.end.north + g.ground.end.north) / 3};
+    return {(g.water.end.x + g.ground.end.x) / 3, (g.water.end.y + g.ground.end.y) / 3};
 }
 
 void expectFinite(const TriangleGeometry& g)
@@ -87,20 +77,20 @@ void expectFinite(const TriangleGeometry& g)
         g.bounds.minEast, g.bounds.minNorth, g.bounds.maxEast, g.bounds.maxNorth, g.scaleBar.length};
     for (const DrawnVector* v : {&g.water, &g.current, &g.ground})
         numbers.insert(numbers.end(),
-            {v->start.east, v->start.north, v->end.east, v->end.north, v->direction, v->labelSide.east,
-                v->labelSide.north});
+            {v->start.x, v->start.y, v->end.x, v->end.y, v->direction, v->labelSide.x,
+                v->labelSide.y});
     if (g.gap)
         numbers.insert(numbers.end(),
-            {g.gap->from.east, g.gap->from.north, g.gap->to.east, g.gap->to.north, g.gap->length, g.gap->labelSide.east,
-                g.gap->labelSide.north});
+            {g.gap->from.x, g.gap->from.y, g.gap->to.x, g.gap->to.y, g.gap->length, g.gap->labelSide.x,
+                g.gap->labelSide.y});
     for (const double n : numbers)
         EXPECT_TRUE(std::isfinite(n)) << n;
 }
 
 void expectSame(ChartPoint a, ChartPoint b, double tolerance = 1e-9)
 {
-    EXPECT_NEAR(a.east, b.east, tolerance);
-    EXPECT_NEAR(a.north, b.north, tolerance);
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
 }
 
 struct WorkedExample {
@@ -197,7 +187,7 @@ TEST(TriangleGeometry, GivenGroundTrackInMode2LeavesAGapDrawnBetweenTheTips)
     // NVS 10,0016 kn at 102° plus 2 kn north ends 0,08 kn off 9,8 kn east.
     EXPECT_NEAR(g.gap->length, 0.0813, 1e-3);
     EXPECT_EQ(g.gap->text, "ero 0,1 kn");
-    const ChartPoint gapMiddle{(g.gap->from.east + g.gap->to.east) / 2, (g.gap->from.north + g.gap->to.north) / 2};
+    const ChartPoint gapMiddle{(g.gap->from.x + g.gap->to.x) / 2, (g.gap->from.y + g.gap->to.y) / 2};
     EXPECT_GT(dot(g.gap->labelSide, minus(gapMiddle, centreOf(g))), 0);
 }
 
@@ -227,10 +217,10 @@ TEST(TriangleGeometry, BoundsHoldEverythingAndTheScaleBarIsARoundQuarter)
         const TriangleGeometry g = drawn(0, c.given);
         for (const DrawnVector* v : {&g.water, &g.current, &g.ground})
             for (const ChartPoint p : {v->start, v->end}) {
-                EXPECT_GE(p.east, g.bounds.minEast) << c.name;
-                EXPECT_LE(p.east, g.bounds.maxEast) << c.name;
-                EXPECT_GE(p.north, g.bounds.minNorth) << c.name;
-                EXPECT_LE(p.north, g.bounds.maxNorth) << c.name;
+                EXPECT_GE(p.x, g.bounds.minEast) << c.name;
+                EXPECT_LE(p.x, g.bounds.maxEast) << c.name;
+                EXPECT_GE(p.y, g.bounds.minNorth) << c.name;
+                EXPECT_LE(p.y, g.bounds.maxNorth) << c.name;
             }
         EXPECT_DOUBLE_EQ(g.scaleBar.length, c.scale) << c.name;
         EXPECT_EQ(g.scaleBar.text, c.text) << c.name;
@@ -257,89 +247,60 @@ TEST(TriangleGeometry, ZeroCurrentIsADotAtTheWaterTipWithTheGroundBeside)
     EXPECT_EQ(g.current.label[1].text, "VN 0,0 kn");
     EXPECT_EQ(g.current.direction, 0);
 
-    // Water and ground are the same motion: the ground runs parallel, set apart
-    // far enough to see, with the labels on the outer sides.
-    expectSame(minus(g.ground.end, g.ground.start), minus(g.water.end, g.water.start), 1e-5);
-    const double apart = sideOf(g.water, g.ground.start);
-    EXPECT_GT(std::fabs(apart), 0.05 * 10);
-    EXPECT_GT(dot(g.ground.labelSide, minus(g.ground.start, g.water.start)), 0);
-    EXPECT_LT(dot(g.water.labelSide, minus(g.ground.start, g.water.start)), 0);
+    // Water and ground are the same motion, drawn as they are, one over the
+    // other, with their labels on opposite sides.
+    expectSame(g.ground.start, g.water.start);
+    expectSame(g.ground.end, g.water.end, 1e-5);
+    EXPECT_LT(dot(g.ground.labelSide, g.water.labelSide), 0);
     expectFinite(g);
 }
 
-TEST(TriangleGeometry, CollinearVectorsAreDrawnSideBySide)
+// Lines over one another stay exactly where the triangle has them; only their
+// labels go to opposite sides.
+TEST(TriangleGeometry, CollinearVectorsAreDrawnExactly)
 {
     const struct {
         const char* name;
+        int laskenta;
         Given given;
-        bool currentRunsBack;
-        bool groundIsADot;
     } cases[] = {
-        {"current with the water", {.svs = 0, .nvs = 10, .vs = 0, .vn = 2}, false, false},
-        {"current against the water", {.svs = 0, .nvs = 10, .vs = 180, .vn = 2}, true, false},
-        {"current against most of the water", {.svs = 0, .nvs = 10, .vs = 180, .vn = 6}, true, false},
-        {"current undoing the water", {.svs = 90, .nvs = 2, .vs = 270, .vn = 2}, true, true},
+        {"current with the water", 0, {.svs = 0, .nvs = 10, .vs = 0, .vn = 2}},
+        {"current against the water", 0, {.svs = 0, .nvs = 10, .vs = 180, .vn = 2}},
+        {"current against most of the water", 0, {.svs = 0, .nvs = 10, .vs = 180, .vn = 6}},
+        {"current undoing the water", 0, {.svs = 90, .nvs = 2, .vs = 270, .vn = 2}},
+        {"a tenth of a knot of current", 0, {.svs = 90, .nvs = 10, .vs = 90, .vn = 0.1f}},
+        {"a tenth of a knot through the water", 0, {.svs = 0, .nvs = 0.1f, .vs = 90, .vn = 9.9f}},
+        {"mode 2 ground over the water", 2, {.svs = 90, .vs = 0, .vn = 1, .sps = 90, .nps = 10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SolverState s = solved(0, c.given).state;
-        const TriangleGeometry g = drawn(0, c.given);
+        const SolverState s = solved(c.laskenta, c.given).state;
+        const TriangleGeometry g = drawn(c.laskenta, c.given);
         expectFinite(g);
-        EXPECT_EQ(g.ground.dot, c.groundIsADot);
+        expectSame(g.water.start, {0, 0});
+        expectSame(g.ground.start, {0, 0});
+        expectSame(g.current.start, g.water.end);
+        EXPECT_NEAR(length(minus(g.water.end, g.water.start)), s.Nvs, 1e-6);
+        EXPECT_NEAR(length(minus(g.current.end, g.current.start)), s.Vn, 1e-6);
         EXPECT_NEAR(length(minus(g.ground.end, g.ground.start)), s.Nps, 1e-6);
-
-        // Each line that would lie over another is moved off the water's line,
-        // the ground and a returning current to opposite sides.
-        const double groundOff = sideOf(g.water, g.ground.start);
-        const double currentOff = sideOf(g.water, g.current.start);
-        const double visible = 0.05 * s.Nvs;
-        if (!c.groundIsADot) {
-            EXPECT_GT(std::fabs(groundOff), visible);
-            // Parallel, but for the 0,01° the solver writes for a course of 0°.
-            EXPECT_NEAR(sideOf(g.water, g.ground.end), groundOff, 1e-2);
+        // Closed but for the 0,01° the solver writes for a course of 0°.
+        if (c.laskenta != 2) {
+            expectSame(g.ground.end, g.current.end, 1e-2);
         }
-        if (c.currentRunsBack) {
-            EXPECT_GT(std::fabs(currentOff), visible);
-            EXPECT_NEAR(sideOf(g.water, g.current.end), currentOff, 1e-3);
-            if (!c.groundIsADot) {
-                EXPECT_LT(groundOff * currentOff, 0);
-            }
-        } else {
-            EXPECT_NEAR(currentOff, 0, 1e-9);
-            expectSame(g.current.start, g.water.end);
-        }
-
-        // The water's label goes to a side where no line runs beside its middle.
-        const ChartPoint waterMiddle = middle(g.water);
-        const double labelOff
-            = sideOf(g.water, {waterMiddle.east + g.water.labelSide.east, waterMiddle.north + g.water.labelSide.north});
-        EXPECT_NE(labelOff, 0);
-        for (const DrawnVector* line : {&g.ground, &g.current}) {
-            if (line->dot)
+        // The ground's label never shares a side with that of a line of a knot
+        // or more that it lies over, the middle of each on the other.
+        const auto middleOn = [](const DrawnVector& line, const DrawnVector& other) {
+            const ChartPoint along = minus(line.end, line.start);
+            const double at = dot(along, minus(middle(other), line.start)) / length(along);
+            return at > 0 && at < length(along) && std::fabs(sideOf(line, middle(other))) < 0.1;
+        };
+        for (const DrawnVector* other : {&g.water, &g.current}) {
+            if (g.ground.dot || other->dot || length(minus(other->end, other->start)) < 1)
                 continue;
-            const ChartPoint along = minus(line->end, line->start);
-            const double at = dot(along, minus(waterMiddle, line->start)) / length(along);
-            if (at >= 0 && at <= length(along)) {
-                EXPECT_LE(sideOf(g.water, line->start) * labelOff, 0) << line->label[0].text;
-            }
+            if (middleOn(g.ground, *other) && middleOn(*other, g.ground))
+                EXPECT_LT(dot(g.ground.labelSide, other->labelSide), 0) << other->label[0].text;
         }
     }
-}
-
-TEST(TriangleGeometry, Mode2GroundOverTheWaterIsSetApartWhileTheCurrentStays)
-{
-    // NVS comes out 10 kn east, the ground's own course and speed: the two lines
-    // would be one, though the current and the gap make a triangle (a heading
-    // about 6° off the one that closes it, within what rounding may leave open).
-    const TriangleGeometry g = drawn(2, {.svs = 90, .vs = 0, .vn = 1, .sps = 90, .nps = 10});
-    expectFinite(g);
-    EXPECT_GT(std::fabs(sideOf(g.water, g.ground.start)), 0.05 * 10);
-    EXPECT_NEAR(sideOf(g.water, g.ground.end), sideOf(g.water, g.ground.start), 1e-9);
-    expectSame(g.current.start, g.water.end);
-    EXPECT_LT(dot(g.water.labelSide, g.ground.labelSide), 0);
-    ASSERT_TRUE(g.gap);
-    EXPECT_NEAR(g.gap->length, 1, 1e-6);
-    expectSame(g.gap->to, g.ground.end);
 }
 
 TEST(TriangleGeometry, ThinTriangleThatCanBeSeenStaysATriangle)

@@ -156,6 +156,9 @@ const NamedCase EverydayCases[] = {
     {"FastWestCurrentNorth", 0, {.svs = 360, .nvs = 10, .vs = 90, .vn = 9.9f}},
     {"FastWestCurrentSouth", 0, {.svs = 180, .nvs = 10, .vs = 270, .vn = 9.9f}},
     {"TenthsOfAKnot", 0, {.svs = 45, .nvs = 0.1f, .vs = 135, .vn = 0.1f}},
+    {"FaintCurrent", 0, {.svs = 90, .nvs = 10, .vs = 180, .vn = 0.2f}},
+    {"TenthOfAKnotThroughTheWater", 0, {.svs = 0, .nvs = 0.1f, .vs = 90, .vn = 9.9f}},
+    {"TenthOfAKnotOfCurrentAlongTheWater", 0, {.svs = 90, .nvs = 10, .vs = 90, .vn = 0.1f}},
 };
 
 class EverydayCaseTest : public testing::TestWithParam<NamedCase> { };
@@ -194,6 +197,26 @@ TEST(TriangleLayout, ScaleBarIsDrawnAtTheTriangleScale)
     EXPECT_DOUBLE_EQ(l.scaleBar.to.y, l.scaleBar.from.y);
     EXPECT_LT(l.northArrow.to.y, l.northArrow.from.y);
     EXPECT_TRUE(l.clear);
+}
+
+// A vector too short for its arrowheads keeps its exact line and shows them
+// on a magnified arrow in its label, led to the line; the others keep theirs.
+TEST(TriangleLayout, TooShortForItsArrowheadsGetsACallout)
+{
+    const std::optional<TriangleGeometry> g = drawn(0, {.svs = 90, .nvs = 10, .vs = 180, .vn = 0.2f});
+    ASSERT_TRUE(g);
+    for (const BoxSize view : ViewSizes) {
+        SCOPED_TRACE(std::to_string(view.width) + " x " + std::to_string(view.height));
+        const TriangleLayout l = reittora::layoutTriangle(*g, measured(*g), view);
+        ASSERT_TRUE(l.currentMarks.callout);
+        const reittora::PixelSegment arrow = *l.currentMarks.callout;
+        EXPECT_GT(reittora::length(arrow.to - arrow.from), reittora::length(l.currentMarks.line.to - l.currentMarks.line.from));
+        EXPECT_EQ(l.currentMarks.arrowheads.size(), 6u);
+        ASSERT_TRUE(l.current.leader);
+        EXPECT_GT(l.current.textIndent, 0);
+        EXPECT_FALSE(l.waterMarks.callout);
+        EXPECT_FALSE(l.groundMarks.callout);
+    }
 }
 
 } // namespace

@@ -83,7 +83,7 @@ bool anySoughtColour(const QImage& image)
 QPointF along(const reittora::TriangleLayout& layout, const reittora::DrawnVector& v, double share)
 {
     const reittora::PixelPoint p = layout.toPixels(
-        {v.start.east + share * (v.end.east - v.start.east), v.start.north + share * (v.end.north - v.start.north)});
+        {v.start.x + share * (v.end.x - v.start.x), v.start.y + share * (v.end.y - v.start.y)});
     return {p.x, p.y};
 }
 
@@ -163,7 +163,7 @@ TEST_F(TriangleWindowTest, DrawsEachVectorWhereTheGeometryPutsIt)
         for (const double share : {0.1, 0.3, 0.7, 0.9})
             EXPECT_TRUE(inkNear(image, along(layout, *v, share))) << v->label[0].text << " at " << share;
     const QPointF inside
-        = pixelOf(layout, {(g.water.end.east + g.ground.end.east) / 3, (g.water.end.north + g.ground.end.north) / 3});
+        = pixelOf(layout, {(g.water.end.x + g.ground.end.x) / 3, (g.water.end.y + g.ground.end.y) / 3});
     EXPECT_FALSE(inkNear(image, inside));
     EXPECT_TRUE(anySoughtColour(image));
 }

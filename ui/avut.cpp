@@ -1,6 +1,7 @@
 #include "avut.h"
 
 #include "screen_placement.h"
+#include "theme_colours.h"
 #include "ui_avut.h"
 
 #include <QKeyEvent>
@@ -16,6 +17,7 @@ void TPagesDlg::makeControls()
     ui->setupUi(this);
     ui->Memo1->installEventFilter(this);
     connect(ui->OKBtn, &QPushButton::clicked, this, &TPagesDlg::OKBtnClick);
+    followPalette(*this, [this] { colourAsNote(*ui->Memo1); });
 }
 
 TPagesDlg::~TPagesDlg() = default;

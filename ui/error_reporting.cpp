@@ -11,7 +11,7 @@ bool runReported(MessageBoxes& boxes, const std::function<void()>& handler)
         handler();
         return true;
     } catch (const std::exception& error) {
-        boxes.showError(QString::fromStdString(reittora::errorBoxText(error.what())));
+        boxes.showError(QString::fromStdString(reittora::errorBoxText(error)));
         return false;
     }
 }

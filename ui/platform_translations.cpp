@@ -5,10 +5,10 @@
 #include <QLocale>
 #include <QTranslator>
 
-QTranslator* installPlatformTranslations(QCoreApplication& application, const QLocale& locale)
+QTranslator* installPlatformTranslations(QCoreApplication& application)
 {
     auto* translator = new QTranslator(&application);
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return nullptr;

@@ -1,11 +1,10 @@
 #pragma once
-// The toolkit's own texts (context menus, file dialogs, standard buttons) in
-// the user's language, so that a Finnish desktop sees Finnish throughout.
+// The toolkit's own texts (context menus, file and print dialogs, standard
+// buttons) in Finnish, the program's language, whatever the desktop's locale.
 
 class QCoreApplication;
-class QLocale;
 class QTranslator;
 
-// Installs the toolkit's translation for the locale's language; nullptr when
-// the toolkit has none for it. The translator belongs to the application.
-QTranslator* installPlatformTranslations(QCoreApplication& application, const QLocale& locale);
+// Installs the toolkit's Finnish translation; nullptr when it is not installed.
+// The translator belongs to the application. Numbers still follow the locale.
+QTranslator* installPlatformTranslations(QCoreApplication& application);

@@ -8,6 +8,7 @@
 #include "resource_picture.h"
 #include "screen_placement.h"
 #include "spoken_texts.h"
+#include "theme_colours.h"
 #include "ui_reittora11.h"
 
 #include <QAccessible>
@@ -90,6 +91,12 @@ void TPaalomake::makeControls()
     connect(ui->Reittiosuus1, &QAction::triggered, this, &TPaalomake::Reittiosuus1Click);
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);
+    followPalette(*this, [this] {
+        for (QWidget* result : {ui->Edit6, ui->Edit7})
+            colourAsNote(*result);
+        for (QWidget* label : {ui->Label6, ui->Label7})
+            colourAsSought(*label);
+    });
 
     refresh();
     ui->Laskuryhma1->item(ui->Laskuryhma1->itemIndex())->setFocus();

@@ -1,6 +1,7 @@
 #include "tiedot1.h"
 
 #include "screen_placement.h"
+#include "theme_colours.h"
 #include "ui_tiedot1.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -14,6 +15,7 @@ void TAboutBox::makeControls()
     ui->setupUi(this);
     ui->ProductName->setText(QStringLiteral(REITTORA_PRODUCT_NAME));
     ui->Version->setText(QStringLiteral("Versio " REITTORA_SHORT_VERSION));
+    followPalette(*this, [this] { colourAsName(*ui->Label1); });
     centreOnScreen(*this);
 }
 

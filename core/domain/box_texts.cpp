@@ -1,6 +1,10 @@
 #include "box_texts.h"
 
 #include "ascii_text.h"
+#include "conversions.h"
+#include "solver.h"
+
+#include <new>
 
 namespace reittora {
 
@@ -24,6 +28,15 @@ std::string errorBoxText(std::string_view message)
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return text;
+}
+
+std::string errorBoxText(const std::exception& error)
+{
+    if (dynamic_cast<const SolverError*>(&error) || dynamic_cast<const ConversionError*>(&error))
+        return errorBoxText(std::string_view(error.what()));
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return errorBoxText(OutOfMemoryMessage);
+    return errorBoxText(UnexpectedErrorMessage);
 }
 
 } // namespace reittora

@@ -97,12 +97,12 @@ std::optional<long double> shortDecimal(std::string_view number, char decimalSep
 
 ConversionError ConversionError::notFloat(std::string_view text)
 {
-    return ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    return ConversionError("'" + std::string(text) + "' ei ole kelvollinen desimaaliluku");
 }
 
 ConversionError ConversionError::notInteger(std::string_view text)
 {
-    return ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    return ConversionError("'" + std::string(text) + "' ei ole kelvollinen kokonaisluku");
 }
 
 long double textToFloat(std::string_view text, char decimalSeparator)

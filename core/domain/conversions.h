@@ -22,12 +22,12 @@ private:
 // optional decimal separator and fraction (the separator alone reads as 0), and
 // an optional exponent. Anything else, or a value beyond the range of a normal
 // long double either way, fails with
-// "'<text>' is not a valid floating point value".
+// "'<text>' ei ole kelvollinen desimaaliluku".
 long double textToFloat(std::string_view text, char decimalSeparator);
 
 // Blanks before the number are skipped; then an optional sign and decimal digits
 // up to the end of the text, within 32 bits. Anything else fails with
-// "'<text>' is not a valid integer value".
+// "'<text>' ei ole kelvollinen kokonaisluku".
 std::int32_t textToInt(std::string_view text);
 
 } // namespace reittora

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace reittora {
 
@@ -29,12 +30,6 @@ constexpr long double AsternSpeed = -0.05L;
 constexpr long double AcrossSlack = 0.1L;
 constexpr long double AcrossSlackDegrees = 10;
 
-constexpr const char* InvalidOperationMessage = "Invalid floating point operation";
-constexpr const char* DivisionByZeroMessage = "Floating point division by zero";
-constexpr const char* OverflowMessage = "Floating point overflow";
-constexpr const char* CurrentTooStrongMessage = "Virta on liian voimakas: haluttuun suuntaan ei pääse!";
-constexpr const char* NoTriangleMessage = "Annetut arvot eivät muodosta virtakolmiota!";
-
 long double ext(float value)
 {
     return value;
@@ -47,9 +42,9 @@ long double radians(long double degrees)
 
 // Kept out of line, so that the checks around every formula stay small enough
 // to be inlined.
-[[noreturn]] [[gnu::noinline]] void fail(const char* message)
+[[noreturn]] [[gnu::noinline]] void fail(std::string_view message)
 {
-    throw SolverError(message);
+    throw SolverError(std::string(message));
 }
 
 // The failures the arithmetic reports as exceptions where it can trap them,
@@ -193,10 +188,13 @@ void LaskeSvsNps(SolverState& s)
         s.Nvs = ZeroReplacement;
     s.BaseAngle = single(quotient(s.EastSum, s.Nvs));
 
-    // The arcsine of the ratio: fails when the current's cross-track component
-    // exceeds the speed through the water. A ratio of exactly 1 or -1 is the
-    // heading square to the course.
+    // The arcsine of the ratio. Beyond 1 either way the current's cross-track
+    // component exceeds the speed through the water: no heading holds the
+    // course, the same as a current that sets the vessel astern along it. A
+    // ratio of exactly 1 or -1 is the heading square to the course.
     const long double ratio = s.BaseAngle;
+    if (std::fabs(ratio) > 1)
+        fail(CurrentTooStrongMessage);
     if (std::fabs(ratio) == 1)
         s.Correction = single(ratio * 90);
     else

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace reittora {
 
@@ -30,6 +31,14 @@ struct SolverState {
 // precision the stored values are rounded from.
 static_assert(
     std::numeric_limits<long double>::digits >= 64, "the solver needs a long double with at least a 64-bit mantissa");
+
+// The texts a failed calculation reports.
+inline constexpr std::string_view CurrentTooStrongMessage = "Virta on liian voimakas: haluttuun suuntaan ei pääse!";
+inline constexpr std::string_view NoTriangleMessage = "Annetut arvot eivät muodosta virtakolmiota!";
+// The arithmetic's own failures, found by checking each formula's result.
+inline constexpr std::string_view InvalidOperationMessage = "Laskussa syntyi määrittelemätön luku";
+inline constexpr std::string_view DivisionByZeroMessage = "Laskussa jaettiin nollalla";
+inline constexpr std::string_view OverflowMessage = "Laskun tulos on liian suuri";
 
 // A failed calculation. Fields stored before the failure keep their new values.
 class SolverError : public std::runtime_error {

@@ -15,41 +15,6 @@ namespace {
 
 constexpr double ScaleBarShare = 0.25;
 
-ChartPoint operator+(ChartPoint a, ChartPoint b)
-{
-    return {a.east + b.east, a.north + b.north};
-}
-
-ChartPoint operator-(ChartPoint a, ChartPoint b)
-{
-    return {a.east - b.east, a.north - b.north};
-}
-
-ChartPoint operator-(ChartPoint p)
-{
-    return {-p.east, -p.north};
-}
-
-ChartPoint operator*(double factor, ChartPoint p)
-{
-    return {factor * p.east, factor * p.north};
-}
-
-double dot(ChartPoint a, ChartPoint b)
-{
-    return a.east * b.east + a.north * b.north;
-}
-
-double cross(ChartPoint a, ChartPoint b)
-{
-    return a.east * b.north - a.north * b.east;
-}
-
-double length(ChartPoint p)
-{
-    return std::hypot(p.east, p.north);
-}
-
 // Only for vectors known not to be negligible.
 ChartPoint unit(ChartPoint p)
 {
@@ -59,7 +24,7 @@ ChartPoint unit(ChartPoint p)
 // The side to starboard of a heading along the given unit vector.
 ChartPoint starboardOf(ChartPoint along)
 {
-    return {along.north, -along.east};
+    return {along.y, -along.x};
 }
 
 ChartPoint velocity(float speed, float degrees)
@@ -76,7 +41,7 @@ double normalisedDegrees(double degrees)
 
 double bearing(ChartPoint v)
 {
-    return normalisedDegrees(toDegrees(std::atan2(v.east, v.north)));
+    return normalisedDegrees(toDegrees(std::atan2(v.x, v.y)));
 }
 
 // A given value as it was typed: directions are whole degrees ("SVS 90°"), speeds
@@ -104,12 +69,6 @@ DrawnVector drawnVector(ChartPoint start, ChartPoint motion, float givenDirectio
     vector.direction = vector.dot ? normalisedDegrees(givenDirection) : bearing(motion);
     vector.label = {std::move(directionLabel), std::move(speedLabel)};
     return vector;
-}
-
-void shift(DrawnVector& vector, ChartPoint by)
-{
-    vector.start = vector.start + by;
-    vector.end = vector.end + by;
 }
 
 template <std::size_t N> double longestChord(const std::array<ChartPoint, N>& corners)
@@ -186,10 +145,10 @@ ChartBounds boundsOf(std::initializer_list<ChartPoint> points)
 {
     ChartBounds bounds;
     for (const ChartPoint p : points) {
-        bounds.minEast = std::min(bounds.minEast, p.east);
-        bounds.maxEast = std::max(bounds.maxEast, p.east);
-        bounds.minNorth = std::min(bounds.minNorth, p.north);
-        bounds.maxNorth = std::max(bounds.maxNorth, p.north);
+        bounds.minEast = std::min(bounds.minEast, p.x);
+        bounds.maxEast = std::max(bounds.maxEast, p.x);
+        bounds.minNorth = std::min(bounds.minNorth, p.y);
+        bounds.maxNorth = std::max(bounds.maxNorth, p.y);
     }
     // Only a drawing of nothing but dots keeps a least size; anything else is
     // scaled to fit however small it is.
@@ -269,25 +228,20 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSe
     const bool groundOverCurrent = drawnOver(g.ground, g.current, tolerance);
     const bool currentOverWater = drawnOver(g.current, g.water, tolerance);
 
-    // The ground goes to one side of the shared line, a current running back over
-    // the water to the other; labels of lines left on it to the side left free.
+    // Lines that lie over one another are drawn where they are; their labels
+    // go to opposite sides of the shared line, the ground's to starboard of it.
     std::optional<ChartPoint> waterLabelSide;
     std::optional<ChartPoint> currentLabelSide;
     std::optional<ChartPoint> groundLabelSide;
     if (groundOverWater || groundOverCurrent || currentOverWater) {
         const DrawnVector& sharedLine = g.ground.dot ? g.water : g.ground;
         const ChartPoint side = starboardOf(unit(sharedLine.end - sharedLine.start));
-        const ChartPoint apart = (SideBySideRatio * extent) * side;
-        if (groundOverWater || groundOverCurrent) {
-            shift(g.ground, apart);
+        if (groundOverWater || groundOverCurrent)
             groundLabelSide = side;
-        }
-        if (currentOverWater)
-            shift(g.current, -apart);
-        if (currentOverWater || groundOverCurrent)
+        if (groundOverCurrent || currentOverWater)
             currentLabelSide = -side;
-        // The water's label goes where nothing runs beside its middle: away from
-        // the ground if the ground runs there, else away from the current.
+        // The water's label goes where no other label does: away from the
+        // ground's if the ground runs beside its middle, else away from the current's.
         if (groundOverWater || currentOverWater)
             waterLabelSide = runsAlongside(g.ground, middleOf(g.water)) ? -side : side;
     }

@@ -4,6 +4,7 @@
 // vector's tip, the ground vector from the start. A painter only scales it.
 
 #include "calculations.h"
+#include "plane_vector.h"
 
 #include <array>
 #include <optional>
@@ -19,25 +20,15 @@ inline constexpr double NegligibleKnots = 0.05;
 inline constexpr double MinimumExtentKnots = 1.0;
 // What the gap's label calls it.
 inline constexpr std::string_view GapName = "ero";
-// Lines nearer each other than this share of the drawing's longest extent would
-// be seen as one: e.g. water and ground when the current is zero, or all three
-// when they are collinear.
+// Lines nearer each other than this share of the drawing's longest extent are
+// seen as one, e.g. water and ground when the current is zero, or all three
+// when they are collinear: their labels go to opposite sides.
 inline constexpr double OverlapRatio = 0.01;
-// How far such a line is set apart, parallel, as a share of that extent: the
-// ground to starboard of its course, a current running back over the water to port.
-inline constexpr double SideBySideRatio = 0.08;
 
 // The usual marks of chart work.
 inline constexpr int WaterArrowheads = 1;
 inline constexpr int GroundArrowheads = 2;
 inline constexpr int CurrentArrowheads = 3;
-
-struct ChartPoint {
-    double east = 0;
-    double north = 0;
-
-    bool operator==(const ChartPoint&) const = default;
-};
 
 // One line of a label, e.g. "SVS 101,5°".
 struct LabelLine {

@@ -28,41 +28,6 @@ constexpr int MostTries = 1000;
 // Between the scale bar, its text, the north arrow's letter and the arrow.
 constexpr double MarkSpacing = 6;
 
-PixelPoint operator+(PixelPoint a, PixelPoint b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-
-PixelPoint operator-(PixelPoint a, PixelPoint b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-
-PixelPoint operator-(PixelPoint p)
-{
-    return {-p.x, -p.y};
-}
-
-PixelPoint operator*(double factor, PixelPoint p)
-{
-    return {factor * p.x, factor * p.y};
-}
-
-double dot(PixelPoint a, PixelPoint b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-
-double cross(PixelPoint a, PixelPoint b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
-double length(PixelPoint p)
-{
-    return std::sqrt(dot(p, p));
-}
-
 PixelPoint screenStep(double degrees)
 {
     return {std::sin(toRadians(degrees)), -std::cos(toRadians(degrees))};
@@ -168,6 +133,7 @@ struct LabelTask {
     BoxSize size;
     PixelSegment line; // from and to the same for a dot
     bool dot;
+    bool callout; // the box holds the line's callout and is led to the line's middle
     PixelPoint side; // the side the geometry chose, on the screen
 };
 
@@ -220,25 +186,30 @@ std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom)
     const std::array<PixelPoint, 10> directions = {task.side, -task.side, PixelPoint{1, 0}, {-1, 0}, {0, -1}, {0, 1},
         {diagonal, -diagonal}, {-diagonal, -diagonal}, {diagonal, diagonal}, {-diagonal, diagonal}};
     const double base = task.dot ? DotRadius + LabelClearance + 1 : standOff();
-    const int levels = withLeaders ? LeaderSteps : 0;
+    // A callout always has its leader, long enough to be seen, at any freedom.
+    const int firstLevel = task.callout ? 1 : 0;
+    const int levels = withLeaders || task.callout ? LeaderSteps : 0;
+    const bool roundAbout = task.dot || task.callout;
     std::vector<PlacedLabel> found;
-    for (int level = 0; level <= levels; ++level)
+    for (int level = firstLevel; level <= levels; ++level)
         for (std::size_t i = 0; i < directions.size(); ++i) {
             const PixelPoint direction = directions[i];
-            const bool beside = task.dot || i < 2;
-            const bool leader = level > 0 || !beside;
-            if ((leader && !withLeaders) || (freedom == Freedom::OwnSide && !task.dot && i != 0))
+            const bool beside = roundAbout || i < 2;
+            const bool leader = task.callout || level > 0 || !beside;
+            if ((leader && !withLeaders && !task.callout)
+                || (freedom == Freedom::OwnSide && !roundAbout && i != 0))
                 continue;
             for (const double share : AlongShares) {
                 const PixelPoint anchor = task.line.from + share * (task.line.to - task.line.from);
                 const double out = base + reach(direction, task.size) + level * LeaderStep;
                 PlacedLabel label;
                 label.box = centredBox(anchor + out * direction, task.size);
-                label.alignment = alignmentTowards(direction);
+                label.alignment = task.callout ? TextAlignment::Left : alignmentTowards(direction);
+                label.textIndent = task.callout ? CalloutSide : 0;
                 if (leader)
                     label.leader = PixelSegment{anchor, nearestIn(label.box, anchor)};
                 found.push_back(label);
-                if (task.dot)
+                if (roundAbout)
                     break;
             }
         }
@@ -355,30 +326,100 @@ private:
 
 PixelPoint screenSide(ChartPoint side)
 {
-    return {side.east, -side.north};
+    return {side.x, -side.y};
 }
 
-PixelPoint middle(PixelSegment s)
+// How deep a group of arrowheads is along its line.
+double groupDepth(int count)
 {
-    return 0.5 * (s.from + s.to);
+    return (count - 1) * ArrowheadSpacing + ArrowheadLength * std::cos(toRadians(ArrowheadHalfAngleDegrees));
 }
 
-// The lines, dots and arrowheads of the triangle at the layout's scale.
-std::vector<Obstacle> triangleObstacles(const TriangleGeometry& g, const TriangleLayout& l)
+double distance(const std::vector<PixelSegment>& a, const std::vector<PixelSegment>& b)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const PixelSegment& first : a)
+        for (const PixelSegment& second : b)
+            nearest = std::min(nearest, distance(first, second));
+    return nearest;
+}
+
+// Where along its line a group of arrowheads is tried, the middle first.
+constexpr std::array ArrowheadShares = {0.5, 0.38, 0.62, 0.28, 0.72, 0.2, 0.8};
+
+// The vectors' lines exactly where the triangle has them at the layout's scale.
+// Each line's arrowheads go to the first place along it, the middle first, where
+// they stay clear of the line's ends and of the arrowheads of the lines done
+// before; the shortest line goes first. A line with no such place gets a callout.
+std::array<VectorMarks, 3> markVectors(const TriangleGeometry& g, const TriangleLayout& l)
+{
+    const std::array<const DrawnVector*, 3> vectors = {&g.water, &g.current, &g.ground};
+    std::array<VectorMarks, 3> marks;
+    std::array<double, 3> lengths{};
+    for (std::size_t i = 0; i < vectors.size(); ++i) {
+        const DrawnVector& v = *vectors[i];
+        marks[i].dot = v.dot;
+        marks[i].line = {l.toPixels(v.start), l.toPixels(v.dot ? v.start : v.end)};
+        lengths[i] = length(marks[i].line.to - marks[i].line.from);
+    }
+    std::array<std::size_t, 3> order = {0, 1, 2};
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lengths[a] < lengths[b]; });
+
+    std::vector<const std::vector<PixelSegment>*> done;
+    for (const std::size_t i : order) {
+        if (marks[i].dot)
+            continue;
+        const DrawnVector& v = *vectors[i];
+        const PixelSegment& line = marks[i].line;
+        const double depth = groupDepth(v.arrowheads);
+        for (const double share : ArrowheadShares) {
+            const double at = share * lengths[i];
+            if (at - depth / 2 < ArrowheadLength || at + depth / 2 > lengths[i] - ArrowheadLength)
+                continue;
+            std::vector<PixelSegment> strokes
+                = arrowheadStrokes(line.from + share * (line.to - line.from), v.direction, v.arrowheads);
+            const bool apart = std::all_of(done.begin(), done.end(),
+                [&](const std::vector<PixelSegment>* other) { return distance(strokes, *other) >= ArrowheadGap; });
+            if (apart) {
+                marks[i].arrowheads = std::move(strokes);
+                break;
+            }
+        }
+        if (marks[i].arrowheads.empty())
+            marks[i].callout = PixelSegment{}; // drawn once its label is placed
+        else
+            done.push_back(&marks[i].arrowheads);
+    }
+    return marks;
+}
+
+void setMarks(TriangleLayout& l, const TriangleGeometry& g)
+{
+    auto marks = markVectors(g, l);
+    l.waterMarks = std::move(marks[0]);
+    l.currentMarks = std::move(marks[1]);
+    l.groundMarks = std::move(marks[2]);
+    if (g.gap)
+        l.gapLine = PixelSegment{l.toPixels(g.gap->from), l.toPixels(g.gap->to)};
+}
+
+// The lines, dots and arrowheads of the triangle as marked; a callout's arrow
+// lies in its label's box.
+std::vector<Obstacle> triangleObstacles(const TriangleLayout& l)
 {
     std::vector<Obstacle> obstacles;
-    for (const DrawnVector* v : {&g.water, &g.current, &g.ground}) {
-        const PixelSegment line{l.toPixels(v->start), l.toPixels(v->end)};
-        if (v->dot) {
-            obstacles.push_back({{line.from, line.from}, DotRadius});
+    for (const VectorMarks* marks : {&l.waterMarks, &l.currentMarks, &l.groundMarks}) {
+        if (marks->dot) {
+            obstacles.push_back({marks->line, DotRadius});
             continue;
         }
-        obstacles.push_back({line, LineWidth / 2});
-        for (const PixelSegment& arm : arrowheadStrokes(middle(line), v->direction, v->arrowheads))
-            obstacles.push_back({arm, LineWidth / 2});
+        obstacles.push_back({marks->line, LineWidth / 2});
+        if (!marks->callout)
+            for (const PixelSegment& arm : marks->arrowheads)
+                obstacles.push_back({arm, LineWidth / 2});
     }
-    if (g.gap)
-        obstacles.push_back({{l.toPixels(g.gap->from), l.toPixels(g.gap->to)}, LineWidth / 2});
+    if (l.gapLine)
+        obstacles.push_back({*l.gapLine, LineWidth / 2});
     return obstacles;
 }
 
@@ -386,18 +427,33 @@ std::vector<Obstacle> triangleObstacles(const TriangleGeometry& g, const Triangl
 std::vector<LabelTask> labelTasks(const TriangleGeometry& g, TriangleLayout& l, const LabelSizes& sizes)
 {
     std::vector<LabelTask> tasks;
-    const auto add = [&](PlacedLabel& placed, BoxSize size, ChartPoint from, ChartPoint to, bool dot, ChartPoint side) {
-        const PixelSegment line{l.toPixels(from), dot ? l.toPixels(from) : l.toPixels(to)};
-        tasks.push_back({&placed, size, line, dot, screenSide(side)});
+    const auto add = [&](PlacedLabel& placed, BoxSize size, const VectorMarks& marks, ChartPoint side) {
+        if (marks.callout)
+            size = {size.width + CalloutSide, std::max(size.height, CalloutSide)};
+        tasks.push_back({&placed, size, marks.line, marks.dot, marks.callout.has_value(), screenSide(side)});
     };
     if (g.gap) {
         l.gap = PlacedLabel{};
-        add(*l.gap, sizes.gap, g.gap->from, g.gap->to, false, g.gap->labelSide);
+        VectorMarks gapMarks;
+        gapMarks.line = *l.gapLine;
+        add(*l.gap, sizes.gap, gapMarks, g.gap->labelSide);
     }
-    add(l.current, sizes.current, g.current.start, g.current.end, g.current.dot, g.current.labelSide);
-    add(l.water, sizes.water, g.water.start, g.water.end, g.water.dot, g.water.labelSide);
-    add(l.ground, sizes.ground, g.ground.start, g.ground.end, g.ground.dot, g.ground.labelSide);
+    add(l.current, sizes.current, l.currentMarks, g.current.labelSide);
+    add(l.water, sizes.water, l.waterMarks, g.water.labelSide);
+    add(l.ground, sizes.ground, l.groundMarks, g.ground.labelSide);
     return tasks;
+}
+
+// A callout's arrow, magnified in the square at its label's left, with the
+// vector's arrowheads on it.
+void drawCallout(VectorMarks& marks, const PlacedLabel& label, const DrawnVector& vector)
+{
+    if (!marks.callout)
+        return;
+    const PixelPoint centre{label.box.left + CalloutSide / 2, label.box.top + label.box.height / 2};
+    const PixelPoint half = (CalloutSide / 2 - LabelClearance) * screenStep(vector.direction);
+    marks.callout = PixelSegment{centre - half, centre + half};
+    marks.arrowheads = arrowheadStrokes(centre, vector.direction, vector.arrowheads);
 }
 
 // Puts the triangle's bounds in the middle of the area at the layout's scale,
@@ -448,6 +504,14 @@ void centreDrawing(TriangleLayout& l, const PixelRect& all, const PixelRect& are
         move(*label);
     if (l.gap)
         move(*l.gap);
+    const auto moved = [by](PixelSegment s) { return PixelSegment{s.from + by, s.to + by}; };
+    for (VectorMarks* marks : {&l.waterMarks, &l.currentMarks, &l.groundMarks}) {
+        marks->line = moved(marks->line);
+        for (PixelSegment& arm : marks->arrowheads)
+            arm = moved(arm);
+    }
+    if (l.gapLine)
+        l.gapLine = moved(*l.gapLine);
 }
 
 // The marks along the bottom of the view, under the drawing: the scale bar at
@@ -489,7 +553,7 @@ double fittedScale(const TriangleGeometry& g, const TriangleLayout& l, const Lab
 
 PixelPoint TriangleLayout::toPixels(ChartPoint point) const
 {
-    return {origin.x + scale * point.east, origin.y - scale * point.north};
+    return {origin.x + scale * point.x, origin.y - scale * point.y};
 }
 
 std::vector<PixelSegment> arrowheadStrokes(PixelPoint middle, double direction, int count)
@@ -519,7 +583,8 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
     const auto tryPlace = [&](double scale, Freedom freedom, PixelPoint moved) {
         l.scale = scale;
         centreTriangle(l, geometry.bounds, area, moved);
-        const std::vector<Obstacle> obstacles = triangleObstacles(geometry, l);
+        setMarks(l, geometry);
+        const std::vector<Obstacle> obstacles = triangleObstacles(l);
         LabelSearch search(labelTasks(geometry, l, sizes), Placement(area, obstacles), freedom);
         if (!search.run())
             return false;
@@ -556,8 +621,12 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
         l.clear = false;
         l.scale = fitted;
         centreTriangle(l, geometry.bounds, area);
+        setMarks(l, geometry);
         LabelSearch(labelTasks(geometry, l, sizes), Placement(area, {}), Freedom::OwnSide).writeFirstChoices();
     }
+    drawCallout(l.waterMarks, l.water, geometry.water);
+    drawCallout(l.currentMarks, l.current, geometry.current);
+    drawCallout(l.groundMarks, l.ground, geometry.ground);
     drawScaleBar(l, geometry.scaleBar, sizes.scaleBar);
     return l;
 }

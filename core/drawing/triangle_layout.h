@@ -1,9 +1,12 @@
 #pragma once
 // Where a triangle geometry goes in a view, in pixels with y growing downwards:
-// the scale that fits the triangle together with its labels, and for every label
-// a box that meets no other label, no line, no arrowhead and no mark of the chart,
-// with a short leader line where the box had to stand off its line. The texts'
-// sizes come in measured by the caller, so the placement is a plain function.
+// the scale that fits the triangle together with its labels, every line exactly
+// where the triangle puts it, the arrowheads of lines that meet kept apart along
+// them, and for every label a box that meets no other label, no line, no
+// arrowhead and no mark of the chart, with a short leader line where the box had
+// to stand off its line. A line too short to carry its arrowheads gets a callout:
+// a magnified arrow with its arrowheads in its label's box, led to the line. The
+// texts' sizes come in measured by the caller, so the placement is a plain function.
 
 #include "triangle_geometry.h"
 
@@ -25,19 +28,16 @@ inline constexpr double ScaleBarTick = 4;
 inline constexpr double ViewMargin = 6;
 // Free room around a label: from other labels, lines and marks.
 inline constexpr double LabelClearance = 3;
+// The least free room between the arrowheads of two lines.
+inline constexpr double ArrowheadGap = 6;
+// The side of the square a callout's arrow is drawn in, at the left of its label.
+inline constexpr double CalloutSide = 36;
 
 struct BoxSize {
     double width = 0;
     double height = 0;
 
     bool operator==(const BoxSize&) const = default;
-};
-
-struct PixelPoint {
-    double x = 0;
-    double y = 0;
-
-    bool operator==(const PixelPoint&) const = default;
 };
 
 struct PixelRect {
@@ -75,13 +75,31 @@ struct PlacedLabel {
     PixelRect box;
     TextAlignment alignment = TextAlignment::Centre; // of the lines within the box
     std::optional<PixelSegment> leader;              // from the line to the box
+    double textIndent = 0;                           // a callout's square at the box's left, else 0
+
+    PixelRect textBox() const { return {box.left + textIndent, box.top, box.width - textIndent, box.height}; }
 
     bool operator==(const PlacedLabel&) const = default;
+};
+
+// A vector as it is drawn: the line from its start to its end as the triangle
+// has them, and its arrowheads, on the line or on its callout's arrow.
+struct VectorMarks {
+    PixelSegment line; // from and to the same for a dot
+    bool dot = false;
+    std::vector<PixelSegment> arrowheads;
+    std::optional<PixelSegment> callout; // the magnified arrow, in the label's box
+
+    bool operator==(const VectorMarks&) const = default;
 };
 
 struct TriangleLayout {
     double scale = 0;  // pixels per knot
     PixelPoint origin; // where the start point is drawn
+    VectorMarks waterMarks;
+    VectorMarks currentMarks;
+    VectorMarks groundMarks;
+    std::optional<PixelSegment> gapLine; // dashed, from the current's tip to the ground's
     PlacedLabel water;
     PlacedLabel current;
     PlacedLabel ground;

@@ -1,7 +1,6 @@
 """The built site served on a free local port, and Debian's Chromium driven
 headless through chromedriver with a fresh profile."""
 
-import functools
 import http.server
 import os
 import shutil
@@ -16,19 +15,29 @@ SITE_DIR = os.environ.get("REITTORA_SITE_DIR", "")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the server's current folder, with Last-Modified and no cache
+    headers, as a plain host does."""
+
+    def __init__(self, request, client_address, server):
+        super().__init__(request, client_address, server, directory=server.site_dir)
+
     def log_message(self, format, *args):
         pass
 
 
 class SiteServer:
-    """Serves the site at http://127.0.0.1:<free port>/ until stopped."""
+    """Serves the site at http://127.0.0.1:<free port>/ until stopped; serve()
+    switches to another build at the same address."""
 
     def __init__(self, site_dir=SITE_DIR):
-        handler = functools.partial(QuietHandler, directory=site_dir)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), QuietHandler)
+        self.httpd.site_dir = site_dir
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
+
+    def serve(self, site_dir):
+        self.httpd.site_dir = site_dir
 
     def stop(self):
         self.httpd.shutdown()

@@ -112,7 +112,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.active_id(), "MaskEdit2")
         self.keys("010")
         self.alt_l()
-        self.assertEqual(self.wait_box(), ["Invalid floating point operation.", True])
+        self.assertEqual(self.wait_box(), ["Virta on liian voimakas: haluttuun suuntaan ei pääse!", True])
         self.keys(Keys.ESCAPE)
         self.wait_no_box()
         self.assertEqual((self.value("Edit6"), self.value("Edit7")), (edit6, edit7))

@@ -52,6 +52,12 @@ QLineF lineOf(PixelSegment s)
     return {pointOf(s.from), pointOf(s.to)};
 }
 
+// The height of one line of text in the painter's font.
+double lineHeight(const QPainter& painter)
+{
+    return QFontMetricsF(painter.font()).height();
+}
+
 reittora::BoxSize sizeOf(const std::vector<QString>& lines, const QFontMetricsF& metrics)
 {
     double width = 0;
@@ -81,30 +87,33 @@ void drawLabel(QPainter& painter, const PlacedLabel& label, const std::vector<Te
         painter.setPen(inkPen(LeaderColour, LeaderWidth));
         painter.drawLine(lineOf(*label.leader));
     }
-    const double lineHeight = label.box.height / static_cast<double>(lines.size());
-    QRectF lineBox(label.box.left + TextPadding, label.box.top, label.box.width - 2 * TextPadding, lineHeight);
+    const reittora::PixelRect text = label.textBox();
+    const double textHeight = lineHeight(painter) * static_cast<double>(lines.size());
+    const double lineStep = textHeight / static_cast<double>(lines.size());
+    QRectF lineBox(text.left + TextPadding, text.top + (text.height - textHeight) / 2, text.width - 2 * TextPadding,
+        lineStep);
     for (const TextLine& line : lines) {
         painter.setPen(line.colour);
         painter.drawText(lineBox, alignmentOf(label.alignment) | Qt::AlignVCenter, line.text);
-        lineBox.translate(0, lineHeight);
+        lineBox.translate(0, lineStep);
     }
 }
 
-void drawVector(QPainter& painter, const TriangleLayout& layout, const DrawnVector& vector, const PlacedLabel& label)
+void drawVector(QPainter& painter, const reittora::VectorMarks& marks, const DrawnVector& vector,
+    const PlacedLabel& label)
 {
-    const PixelPoint start = layout.toPixels(vector.start);
-    const PixelPoint end = layout.toPixels(vector.end);
     painter.setPen(inkPen(InkColour));
-    if (vector.dot) {
+    if (marks.dot) {
         painter.setBrush(InkColour);
-        painter.drawEllipse(pointOf(start), reittora::DotRadius, reittora::DotRadius);
+        painter.drawEllipse(pointOf(marks.line.from), reittora::DotRadius, reittora::DotRadius);
         painter.setBrush(Qt::NoBrush);
     } else {
-        painter.drawLine(pointOf(start), pointOf(end));
-        const PixelPoint middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
-        for (const PixelSegment& arm : reittora::arrowheadStrokes(middle, vector.direction, vector.arrowheads))
-            painter.drawLine(lineOf(arm));
+        painter.drawLine(lineOf(marks.line));
     }
+    if (marks.callout)
+        painter.drawLine(lineOf(*marks.callout));
+    for (const PixelSegment& arm : marks.arrowheads)
+        painter.drawLine(lineOf(arm));
     std::vector<TextLine> lines;
     for (const reittora::LabelLine& line : vector.label)
         lines.push_back({QString::fromStdString(line.text), line.sought ? SoughtColour : InkColour});
@@ -114,7 +123,8 @@ void drawVector(QPainter& painter, const TriangleLayout& layout, const DrawnVect
 void drawGap(QPainter& painter, const TriangleLayout& layout, const reittora::ClosingGap& gap, const PlacedLabel& label)
 {
     painter.setPen(inkPen(GapColour, LineWidth, Qt::DashLine));
-    painter.drawLine(pointOf(layout.toPixels(gap.from)), pointOf(layout.toPixels(gap.to)));
+    if (layout.gapLine)
+        painter.drawLine(lineOf(*layout.gapLine));
     drawLabel(painter, label, {{QString::fromStdString(gap.text), GapColour}});
 }
 
@@ -183,9 +193,9 @@ void paintTriangle(QPainter& painter, const TriangleGeometry& triangle, const QS
     painter.fillRect(QRectF(QPointF(), size), PaperColour);
     if (triangle.gap && layout.gap)
         drawGap(painter, layout, *triangle.gap, *layout.gap);
-    drawVector(painter, layout, triangle.water, layout.water);
-    drawVector(painter, layout, triangle.current, layout.current);
-    drawVector(painter, layout, triangle.ground, layout.ground);
+    drawVector(painter, layout.waterMarks, triangle.water, layout.water);
+    drawVector(painter, layout.currentMarks, triangle.current, layout.current);
+    drawVector(painter, layout.groundMarks, triangle.ground, layout.ground);
     drawNorthArrow(painter, layout);
     drawScaleBar(painter, layout, triangle.scaleBar);
     painter.restore();

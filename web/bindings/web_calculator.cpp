@@ -25,7 +25,7 @@ template <typename Handler> void WebCalculator::runReported(Handler handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        boxes_.showError(errorBoxText(error.what()));
+        boxes_.showError(errorBoxText(error));
     }
 }
 
