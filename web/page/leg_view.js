@@ -161,6 +161,13 @@ export async function create({ core }) {
         event.preventDefault();
         calculate();
     });
+    // Alt+L as on the calculator's Laske, while the focus is in this view.
+    root.addEventListener('keydown', (event) => {
+        if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyL') {
+            event.preventDefault();
+            calculate();
+        }
+    });
 
     roadChosen();
     sourceChosen();
