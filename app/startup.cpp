@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "avut.h"
+#include "leg_window.h"
 #include "reittora11.h"
 #include "splash2.h"
 #include "tiedot1.h"
@@ -16,22 +17,25 @@ public:
     ProgramWindows(reittora::SolverState& state, MessageBoxes& boxes)
         : paalomake(state, boxes)
         , triangleWindow(boxes, &paalomake)
+        , legWindow(boxes, &paalomake)
     {
         // Only the main window ends the program when it is closed.
         for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
-                 static_cast<QWidget*>(&triangleWindow)})
+                 static_cast<QWidget*>(&triangleWindow), static_cast<QWidget*>(&legWindow)})
             window->setAttribute(Qt::WA_QuitOnClose, false);
 
         QObject::connect(&paalomake, &TPaalomake::helpAsked, &pagesDlg, &TPagesDlg::showInFront);
         QObject::connect(&paalomake, &TPaalomake::aboutAsked, &aboutBox, &TAboutBox::exec);
         QObject::connect(&paalomake, &TPaalomake::triangleAsked, &triangleWindow, &TriangleWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::solutionChanged, &triangleWindow, &TriangleWindow::showTriangle);
+        QObject::connect(&paalomake, &TPaalomake::legAsked, &legWindow, &LegWindow::showInFront);
     }
 
     TPaalomake paalomake;
     TAboutBox aboutBox;
     TPagesDlg pagesDlg;
     TriangleWindow triangleWindow;
+    LegWindow legWindow;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "avut.h"
 #include "fake_message_boxes.h"
+#include "leg_window.h"
 #include "qt_printers.h"
 #include "reittora11.h"
 #include "solver.h"
@@ -35,6 +36,8 @@ QString windowName(QObject* object)
         return "help dialog";
     if (qobject_cast<TriangleWindow*>(object))
         return "triangle window";
+    if (qobject_cast<LegWindow*>(object))
+        return "leg window";
     if (qobject_cast<TForm2*>(object))
         return "splash";
     return {};
@@ -98,8 +101,8 @@ TEST(Startup, MakesTheWindowsInOrderShowsTheSplashFirstAndEndsWithTheMainWindow)
     WindowEvents windows;
     qApp->installEventFilter(&windows);
 
-    // Once the main window is up, the help dialog and the triangle window are
-    // opened beside it and the main window is closed.
+    // Once the main window is up, the help dialog, the triangle window and the
+    // leg window are opened beside it and the main window is closed.
     bool othersOpen = false;
     QTimer closer;
     closer.setInterval(10);
@@ -109,7 +112,9 @@ TEST(Startup, MakesTheWindowsInOrderShowsTheSplashFirstAndEndsWithTheMainWindow)
         closer.stop();
         trigger(*windows.mainWindow, "Lyhenteet1");
         trigger(*windows.mainWindow, "Vektorikolmio1");
-        othersOpen = windowNamed("help dialog")->isVisible() && windowNamed("triangle window")->isVisible();
+        trigger(*windows.mainWindow, "Reittiosuus1");
+        othersOpen = windowNamed("help dialog")->isVisible() && windowNamed("triangle window")->isVisible()
+            && windowNamed("leg window")->isVisible();
         windows.mainWindow->close();
     });
     closer.start();
@@ -124,7 +129,7 @@ TEST(Startup, MakesTheWindowsInOrderShowsTheSplashFirstAndEndsWithTheMainWindow)
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(othersOpen);
     EXPECT_TRUE(windows.mainWindow.isNull()) << "the windows are gone once the program ends";
-    EXPECT_EQ(windows.made, QStringList({"main window", "about box", "help dialog", "triangle window", "splash"}));
+    EXPECT_EQ(windows.made, QStringList({"main window", "about box", "help dialog", "triangle window", "leg window", "splash"}));
     EXPECT_EQ(windows.thereAtSplash, QStringList({"main window", "about box", "help dialog"}));
     EXPECT_EQ(windows.shownAndHidden.mid(0, 3), QStringList({"shown splash", "hidden splash", "shown main window"}));
 }

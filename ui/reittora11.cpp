@@ -88,6 +88,7 @@ void TPaalomake::makeControls()
     connect(ui->Lyhenteet1, &QAction::triggered, this, &TPaalomake::Lyhenteet1Click);
     connect(ui->Tietoaohjelmasta1, &QAction::triggered, this, &TPaalomake::Tietoaohjelmasta1Click);
     connect(ui->Vektorikolmio1, &QAction::triggered, this, &TPaalomake::Vektorikolmio1Click);
+    connect(ui->Reittiosuus1, &QAction::triggered, this, &TPaalomake::Reittiosuus1Click);
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);
     followPalette(*this, [this] {
@@ -158,6 +159,11 @@ void TPaalomake::Tietoaohjelmasta1Click()
 void TPaalomake::Vektorikolmio1Click()
 {
     handle([this] { emit triangleAsked(); });
+}
+
+void TPaalomake::Reittiosuus1Click()
+{
+    handle([this] { emit legAsked(); });
 }
 
 // A control's exit runs once the focus has reached the next control of this

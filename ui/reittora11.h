@@ -36,6 +36,7 @@ signals:
     void helpAsked();
     void aboutAsked();
     void triangleAsked();
+    void legAsked();
 
 protected:
     void makeControls() override;
@@ -52,6 +53,7 @@ private:
     void Lyhenteet1Click();
     void Tietoaohjelmasta1Click();
     void Vektorikolmio1Click();
+    void Reittiosuus1Click();
 
     void focusMoved(QWidget* old, QWidget* now);
     void dropInterruptedPress(QWidget* control);

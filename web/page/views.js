@@ -8,6 +8,7 @@
 
 export const Views = [
     { name: 'laskin', label: 'L&askin', load: () => import('./calculator_view.js') },
+    { name: 'reittiosuus', label: '&Reittiosuus', load: () => import('./leg_view.js') },
 ];
 
 export class ViewSwitcher {
