@@ -165,12 +165,14 @@ TEST(CliArguments, HelpAnywhereWinsOverEverythingElse)
         {"sps-nps", "--svs", "999", "--help"},
         {"--csv", "--help"},
         {"kurssi", "--help", "--kurssi"},
+        {"ohjaus", "--sps", "999", "--help"},
     };
     for (const auto& arguments : cases) {
         const Outcome outcome = runCli(arguments);
         EXPECT_EQ(outcome.exitCode, Answered);
         EXPECT_NE(outcome.out.find("reittora-cli nvs --nps"), std::string::npos);
         EXPECT_NE(outcome.out.find("reittora-cli --csv TIEDOSTO"), std::string::npos);
+        EXPECT_NE(outcome.out.find("reittora-cli ohjaus --sps SUUNTA"), std::string::npos);
         EXPECT_EQ(outcome.err, "");
     }
 }
