@@ -165,12 +165,14 @@ TEST(CliArguments, HelpAnywhereWinsOverEverythingElse)
         {"sps-nps", "--svs", "999", "--help"},
         {"--csv", "--help"},
         {"kurssi", "--help", "--kurssi"},
+        {"ohjaus", "--sps", "999", "--help"},
     };
     for (const auto& arguments : cases) {
         const Outcome outcome = runCli(arguments);
         EXPECT_EQ(outcome.exitCode, Answered);
         EXPECT_NE(outcome.out.find("reittora-cli nvs --nps"), std::string::npos);
         EXPECT_NE(outcome.out.find("reittora-cli --csv TIEDOSTO"), std::string::npos);
+        EXPECT_NE(outcome.out.find("reittora-cli ohjaus --sps SUUNTA"), std::string::npos);
         EXPECT_EQ(outcome.err, "");
     }
 }
@@ -487,6 +489,15 @@ TEST(CliLegSheet, RowsOfTheLegAnswerAndRunAgainTheSame)
     EXPECT_EQ(outcome.exitCode, NotAnswered);
     EXPECT_EQ(outcome.out, expected);
     EXPECT_EQ(runSheet(outcome.out).out, expected);
+
+    // A sheet of the triangle's columns is settled at its header, as before the
+    // leg's calculations: a leg row has then no column for its answer.
+    const Outcome triangleSheet
+        = runSheet("laskenta;SPS;NPS;SVS;NVS;VS;VN\nsps-nps;;;90;10,0;180;2,0\nohjaus;90;;;;;\n");
+    EXPECT_EQ(triangleSheet.out,
+        "laskenta;SPS;NPS;SVS;NVS;VS;VN;virhe\n"
+        "sps-nps;101,3;10,2;90;10,0;180;2,0;\n"
+        "ohjaus;90;;;;;;vastaukselle TS ei ole saraketta: lisää se otsikkoriville\n");
 }
 
 } // namespace
