@@ -6,32 +6,22 @@
 
 namespace reittora::cli {
 
-namespace {
-
-constexpr Calculation Calculations[] = {
-    {reittora::Calculations[0], "SPS-NPS"},
-    {reittora::Calculations[1], "SVS-NPS"},
-    {reittora::Calculations[2], "NVS"},
-};
-
-} // namespace
-
 const Calculation* calculationNamed(std::string_view name)
 {
     for (const Calculation& calculation : Calculations) {
-        if (equalIgnoringCase(name, calculation.name))
+        if (equalIgnoringCase(name, calculation.commandName) || equalIgnoringCase(name, calculation.sheetName))
             return &calculation;
     }
     return nullptr;
 }
 
-std::string calculationChoices()
+std::string calculationChoices(std::string_view Calculation::*names)
 {
     std::string choices;
     for (std::size_t i = 0; i < std::size(Calculations); ++i) {
         if (i > 0)
             choices += i + 1 == std::size(Calculations) ? " tai " : ", ";
-        choices += Calculations[i].name;
+        choices += Calculations[i].*names;
     }
     return choices;
 }

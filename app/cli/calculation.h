@@ -10,16 +10,12 @@
 
 namespace reittora::cli {
 
-// A calculation of the core with the name a sheet or a command gives it.
-struct Calculation : reittora::Calculation {
-    std::string_view name; // "SPS-NPS" in a sheet; the command's word is the same in lower case
-};
-
-// By name in any case: "SPS-NPS", "sps-nps".
+// By its command or sheet name, in any case: "SPS-NPS", "sps-nps".
 const Calculation* calculationNamed(std::string_view name);
 
-// "SPS-NPS, SVS-NPS tai NVS": for messages that list the choices.
-std::string calculationChoices();
+// "sps-nps, svs-nps tai nvs" or "SPS-NPS, SVS-NPS tai NVS", by the names given:
+// for messages that list the choices.
+std::string calculationChoices(std::string_view Calculation::*names);
 
 struct Answer {
     Quantity quantity;

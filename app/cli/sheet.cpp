@@ -177,7 +177,7 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
         return;
     }
     if (!calculation) {
-        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
+        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices(&Calculation::sheetName) + ")";
         return;
     }
 
