@@ -1,6 +1,5 @@
 #include "arguments.h"
 
-#include "ascii_text.h"
 #include "quantities.h"
 
 #include <algorithm>
@@ -102,7 +101,7 @@ private:
             throw UsageError("ylimääräinen argumentti '" + std::string(word) + "'");
         scanned_.calculation = calculationNamed(word);
         if (!scanned_.calculation)
-            throw UsageError("tuntematon lasku '" + std::string(word) + "' (" + asciiLower(calculationChoices()) + ")");
+            throw UsageError("tuntematon lasku '" + std::string(word) + "' (" + calculationChoices(&Calculation::commandName) + ")");
         scanned_.calculationWord = std::string(word);
     }
 
@@ -138,7 +137,7 @@ SheetRequest sheetRequest(const ScannedArguments& scanned)
 CalculationRequest calculationRequest(const ScannedArguments& scanned)
 {
     if (!scanned.calculation)
-        throw UsageError("puuttuu lasku (" + asciiLower(calculationChoices()) + ")");
+        throw UsageError("puuttuu lasku (" + calculationChoices(&Calculation::commandName) + ")");
     const Calculation& calculation = *scanned.calculation;
     if (scanned.pictureDirectory)
         throw UsageError(std::string(PicturesOption) + " käy vain " + std::string(SheetOption) + ":n kanssa");
@@ -146,7 +145,7 @@ CalculationRequest calculationRequest(const ScannedArguments& scanned)
     for (const GivenOption& option : scanned.options) {
         const auto& inputs = calculation.inputs;
         if (std::find(inputs.begin(), inputs.end(), option.quantity) == inputs.end())
-            throw UsageError(optionName(option.quantity) + " ei kuulu laskuun " + asciiLower(calculation.name));
+            throw UsageError(optionName(option.quantity) + " ei kuulu laskuun " + std::string(calculation.commandName));
     }
     for (const Quantity input : calculation.inputs) {
         if (!scanned.hasOption(input))

@@ -4,40 +4,34 @@
 #include "leg_calculation.h"
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace reittora::cli {
-
-namespace {
-
-constexpr Calculation Calculations[] = {
-    {reittora::Calculations[0], "SPS-NPS"},
-    {reittora::Calculations[1], "SVS-NPS"},
-    {reittora::Calculations[2], "NVS"},
-};
-
-} // namespace
 
 const Calculation* calculationNamed(std::string_view name)
 {
     for (const Calculation& calculation : Calculations) {
-        if (equalIgnoringCase(name, calculation.name))
+        if (equalIgnoringCase(name, calculation.commandName) || equalIgnoringCase(name, calculation.sheetName))
             return &calculation;
     }
     return nullptr;
 }
 
-std::string calculationChoices()
+std::string calculationChoices(std::string_view Calculation::*names)
 {
-    std::vector<std::string_view> names;
+    // The whole leg's calculations have one name, in lower case on the command line.
+    const bool commandNames = names == &Calculation::commandName;
+    std::vector<std::string> all;
     for (const Calculation& calculation : Calculations)
-        names.push_back(calculation.name);
+        all.emplace_back(calculation.*names);
     for (const LegCalculation& calculation : legCalculations())
-        names.push_back(calculation.name);
+        all.push_back(commandNames ? asciiLower(calculation.name) : std::string(calculation.name));
     std::string choices;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
         if (i > 0)
-            choices += i + 1 == names.size() ? " tai " : ", ";
-        choices += names[i];
+            choices += i + 1 == all.size() ? " tai " : ", ";
+        choices += all[i];
     }
     return choices;
 }

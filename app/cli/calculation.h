@@ -10,17 +10,12 @@
 
 namespace reittora::cli {
 
-// A calculation of the core with the name a sheet or a command gives it.
-struct Calculation : reittora::Calculation {
-    std::string_view name; // "SPS-NPS" in a sheet; the command's word is the same in lower case
-};
-
-// By name in any case: "SPS-NPS", "sps-nps".
+// By its command or sheet name, in any case: "SPS-NPS", "sps-nps".
 const Calculation* calculationNamed(std::string_view name);
 
-// "SPS-NPS, SVS-NPS, NVS, VS-VN, OHJAUS tai POHJA": for messages that list the
-// choices, the whole leg's included.
-std::string calculationChoices();
+// "sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja" or "SPS-NPS, ... tai POHJA",
+// by the names given: for messages that list the choices, the whole leg's included.
+std::string calculationChoices(std::string_view Calculation::*names);
 
 struct Answer {
     Quantity quantity;

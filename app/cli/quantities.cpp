@@ -4,7 +4,6 @@
 #include "conversions.h"
 #include "number_format.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace reittora::cli {
@@ -43,29 +42,24 @@ std::optional<float> readQuantity(Quantity quantity, std::string_view text)
 {
     text = trimmed(text);
     const char separator = text.find(',') != std::string_view::npos ? ',' : '.';
-    long double value = 0;
-    try {
-        value = textToFloat(text, separator);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-
-    // The conversion also takes a sign, an exponent and a separator alone; the
+    // The number syntax also takes a sign, an exponent and a separator alone; the
     // window's fields hold none of these.
-    if (!std::all_of(text.begin(), text.end(), [&](char c) { return isDigit(c) || c == separator; })
-        || std::none_of(text.begin(), text.end(), [](char c) { return isDigit(c); }))
+    const std::optional<NumberParts> number = numberParts(text, separator);
+    if (!number || number->sign != 0 || number->hasExponent || (number->whole.empty() && number->fraction.empty()))
         return std::nullopt;
     const QuantityInfo& limits = quantityInfo(quantity);
-    const std::size_t separatorAt = text.find(separator);
-    if (separatorAt != std::string_view::npos) {
-        // "90," is no more a whole degree than "90,0" is.
-        const std::size_t decimals = text.size() - separatorAt - 1;
-        if (limits.decimals == 0 || decimals > limits.decimals)
-            return std::nullopt;
-    }
-    if (value > limits.maximum)
+    // "90," is no more a whole degree than "90,0" is.
+    if (number->hasSeparator && (limits.decimals == 0 || number->fraction.size() > limits.decimals))
         return std::nullopt;
-    return static_cast<float>(value);
+    try {
+        const long double value = textToFloat(text, separator);
+        if (value > limits.maximum)
+            return std::nullopt;
+        return static_cast<float>(value);
+    } catch (const ConversionError&) {
+        // Digits beyond any long double.
+        return std::nullopt;
+    }
 }
 
 std::string resultText(Quantity quantity, float value)

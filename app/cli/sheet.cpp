@@ -281,7 +281,7 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
     else if (leg)
         answerLegRow(*leg, columns, given, result);
     else
-        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
+        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices(&Calculation::sheetName) + ")";
 }
 
 // The output, written in large chunks and checked after each.

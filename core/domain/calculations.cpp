@@ -9,15 +9,33 @@ namespace reittora {
 
 namespace {
 
-// In the order of Quantity. The ranges are those of the window's fields.
+// In the order of Quantity, which the build checks below. The ranges are those
+// of the window's fields.
 constexpr QuantityInfo Quantities[] = {
-    {"SPS", "suunta pohjan suhteen", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Sps},
-    {"NPS", "nopeus pohjan suhteen", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nps},
-    {"SVS", "suunta veden suhteen", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Svs},
-    {"NVS", "nopeus veden suhteen", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1, &SolverState::Nvs},
-    {"VS", "virran suunta", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Vs},
-    {"VN", "virran nopeus", QuantityKind::Speed, "9,9", '_', 9.9L, "9,9", 1, &SolverState::Vn},
+    {Quantity::Sps, "SPS", "suunta pohjan suhteen", QuantityKind::Direction, "999", ' ', 360, "360", 0,
+        &SolverState::Sps},
+    {Quantity::Nps, "NPS", "nopeus pohjan suhteen", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1,
+        &SolverState::Nps},
+    {Quantity::Svs, "SVS", "suunta veden suhteen", QuantityKind::Direction, "999", ' ', 360, "360", 0,
+        &SolverState::Svs},
+    {Quantity::Nvs, "NVS", "nopeus veden suhteen", QuantityKind::Speed, "99,9", '_', 99.9L, "99,9", 1,
+        &SolverState::Nvs},
+    {Quantity::Vs, "VS", "virran suunta", QuantityKind::Direction, "999", ' ', 360, "360", 0, &SolverState::Vs},
+    {Quantity::Vn, "VN", "virran nopeus", QuantityKind::Speed, "9,9", '_', 9.9L, "9,9", 1, &SolverState::Vn},
 };
+
+// Every quantity has its row, at the index of its value, as AllQuantities lists them.
+constexpr bool rowsInEnumOrder()
+{
+    if (std::size(Quantities) != AllQuantities.size())
+        return false;
+    for (std::size_t index = 0; index < AllQuantities.size(); ++index) {
+        if (static_cast<std::size_t>(AllQuantities[index]) != index || Quantities[index].quantity != AllQuantities[index])
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInEnumOrder(), "Quantities[] must hold one row per Quantity, in the enum's order");
 
 } // namespace
 

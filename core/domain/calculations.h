@@ -32,6 +32,7 @@ inline constexpr std::array<Quantity, 6> AllQuantities = {
 enum class QuantityKind { Direction, Speed };
 
 struct QuantityInfo {
+    Quantity quantity;
     std::string_view abbreviation; // "SPS"
     std::string_view meaning;      // in lower case: "suunta pohjan suhteen"
     QuantityKind kind;
@@ -137,6 +138,10 @@ struct Calculation {
     std::span<const Quantity> sought; // the shown result fields' quantities, in field order
     std::optional<DirectionWrap> wrap;
     void (*routine)(SolverState&);
+    // Its names on the command line ("sps-nps") and in a sheet's column
+    // "laskenta" ("SPS-NPS"), where any case is read.
+    std::string_view commandName;
+    std::string_view sheetName;
 
     bool seeks(Quantity quantity) const;
 };
@@ -144,12 +149,12 @@ struct Calculation {
 // Indexed by the mode, Laskenta.
 inline constexpr Calculation Calculations[] = {
     {0, detail::ModeLayouts[0].inputFields, detail::ModeLayouts[0].resultFields, detail::Inputs<0>, detail::Sought<0>,
-        std::nullopt, LaskeSpsNps},
+        std::nullopt, LaskeSpsNps, "sps-nps", "SPS-NPS"},
     {1, detail::ModeLayouts[1].inputFields, detail::ModeLayouts[1].resultFields, detail::Inputs<1>, detail::Sought<1>,
-        std::nullopt, LaskeSvsNps},
+        std::nullopt, LaskeSvsNps, "svs-nps", "SVS-NPS"},
     // The course over ground above 360 is taken and wrapped, once SVS is read.
     {2, detail::ModeLayouts[2].inputFields, detail::ModeLayouts[2].resultFields, detail::Inputs<2>, detail::Sought<2>,
-        DirectionWrap{2, 3}, LaskeNvs},
+        DirectionWrap{2, 3}, LaskeNvs, "nvs", "NVS"},
 };
 
 // The calculation of mode 0, 1 or 2; nullptr for any other.

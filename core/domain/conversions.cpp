@@ -23,77 +23,79 @@ std::string_view takeDigits(std::string_view text, std::size_t& pos)
     return text.substr(start, pos - start);
 }
 
-// Reads an optional '+' or '-', advancing pos past it.
+// Reads an optional '+' or '-', advancing pos past it; 0 when there is none.
 char takeSign(std::string_view text, std::size_t& pos)
 {
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         return text[pos++];
-    return '+';
+    return 0;
 }
 
-// Rewrites the accepted syntax as "[-]digits.digits[e[-]digits]" for the C locale's
+// Rewrites the number as "[-]digits.digits[e[-]digits]" for the C locale's
 // reader, which knows neither a bare separator nor a custom separator.
-// Returns an empty string when the text does not follow the syntax.
-std::string normalizedFloat(std::string_view number, char decimalSeparator)
+std::string normalizedFloat(const NumberParts& number)
 {
-    std::size_t pos = 0;
-    const char sign = takeSign(number, pos);
-    const std::string_view whole = takeDigits(number, pos);
-    const bool hasSeparator = pos < number.size() && number[pos] == decimalSeparator;
-    if (hasSeparator)
-        ++pos;
-    const std::string_view fraction = hasSeparator ? takeDigits(number, pos) : std::string_view{};
-    if (whole.empty() && !hasSeparator)
-        return {};
-
-    std::string result = sign == '-' ? "-" : "";
-    result += whole.empty() ? "0" : whole;
+    std::string result = number.sign == '-' ? "-" : "";
+    result += number.whole.empty() ? "0" : number.whole;
     result += '.';
-    result += fraction.empty() ? "0" : fraction;
-
-    if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
-        ++pos;
-        const char exponentSign = takeSign(number, pos);
-        const std::string_view exponent = takeDigits(number, pos);
-        if (exponent.empty())
-            return {};
-        result += exponentSign == '-' ? "e-" : "e";
-        result += exponent;
+    result += number.fraction.empty() ? "0" : number.fraction;
+    if (number.hasExponent) {
+        result += number.exponentSign == '-' ? "e-" : "e";
+        result += number.exponent;
     }
-    return pos == number.size() ? result : std::string{};
+    return result;
 }
 
 // Most texts are a few digits with a decimal or two. Their digits make an integer
 // that a long double holds exactly, as it does the power of ten they are divided
 // by; the one division then rounds correctly, to the value from_chars gives.
-std::optional<long double> shortDecimal(std::string_view number, char decimalSeparator)
+std::optional<long double> shortDecimal(const NumberParts& number)
 {
     constexpr std::size_t exactDigits = 19;   // below 2^64, the long double's mantissa
     constexpr std::size_t exactFraction = 27; // 5^27 below 2^64: 10^27 is exact
-    std::size_t pos = 0;
-    const char sign = takeSign(number, pos);
-    const std::string_view whole = takeDigits(number, pos);
-    const bool hasSeparator = pos < number.size() && number[pos] == decimalSeparator;
-    if (hasSeparator)
-        ++pos;
-    const std::string_view fraction = hasSeparator ? takeDigits(number, pos) : std::string_view{};
-    if (pos != number.size() || (whole.empty() && !hasSeparator) || whole.size() + fraction.size() > exactDigits
-        || fraction.size() > exactFraction)
+    if (number.hasExponent || number.whole.size() + number.fraction.size() > exactDigits
+        || number.fraction.size() > exactFraction)
         return std::nullopt;
 
     std::uint64_t digits = 0;
-    for (const std::string_view part : {whole, fraction}) {
+    for (const std::string_view part : {number.whole, number.fraction}) {
         for (const char c : part)
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     }
     long double scale = 1;
-    for (std::size_t i = 0; i < fraction.size(); ++i)
+    for (std::size_t i = 0; i < number.fraction.size(); ++i)
         scale *= 10;
     const long double value = static_cast<long double>(digits) / scale;
-    return sign == '-' ? -value : value;
+    return number.sign == '-' ? -value : value;
 }
 
 } // namespace
+
+std::optional<NumberParts> numberParts(std::string_view text, char decimalSeparator)
+{
+    NumberParts number;
+    std::size_t pos = 0;
+    number.sign = takeSign(text, pos);
+    number.whole = takeDigits(text, pos);
+    number.hasSeparator = pos < text.size() && text[pos] == decimalSeparator;
+    if (number.hasSeparator) {
+        ++pos;
+        number.fraction = takeDigits(text, pos);
+    }
+    if (number.whole.empty() && !number.hasSeparator)
+        return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        number.hasExponent = true;
+        number.exponentSign = takeSign(text, pos);
+        number.exponent = takeDigits(text, pos);
+        if (number.exponent.empty())
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return number;
+}
 
 ConversionError ConversionError::notFloat(std::string_view text)
 {
@@ -107,11 +109,12 @@ ConversionError ConversionError::notInteger(std::string_view text)
 
 long double textToFloat(std::string_view text, char decimalSeparator)
 {
-    if (const std::optional<long double> value = shortDecimal(trimmed(text, Blanks::Spaces), decimalSeparator))
-        return *value;
-    const std::string normalized = normalizedFloat(trimmed(text, Blanks::Spaces), decimalSeparator);
-    if (normalized.empty())
+    const std::optional<NumberParts> number = numberParts(trimmed(text, Blanks::Spaces), decimalSeparator);
+    if (!number)
         throw ConversionError::notFloat(text);
+    if (const std::optional<long double> value = shortDecimal(*number))
+        return *value;
+    const std::string normalized = normalizedFloat(*number);
 
     // A stream in the classic locale reads '.' whatever the user's locale is, in the
     // desktop's and the browser's C++ library alike (neither has a floating-point

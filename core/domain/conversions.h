@@ -2,6 +2,7 @@
 // Text to number, by the rules the fields' texts are read with.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,22 @@ public:
 private:
     using std::runtime_error::runtime_error;
 };
+
+// The parts of a number written as [sign] digits [separator [digits]]
+// [e|E [sign] digits], where the digits before the separator may be missing.
+struct NumberParts {
+    char sign = 0; // '+', '-' or none
+    std::string_view whole;
+    bool hasSeparator = false;
+    std::string_view fraction;
+    bool hasExponent = false;
+    char exponentSign = 0;
+    std::string_view exponent;
+};
+
+// The parts of a text that is such a number and nothing else; nothing otherwise.
+// Every reader of numbers goes by this syntax.
+std::optional<NumberParts> numberParts(std::string_view text, char decimalSeparator);
 
 // Blanks around the number are skipped; then an optional sign, digits with an
 // optional decimal separator and fraction (the separator alone reads as 0), and
