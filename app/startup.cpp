@@ -28,6 +28,8 @@ public:
         QObject::connect(&paalomake, &TPaalomake::aboutAsked, &aboutBox, &TAboutBox::exec);
         QObject::connect(&paalomake, &TPaalomake::triangleAsked, &triangleWindow, &TriangleWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::solutionChanged, &triangleWindow, &TriangleWindow::showTriangle);
+        QObject::connect(&paalomake, &TPaalomake::fieldsMatchSolutionChanged, &triangleWindow,
+            &TriangleWindow::setFieldsMatch);
         QObject::connect(&paalomake, &TPaalomake::legAsked, &legWindow, &LegWindow::showInFront);
     }
 
