@@ -26,6 +26,8 @@ public:
         QObject::connect(&paalomake, &TPaalomake::aboutAsked, &aboutBox, &TAboutBox::exec);
         QObject::connect(&paalomake, &TPaalomake::triangleAsked, &triangleWindow, &TriangleWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::solutionChanged, &triangleWindow, &TriangleWindow::showTriangle);
+        QObject::connect(&paalomake, &TPaalomake::fieldsMatchSolutionChanged, &triangleWindow,
+            &TriangleWindow::setFieldsMatch);
     }
 
     TPaalomake paalomake;

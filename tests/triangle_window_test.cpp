@@ -10,6 +10,7 @@
 #include "triangle_view.h"
 #include "triangle_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -269,14 +271,17 @@ TEST_F(TriangleWindowTest, FailedSaveShowsTheErrorAndKeepsThePicture)
         boxes.errors.clear();
         const QString path = dir.filePath(name);
         saveAs(path, TriangleWindow::PngFilter);
-        EXPECT_EQ(boxes.errors, QStringList("Kuvan tallennus epäonnistui: " + QDir::toNativeSeparators(path)));
+        EXPECT_EQ(boxes.errors,
+            QStringList("Kuvan tallennus epäonnistui (kansiota ei ole): " + QDir::toNativeSeparators(path)));
         EXPECT_FALSE(QFileInfo::exists(path));
     }
     EXPECT_TRUE(view()->triangle());
     EXPECT_TRUE(saveButton()->isEnabled());
 }
 
-TEST_F(TriangleWindowTest, AnAddedSuffixThatWouldReplaceAFileAsksFirst)
+// Our question only, once, whether the name was typed with its suffix or got
+// it from the filter; the window has the focus again after the question.
+TEST_F(TriangleWindowTest, OneQuestionBeforeReplacingAFileWhateverTheNameTyped)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -286,28 +291,42 @@ TEST_F(TriangleWindowTest, AnAddedSuffixThatWouldReplaceAFileAsksFirst)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_EQ(boxes.errors, QStringList());
 
-    // The dialog asked about replacing "vanha", never about "vanha.png".
     const QString existing = dir.filePath("vanha.png");
     QFile old(existing);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("ennen");
     old.close();
     const QString question = "Tiedosto " + QDir::toNativeSeparators(existing) + " on jo olemassa.\nKorvataanko se?";
-    for (const bool replace : {false, true}) {
-        SCOPED_TRACE(replace);
-        boxes.questions.clear();
-        boxes.answerYes = replace;
-        saveAs(dir.filePath("vanha"), TriangleWindow::PngFilter);
-        EXPECT_EQ(boxes.questions, QStringList(question));
-        EXPECT_EQ(boxes.errors, QStringList());
-        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-        EXPECT_EQ(old.readAll() == "ennen", !replace);
-        old.close();
+    // The box takes the focus away, as a real one does.
+    QWidget elsewhere;
+    boxes.onShow = [&] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    };
+    for (const char* typed : {"vanha", "vanha.png"}) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (replace ? " replaced" : " kept"));
+            boxes.questions.clear();
+            boxes.answerYes = replace;
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("ennen");
+            old.close();
+            saveAs(dir.filePath(typed), TriangleWindow::PngFilter);
+            EXPECT_EQ(boxes.questions, QStringList(question));
+            EXPECT_EQ(boxes.errors, QStringList());
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll() == "ennen", !replace);
+            old.close();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
     }
     EXPECT_FALSE(QImage(existing).isNull());
 }
 
-TEST_F(TriangleWindowTest, SaysWhereItSaved)
+// The note names the file whole where it fits, else without the middle of its
+// path, and goes when the picture changes.
+TEST_F(TriangleWindowTest, SaysWhereItSavedUntilThePictureChanges)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -315,9 +334,23 @@ TEST_F(TriangleWindowTest, SaysWhereItSaved)
     const auto* note = window.findChild<QLabel*>("savedNote");
     ASSERT_TRUE(note);
     EXPECT_EQ(note->text(), QString());
-    saveAs(dir.filePath("kolmio"), TriangleWindow::SvgFilter);
-    EXPECT_EQ(note->text(), "Tallennettu: " + QDir::toNativeSeparators(dir.filePath("kolmio.svg")));
+    const QString folder = dir.filePath("hyvin/pitka/kansio/jossa/on/monta/tasoa/kuvia/varten");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    saveAs(folder + "/kolmio", TriangleWindow::SvgFilter);
+    const QString full = "Tallennettu: " + QDir::toNativeSeparators(folder + "/kolmio.svg");
+    EXPECT_EQ(note->toolTip(), full);
+    EXPECT_EQ(note->accessibleName(), full);
     EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith("Tallennettu: ")) << note->text().toStdString();
+    EXPECT_TRUE(note->text().endsWith("kolmio.svg")) << note->text().toStdString();
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width());
+    EXPECT_TRUE(note->text().contains(QChar(0x2026))) << "elided in the middle";
+
+    window.showTriangle(modeZeroTriangle(), ',');
+    EXPECT_EQ(note->toolTip(), full) << "the same picture again";
+    window.showTriangle(solvedTriangle(0, 90, 12, 180, 2, 0, 0), ',');
+    EXPECT_EQ(note->text(), QString());
+    EXPECT_EQ(note->toolTip(), QString());
 }
 
 TEST_F(TriangleWindowTest, PrintsAPageWithTheValuesListed)
@@ -330,7 +363,7 @@ TEST_F(TriangleWindowTest, PrintsAPageWithTheValuesListed)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto* print = window.findChild<QPushButton*>("printButton");
     ASSERT_TRUE(print);
-    EXPECT_EQ(print->text(), "Tulosta…");
+    EXPECT_EQ(print->text(), "&Tulosta…");
     EXPECT_TRUE(print->isEnabled());
 
     window.setPrintQuery([&](QPrinter& printer) {
@@ -376,7 +409,7 @@ TEST_F(TriangleWindowTest, IsOneResizableWindowBroughtToTheFrontAgain)
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(window.minimumSize(), QSize(320, 320));
     EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    EXPECT_EQ(saveButton()->text(), "Tallenna kuva…");
+    EXPECT_EQ(saveButton()->text(), "Tallenna &kuva…");
 
     window.showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -410,6 +443,112 @@ TEST_F(TriangleWindowTest, WithAnOwnerItIsItsOwnWindowBesideIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owned));
     EXPECT_GT(owned.x(), owner.frameGeometry().right());
     EXPECT_EQ(owned.y(), owner.frameGeometry().top());
+}
+
+TEST_F(TriangleWindowTest, KeysCloseSavePrintAndCopy)
+{
+    showWithTriangle();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int saves = 0;
+    int prints = 0;
+    window.setSaveNameQuery([&](QString&) {
+        ++saves;
+        return QString();
+    });
+    window.setPrintQuery([&](QPrinter&) {
+        ++prints;
+        return false;
+    });
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int saves;
+        int prints;
+    } chords[] = {
+        {Qt::Key_S, Qt::ControlModifier, 1, 0},
+        {Qt::Key_P, Qt::ControlModifier, 1, 1},
+        {Qt::Key_K, Qt::AltModifier, 2, 1},
+        {Qt::Key_T, Qt::AltModifier, 2, 2},
+    };
+    for (const auto& chord : chords) {
+        QTest::keyClick(QApplication::focusWidget(), chord.key, chord.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return saves == chord.saves && prints == chord.prints; }, 1000))
+            << QKeySequence(chord.key | chord.modifiers).toString().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+
+    // Without a picture, nothing to save or print.
+    window.showTriangle(std::nullopt, ',');
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(prints, 2);
+}
+
+// The picture takes the focus first, with its frame shown from the start; a
+// screen reader hears it as a picture with the triangle in words.
+TEST_F(TriangleWindowTest, PictureIsFocusedFramedAndToldInWords)
+{
+    showWithTriangle();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), view());
+    const QImage framed = view()->grab().toImage();
+    window.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    EXPECT_NE(framed, view()->grab().toImage());
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Vektorikolmio");
+    EXPECT_EQ(picture->text(QAccessible::Description),
+        QString::fromUtf8("SVS 90°, NVS 10,0 kn; virta 180°, 2,0 kn; SPS 101,3°, NPS 10,2 kn"));
+    window.showTriangle(std::nullopt, ',');
+    EXPECT_EQ(picture->text(QAccessible::Description), "Ei laskettua kolmiota");
+}
+
+TEST_F(TriangleWindowTest, SaysWhenTheFieldsNoLongerMatchThePicture)
+{
+    showWithTriangle();
+    const auto* stale = window.findChild<QLabel*>("staleNote");
+    ASSERT_TRUE(stale);
+    EXPECT_FALSE(stale->isVisible());
+    window.setFieldsMatch(false);
+    EXPECT_TRUE(stale->isVisible());
+    EXPECT_EQ(stale->text(), "Kolmio ei vastaa kenttiä");
+    window.setFieldsMatch(true);
+    EXPECT_FALSE(stale->isVisible());
+    // Without a picture there is nothing to match.
+    window.setFieldsMatch(false);
+    window.showTriangle(std::nullopt, ',');
+    EXPECT_FALSE(stale->isVisible());
+}
+
+// Beside the main window wherever it is when the picture opens: to the right
+// where there is room, else to the left or below; never over it.
+TEST_F(TriangleWindowTest, OpensBesideTheMainWindowWhereverItIs)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.resize(250, 250);
+    owner.move(screen.left() + 20, screen.top() + 20);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TriangleWindow owned(boxes, &owner);
+    for (const int x : {screen.left() + 20, screen.right() - 300, screen.left() + 300}) {
+        SCOPED_TRACE(x);
+        owner.move(x, screen.top() + 40);
+        owned.showInFront();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owned));
+        EXPECT_FALSE(owned.frameGeometry().intersects(owner.frameGeometry()));
+        EXPECT_TRUE(screen.contains(owned.frameGeometry()));
+        owned.close();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mask_edit.h"
 
+#include "accessible_interfaces.h"
 #include "masked_field.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ std::optional<MaskedField::Key> editingKey(int key)
 MaskEdit::MaskEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    installAccessibleInterfaces();
     // Everything typed goes through the model; nothing may bypass it.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -52,7 +54,11 @@ void MaskEdit::refresh()
 {
     if (!model_)
         return;
-    QLineEdit::setText(QString::fromStdString(model_->displayText()));
+    // Writing the same text again would tell a screen reader of a deletion and
+    // an insertion.
+    const QString shown = QString::fromStdString(model_->displayText());
+    if (shown != QLineEdit::text())
+        QLineEdit::setText(shown);
     // A field without the focus shows no selection; the model keeps it for
     // when the window gets the focus back.
     if (hasFocus() && model_->selectionLength() > 0)

@@ -1,5 +1,6 @@
 #include "reittora11.h"
 
+#include "announcement.h"
 #include "error_reporting.h"
 #include "mask_edit.h"
 #include "menu_letters.h"
@@ -11,7 +12,6 @@
 #include "theme_colours.h"
 #include "ui_reittora11.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QIcon>
@@ -38,6 +38,21 @@ char decimalSeparatorOf(const QLocale& locale)
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A screen reader hears every write, even of the same text: only changes are written.
+void setTextIfChanged(QLineEdit& edit, const QString& text)
+{
+    if (edit.text() != text)
+        edit.setText(text);
+}
+
+void setSpokenIfChanged(QWidget& control, const QString& name, const QString& description)
+{
+    if (control.accessibleName() != name)
+        control.setAccessibleName(name);
+    if (control.accessibleDescription() != description)
+        control.setAccessibleDescription(description);
 }
 
 } // namespace
@@ -68,8 +83,10 @@ void TPaalomake::makeControls()
         {ui->MaskEdit4, &CalculationForm::MaskEdit4Exit},
         {ui->MaskEdit5, &CalculationForm::MaskEdit5Exit},
     };
-    for (int n = 1; n <= CalculationForm::FieldCount; ++n)
+    for (int n = 1; n <= CalculationForm::FieldCount; ++n) {
         exits_[n - 1].first->setModel(&form_.maskEdit(n));
+        connect(exits_[n - 1].first, &QLineEdit::textChanged, this, &TPaalomake::checkFieldsMatch);
+    }
 
     for (QWidget* control : {static_cast<QWidget*>(ui->Laskenappi), static_cast<QWidget*>(ui->Suljenappi)})
         control->installEventFilter(this);
@@ -90,6 +107,7 @@ void TPaalomake::makeControls()
     connect(ui->Vektorikolmio1, &QAction::triggered, this, &TPaalomake::Vektorikolmio1Click);
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);
+    announcement_ = new Announcement(centralWidget());
     followPalette(*this, [this] {
         for (QWidget* result : {ui->Edit6, ui->Edit7})
             colourAsNote(*result);
@@ -124,20 +142,25 @@ void TPaalomake::LaskenappiClick()
     }
 }
 
-// A screen reader hears the new results as the values of their fields.
+// The results appear in fields without the focus: a screen reader is told them.
 void TPaalomake::announceResults()
 {
-    for (QLineEdit* result : {ui->Edit6, ui->Edit7}) {
-        if (!result->isVisible())
-            continue;
-        QAccessibleValueChangeEvent changed(result, result->text());
-        QAccessible::updateAccessibility(&changed);
-    }
+    announcement_->announce(fromUtf8(reittora::spokenResults(form_)));
 }
 
 void TPaalomake::reportSolution()
 {
     emit solutionChanged(form_.lastSolution(), form_.decimalSeparator());
+    checkFieldsMatch();
+}
+
+void TPaalomake::checkFieldsMatch()
+{
+    const bool match = form_.fieldsShowLastSolution();
+    if (match != fieldsMatch_) {
+        fieldsMatch_ = match;
+        emit fieldsMatchSolutionChanged(match);
+    }
 }
 
 void TPaalomake::SuljenappiClick()
@@ -232,8 +255,8 @@ void TPaalomake::refresh()
     for (const auto& [field, exit] : exits_)
         field->refresh();
     ui->Laskenappi->setEnabled(form_.laskenappiEnabled());
-    ui->Edit6->setText(fromUtf8(form_.edit6Text()));
-    ui->Edit7->setText(fromUtf8(form_.edit7Text()));
+    setTextIfChanged(*ui->Edit6, fromUtf8(form_.edit6Text()));
+    setTextIfChanged(*ui->Edit7, fromUtf8(form_.edit7Text()));
 }
 
 // Each field and result is spoken by its label, which the mode may change.
@@ -254,9 +277,8 @@ void TPaalomake::nameForScreenReaders()
     };
     for (const auto& control : controls) {
         const std::string label = control.label->text().toStdString();
-        control.edit->setAccessibleName(fromUtf8(reittora::spokenName(label)));
-        control.edit->setAccessibleDescription(fromUtf8(
-            control.result ? reittora::spokenResultDescription(label) : reittora::spokenInputDescription(label)));
+        setSpokenIfChanged(*control.edit, fromUtf8(reittora::spokenName(label)),
+            fromUtf8(control.result ? reittora::spokenResultDescription(label) : reittora::spokenInputDescription(label)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class Announcement;
 class MaskEdit;
 class MessageBoxes;
 
@@ -32,6 +33,9 @@ signals:
     // A calculation was solved, or the mode set-up cleared the last one; also
     // when the locale's separator, which the solution is written with, changes.
     void solutionChanged(const std::optional<reittora::SolvedTriangle>& solution, char decimalSeparator);
+    // The fields came to differ from what the last solution was calculated
+    // from, or to hold it again (false also without a solution).
+    void fieldsMatchSolutionChanged(bool match);
     // The menu asked for another window.
     void helpAsked();
     void aboutAsked();
@@ -63,6 +67,7 @@ private:
     void showMessage(std::string_view text) override;
     void takeDecimalSeparator();
     void reportSolution();
+    void checkFieldsMatch();
     void refresh();
 
     std::unique_ptr<Ui::TPaalomake> ui;
@@ -77,4 +82,7 @@ private:
     QWidget* focusedByMouse_ = nullptr;
     // The control whose press a box came before; that press is dropped.
     QWidget* interruptedControl_ = nullptr;
+    bool fieldsMatch_ = false;
+    // Tells a screen reader the results.
+    Announcement* announcement_ = nullptr;
 };

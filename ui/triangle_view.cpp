@@ -1,12 +1,17 @@
 #include "triangle_view.h"
 
+#include "accessible_interfaces.h"
+#include "triangle_description.h"
 #include "triangle_painter.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
 const QString NoTriangleText = QStringLiteral("Ei laskettua kolmiota");
+const QString PictureName = QStringLiteral("Vektorikolmio");
 
 } // namespace
 
@@ -14,6 +19,11 @@ TriangleView::TriangleView(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibleInterfaces();
+    // Focusable, so that a screen reader reaches the picture and reads its description.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(PictureName);
+    setAccessibleDescription(NoTriangleText);
 }
 
 void TriangleView::setTriangle(std::optional<reittora::TriangleGeometry> triangle)
@@ -22,6 +32,7 @@ void TriangleView::setTriangle(std::optional<reittora::TriangleGeometry> triangl
     if (triangle == triangle_)
         return;
     triangle_ = std::move(triangle);
+    setAccessibleDescription(triangle_ ? QString::fromStdString(reittora::describeTriangle(*triangle_)) : NoTriangleText);
     update();
 }
 
@@ -54,6 +65,14 @@ void TriangleView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paint(painter, size());
+    // The focus frame on the screen only, never in a copy or a file.
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        frame.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 void TriangleView::paint(QPainter& painter, const QSize& size) const

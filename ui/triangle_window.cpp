@@ -16,14 +16,19 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QShortcut>
 #include <QStandardPaths>
+
+#include <array>
+#include <functional>
 
 namespace {
 
 const QString SaveCaption = QStringLiteral("Tallenna kuva");
 const QString SuggestedName = QStringLiteral("vektorikolmio.png");
-const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui: %1");
+const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui (%2): %1");
 const QString ReplaceQuestion = QStringLiteral("Tiedosto %1 on jo olemassa.\nKorvataanko se?");
 const QString SavedNote = QStringLiteral("Tallennettu: %1");
 const QString PrintFailedMessage = QStringLiteral("Tulostus epäonnistui.");
@@ -54,10 +59,15 @@ void TriangleWindow::makeControls()
     ui->setupUi(this);
     connect(ui->saveButton, &QPushButton::clicked, this, &TriangleWindow::saveClicked);
     connect(ui->printButton, &QPushButton::clicked, this, &TriangleWindow::printClicked);
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &TriangleWindow::copyPicture);
+    const auto shortcut = [this](const QKeySequence& keys, const std::function<void()>& action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence::Copy, [this] { copyPicture(); });
+    shortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    // Through the buttons, which are disabled while there is nothing to save or print.
+    shortcut(QKeySequence::Save, [this] { ui->saveButton->animateClick(); });
+    shortcut(QKeySequence::Print, [this] { ui->printButton->animateClick(); });
     drawSolution();
-    placeBesideParent();
 }
 
 TriangleWindow::~TriangleWindow() = default;
@@ -75,15 +85,69 @@ void TriangleWindow::drawSolution()
     std::optional<reittora::TriangleGeometry> triangle;
     if (solution_)
         triangle = reittora::triangleGeometry(*solution_, decimalSeparator_);
+    // The note tells of the picture that was saved, not of a new one.
+    if (triangle != ui->view->triangle())
+        savedPath_.clear();
     ui->view->setTriangle(std::move(triangle));
     const bool shown = ui->view->triangle().has_value();
     ui->saveButton->setEnabled(shown);
     ui->printButton->setEnabled(shown);
+    showSavedNote();
+    showStaleNote();
+}
+
+void TriangleWindow::setFieldsMatch(bool match)
+{
+    fieldsMatch_ = match;
+    if (controlsMade())
+        showStaleNote();
+}
+
+void TriangleWindow::showStaleNote()
+{
+    ui->staleNote->setVisible(ui->view->triangle() && !fieldsMatch_);
+}
+
+// A long path loses its middle, where its folders are, rather than its name.
+void TriangleWindow::showSavedNote()
+{
+    const QString full = savedPath_.isEmpty() ? QString() : SavedNote.arg(savedPath_);
+    ui->savedNote->setToolTip(full);
+    ui->savedNote->setAccessibleName(full);
+    ui->savedNote->setText(
+        ui->savedNote->fontMetrics().elidedText(full, Qt::ElideMiddle, std::max(ui->savedNote->width(), 0)));
+}
+
+void TriangleWindow::resizeEvent(QResizeEvent* event)
+{
+    MadeWhenShown::resizeEvent(event);
+    if (controlsMade())
+        showSavedNote();
+}
+
+// The window opens for the keyboard: the focused control shows its focus frame
+// at once, not only after the first key.
+void TriangleWindow::changeEvent(QEvent* event)
+{
+    MadeWhenShown::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedBefore_) {
+        activatedBefore_ = true;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
 }
 
 void TriangleWindow::showInFront()
 {
     ::showInFront(*this);
+}
+
+// Placed afresh each time it opens, beside wherever the main window is now.
+void TriangleWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        placeBesideParent();
+    MadeWhenShown::showEvent(event);
 }
 
 void TriangleWindow::setSaveNameQuery(SaveNameQuery query)
@@ -100,30 +164,50 @@ void TriangleWindow::saveClicked()
 {
     QString filter = lastFilter_;
     const QString chosen = saveNameQuery_(filter);
+    comeBack();
     if (chosen.isEmpty())
         return;
     const QString path = withPictureSuffix(chosen, filter);
     const QString shownPath = QDir::toNativeSeparators(path);
-    // The dialog asked about replacing the name as typed, not with the suffix.
-    if (path != chosen && QFileInfo::exists(path) && !boxes_.askYesNo(ReplaceQuestion.arg(shownPath)))
-        return;
-    if (!writePicture(path)) {
-        boxes_.showError(SaveFailedMessage.arg(shownPath));
+    // The one question about replacing, whatever name was typed: the dialog asks none.
+    if (QFileInfo::exists(path)) {
+        const bool replace = boxes_.askYesNo(ReplaceQuestion.arg(shownPath));
+        comeBack();
+        if (!replace)
+            return;
+    }
+    picture::WriteFailure failure{};
+    if (!writePicture(path, failure)) {
+        boxes_.showError(SaveFailedMessage.arg(shownPath, picture::failureReason(failure)));
+        comeBack();
         return;
     }
     lastSavePath_ = path;
     lastFilter_ = filter;
-    ui->savedNote->setText(SavedNote.arg(shownPath));
+    savedPath_ = shownPath;
+    showSavedNote();
+}
+
+void TriangleWindow::comeBack()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TriangleWindow::printClicked()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    if (!printQuery_(printer))
+    const bool chosen = printQuery_(printer);
+    comeBack();
+    if (!chosen)
         return;
-    if (!printPicture(printer))
+    if (!printPicture(printer)) {
         boxes_.showError(PrintFailedMessage);
+        comeBack();
+    }
 }
 
 void TriangleWindow::copyPicture()
@@ -132,7 +216,7 @@ void TriangleWindow::copyPicture()
         QGuiApplication::clipboard()->setImage(ui->view->image());
 }
 
-bool TriangleWindow::writePicture(const QString& path) const
+bool TriangleWindow::writePicture(const QString& path, picture::WriteFailure& failure) const
 {
     picture::PictureOptions options;
     options.size = ui->view->size();
@@ -140,7 +224,8 @@ bool TriangleWindow::writePicture(const QString& path) const
     options.pixelRatio = ui->view->devicePixelRatioF();
     options.dotsPerInch = ui->view->logicalDpiX();
     options.title = windowTitle();
-    return picture::writeTrianglePicture(path, *picture::pictureFormatOf(path), *ui->view->triangle(), options);
+    return picture::writeTrianglePicture(
+        path, *picture::pictureFormatOf(path), *ui->view->triangle(), options, &failure);
 }
 
 bool TriangleWindow::printPicture(QPrinter& printer) const
@@ -158,7 +243,8 @@ QString TriangleWindow::askSaveName(QString& filter)
     const QString suggestion = !lastSavePath_.isEmpty()
         ? lastSavePath_
         : QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(SuggestedName);
-    return QFileDialog::getSaveFileName(this, SaveCaption, suggestion, SvgFilter + ";;" + PngFilter, &filter);
+    return QFileDialog::getSaveFileName(
+        this, SaveCaption, suggestion, SvgFilter + ";;" + PngFilter, &filter, QFileDialog::DontConfirmOverwrite);
 }
 
 bool TriangleWindow::askPrinter(QPrinter& printer)
@@ -167,17 +253,34 @@ bool TriangleWindow::askPrinter(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Beside the main window, where the picture does not hide the numbers it shows.
+// Beside the main window, where the picture does not hide the numbers it
+// shows: to its right, else to its left, below or above it. Where the screen
+// has room on no side, on the side with the most, kept on the screen.
 void TriangleWindow::placeBesideParent()
 {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = owner ? owner->screen() : nullptr;
-    if (screen) {
-        const QRect beside(owner->frameGeometry().topRight() + QPoint(GapToParent, 0), size());
-        if (screen->availableGeometry().contains(beside)) {
-            move(beside.topLeft());
+    if (!screen) {
+        centreOnScreen(*this);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    const QSize own = frameGeometry().size();
+    const std::array<QPoint, 4> places = {
+        QPoint(main.right() + 1 + GapToParent, main.top()),
+        QPoint(main.left() - GapToParent - own.width(), main.top()),
+        QPoint(main.left(), main.bottom() + 1 + GapToParent),
+        QPoint(main.left(), main.top() - GapToParent - own.height()),
+    };
+    for (const QPoint& place : places) {
+        if (room.contains(QRect(place, own))) {
+            move(place);
             return;
         }
     }
-    centreOnScreen(*this);
+    const bool rightIsWider = room.right() - main.right() >= main.left() - room.left();
+    const QPoint side = rightIsWider ? places[0] : places[1];
+    move(std::clamp(side.x(), room.left(), std::max(room.left(), room.right() - own.width())),
+        std::clamp(side.y(), room.top(), std::max(room.top(), room.bottom() - own.height())));
 }

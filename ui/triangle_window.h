@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "picture_file.h"
+
 class MessageBoxes;
 class QPrinter;
 
@@ -43,31 +45,44 @@ public:
     // Shows the window, or brings it to the front when it is already shown.
     void showInFront();
 
+    // Whether the main window's fields still hold what the triangle was
+    // calculated from; the window says so when they do not.
+    void setFieldsMatch(bool match);
+
     // Stand in for the file and print dialogs, so that tests never wait on one.
     void setSaveNameQuery(SaveNameQuery query);
     void setPrintQuery(PrintQuery query);
 
 protected:
-    // Placed beside the main window as it is first shown.
     void makeControls() override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void drawSolution();
     void saveClicked();
     void printClicked();
     void copyPicture();
-    bool writePicture(const QString& path) const;
+    bool writePicture(const QString& path, picture::WriteFailure& failure) const;
     bool printPicture(QPrinter& printer) const;
     QString askSaveName(QString& filter);
     bool askPrinter(QPrinter& printer);
     void placeBesideParent();
+    void showSavedNote();
+    void showStaleNote();
+    // Back to this window after a dialog or a box, which leave the focus elsewhere.
+    void comeBack();
 
     std::unique_ptr<Ui::TriangleWindow> ui;
     MessageBoxes& boxes_;
     SaveNameQuery saveNameQuery_;
     PrintQuery printQuery_;
     QString lastSavePath_;
+    QString savedPath_; // shown in the note until the picture changes
     QString lastFilter_ = PngFilter;
     std::optional<reittora::SolvedTriangle> solution_;
     char decimalSeparator_ = ',';
+    bool fieldsMatch_ = true;
+    bool activatedBefore_ = false;
 };

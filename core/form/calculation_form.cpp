@@ -249,6 +249,18 @@ void CalculationForm::LaskenappiClick()
     if (const auto second = calculation->resultFields[1])
         edit7Text_ = valueText(*second, stateField(state_, *second), decimalSeparator_);
     lastSolution_ = SolvedTriangle{state_.Laskenta, state_};
+    for (int number = 1; number <= FieldCount; ++number)
+        solvedTexts_[number - 1] = maskEdit(number).text();
+}
+
+bool CalculationForm::fieldsShowLastSolution() const
+{
+    if (!lastSolution_)
+        return false;
+    for (int number = 1; number <= FieldCount; ++number)
+        if (maskEdit(number).text() != solvedTexts_[number - 1])
+            return false;
+    return true;
 }
 
 } // namespace reittora

@@ -51,6 +51,9 @@ public:
     // Set by each successful calculation, cleared by the mode set-up; a failed
     // calculation leaves it as it was.
     const std::optional<SolvedTriangle>& lastSolution() const { return lastSolution_; }
+    // Whether the fields still hold what the last solution was calculated from;
+    // false without one.
+    bool fieldsShowLastSolution() const;
 
     // The separator results are written with: the user's locale's.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
@@ -85,6 +88,7 @@ private:
     std::string edit6Text_;
     std::string edit7Text_;
     std::optional<SolvedTriangle> lastSolution_;
+    std::array<std::string, FieldCount> solvedTexts_; // the fields' texts when last solved
     char decimalSeparator_ = '.';
 };
 

@@ -56,4 +56,12 @@ std::string spokenModeDescription(const Calculation& calculation)
     return "Lasketaan " + joinedSought(calculation, meaning);
 }
 
+std::string spokenResults(const CalculationForm& form)
+{
+    std::string spoken = std::string(form.row().label6) + ' ' + form.edit6Text();
+    if (form.row().secondResultShown)
+        spoken += ", " + std::string(abbreviation(Quantity::Nps)) + ' ' + form.edit7Text();
+    return spoken;
+}
+
 } // namespace reittora

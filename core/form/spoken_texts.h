@@ -2,6 +2,7 @@
 // What a screen reader says for the main window's controls: the fields and
 // results by their label and its meaning, the mode items by what they seek.
 
+#include "calculation_form.h"
 #include "calculations.h"
 
 #include <string>
@@ -24,5 +25,8 @@ std::string spokenModeName(const Calculation& calculation);
 
 // "Lasketaan suunta pohjan suhteen ja nopeus pohjan suhteen".
 std::string spokenModeDescription(const Calculation& calculation);
+
+// The results as announced once calculated: "SPS 101,3°, NPS 10,2 kn".
+std::string spokenResults(const CalculationForm& form);
 
 } // namespace reittora

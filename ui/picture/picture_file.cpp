@@ -2,8 +2,11 @@
 
 #include "triangle_painter.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -18,33 +21,89 @@ std::optional<PictureFormat> pictureFormatOf(const QString& path)
     return std::nullopt;
 }
 
-bool writeTrianglePicture(const QString& path, PictureFormat format, const reittora::TriangleGeometry& triangle,
-    const PictureOptions& options)
+namespace {
+
+// The generator names one font family; a reader without it falls back to a font
+// of its own choice, often a serif one.
+QByteArray withFallbackFonts(QByteArray svg)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QSize size = options.size;
-    if (format == PictureFormat::Svg) {
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    text.replace(family, QStringLiteral("font-family=\"\\1, ") + SvgFallbackFonts + QStringLiteral("\""));
+    return text.toUtf8();
+}
+
+QByteArray svgOf(const reittora::TriangleGeometry& triangle, const PictureOptions& options)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(), size));
+        svg.setOutputDevice(&buffer);
+        svg.setSize(options.size);
+        svg.setViewBox(QRect(QPoint(), options.size));
         svg.setResolution(options.dotsPerInch);
         svg.setTitle(options.title);
         QPainter painter(&svg);
-        paintTriangle(painter, triangle, size, options.font);
-    } else {
-        QImage image(size * options.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(options.pixelRatio);
-        {
-            QPainter painter(&image);
-            paintTriangle(painter, triangle, size, options.font);
-        }
-        if (!image.save(&file, "PNG"))
-            return false;
+        paintTriangle(painter, triangle, options.size, options.font);
     }
-    return file.commit();
+    return withFallbackFonts(buffer.data());
+}
+
+QByteArray pngOf(const reittora::TriangleGeometry& triangle, const PictureOptions& options)
+{
+    QImage image(options.size * options.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(options.pixelRatio);
+    {
+        QPainter painter(&image);
+        paintTriangle(painter, triangle, options.size, options.font);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+} // namespace
+
+// A file that could not be opened: its folder is missing or may not be written.
+WriteFailure openFailure(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return WriteFailure::NoFolder;
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return WriteFailure::PermissionDenied;
+    return WriteFailure::WriteFailed;
+}
+
+bool writeTrianglePicture(const QString& path, PictureFormat format, const reittora::TriangleGeometry& triangle,
+    const PictureOptions& options, WriteFailure* failure)
+{
+    const QByteArray content = format == PictureFormat::Svg ? svgOf(triangle, options) : pngOf(triangle, options);
+    QSaveFile file(path);
+    std::optional<WriteFailure> failed;
+    if (content.isEmpty())
+        failed = WriteFailure::WriteFailed;
+    else if (!file.open(QIODevice::WriteOnly))
+        failed = openFailure(path);
+    else if (file.write(content) != content.size() || !file.commit())
+        failed = file.error() == QFileDevice::ResourceError ? WriteFailure::DiskFull : WriteFailure::WriteFailed;
+    if (failed && failure)
+        *failure = *failed;
+    return !failed;
+}
+
+QString failureReason(WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::NoFolder: return QStringLiteral("kansiota ei ole");
+    case WriteFailure::PermissionDenied: return QStringLiteral("lupa evätty");
+    case WriteFailure::DiskFull: return QStringLiteral("levy täynnä");
+    case WriteFailure::WriteFailed: break;
+    }
+    return QStringLiteral("kirjoitus epäonnistui");
 }
 
 } // namespace picture

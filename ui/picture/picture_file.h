@@ -28,8 +28,18 @@ struct PictureOptions {
     QString title;         // an SVG's title
 };
 
-// False when the file cannot be written; nothing is then left under the name.
+// Why a picture was not written.
+enum class WriteFailure { NoFolder, PermissionDenied, DiskFull, WriteFailed };
+
+// False when the file cannot be written; nothing is then left under the name,
+// and failure, when given, says why.
 bool writeTrianglePicture(const QString& path, PictureFormat format, const reittora::TriangleGeometry& triangle,
-    const PictureOptions& options);
+    const PictureOptions& options, WriteFailure* failure = nullptr);
+
+// The reason as a user is told it: "lupa evätty", "levy täynnä", ...
+QString failureReason(WriteFailure failure);
+
+// The fonts an SVG names after its own, for a reader that has not got it.
+inline const QString SvgFallbackFonts = QStringLiteral("Arial, Liberation Sans, sans-serif");
 
 } // namespace picture
