@@ -93,3 +93,46 @@ test('the calculator starts in the first mode with the locale separator', () => 
         assert.deepEqual(triangle.ground.label.map((line) => line.text), ['SPS 101.3°', 'NPS 10.2 kn']);
     });
 });
+
+test('a paste is taken only when it is a plain number for the field', () => {
+    const speed = 'Liitä pelkkä luku, esim. 10,5';
+    const direction = 'Liitä pelkkä kokonaisluku, esim. 90';
+    const cases = [
+        ['!99,9;1;_', ' 10,5\n', ''],
+        ['!99,9;1;_', '5.5', ''],
+        ['!99,9;1;_', '1e3', speed],
+        ['!99,9;1;_', '-5', speed],
+        ['!99,9;1;_', '1,2,3', speed],
+        ['!99,9;1;_', '  ', speed],
+        ['!999;1;_', '090', ''],
+        ['!999;1;_', '90,0', direction],
+    ];
+    for (const [mask, pasted, refusal] of cases) {
+        using(new core.MaskedField(mask), (field) => {
+            assert.equal(field.pasteRefusal(pasted), refusal, `${mask} <- ${JSON.stringify(pasted)}`);
+        });
+    }
+});
+
+test('the drawing the page gets is the core layout of the triangle, in the view', () => {
+    using(new core.Calculator(','), (calculator) => {
+        assert.equal(calculator.drawing({}, 400, 360), null);
+        for (const step of ['key 2 100', 'key 3 90', 'key 4 180', 'key 5 20', 'calc'])
+            runStep(calculator, step);
+        const size = { width: 60, height: 28 };
+        const sizes = { water: size, current: size, ground: size, scaleBar: size, north: { width: 10, height: 14 } };
+        const d = calculator.drawing(sizes, 400, 360);
+        // Within a thousandth of a pixel: the solver works in single precision.
+        const near = (a, b) => Math.hypot(a.x - b.x, a.y - b.y) < 1e-3;
+        // The water from the start, the current from its tip, the ground from the start to the current's tip.
+        assert.ok(near(d.water.to, d.current.from) && near(d.ground.from, d.water.from) && near(d.ground.to, d.current.to));
+        assert.deepEqual([d.water.arrowheads.length, d.ground.arrowheads.length, d.current.arrowheads.length], [2, 4, 6]);
+        assert.deepEqual(d.ground.label.lines.map((line) => [line.text, line.sought]),
+            [['SPS 101,3°', true], ['NPS 10,2 kn', true]]);
+        for (const name of ['water', 'current', 'ground']) {
+            const { box } = d[name].label;
+            assert.ok(box.left >= 0 && box.top >= 0 && box.left + box.width <= 400 && box.top + box.height <= 360, name);
+        }
+        assert.equal(d.gap, null);
+    });
+});
