@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of solved triangles from the command line, painted as the window
-// paints them but without a display: Qt runs on its offscreen platform.
+// Pictures of solved triangles from the command line. Qt paints them, as in the
+// triangle window, but from a plugin loaded only when a picture is asked for:
+// the program without pictures needs no toolkit.
 
 #include "calculations.h"
 
@@ -19,11 +20,15 @@ std::string rowPictureName(const std::string& directory, std::size_t row);
 
 class PictureWriter {
 public:
-    // Starts Qt offscreen, unless an application object runs already.
+    // Loads the plugin, from beside the program or where the package installs
+    // it, and starts Qt offscreen in it.
     PictureWriter();
     ~PictureWriter();
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
+
+    // Empty when pictures can be written; otherwise why not, in one line.
+    const std::string& problem() const { return problem_; }
 
     // SVG or PNG by the name. False when the file cannot be written: nothing is then left under the name.
     bool write(const std::string& path, const SolvedTriangle& solution) const;
@@ -32,8 +37,9 @@ public:
     static bool makeDirectory(const std::string& directory);
 
 private:
-    struct QtSession;
-    std::unique_ptr<QtSession> session_;
+    struct Plugin;
+    std::unique_ptr<Plugin> plugin_;
+    std::string problem_;
 };
 
 } // namespace reittora::cli
