@@ -287,10 +287,11 @@ void LegWindow::showResult(const reittora::LegResult& result)
     const auto leeway = std::find_if(result.steps.begin(), result.steps.end(), [](const reittora::LegStep& step) {
         return step.kind == reittora::StepKind::Correction && step.quantity == LegQuantity::Leeway;
     });
-    if (!heading || !waterCourse || leeway == result.steps.end())
+    const QString wind = ui->windEdit->text().trimmed();
+    if (!heading || !waterCourse || leeway == result.steps.end() || wind.isEmpty())
         return;
     ui->leewayView->setMark(LeewayMark{*heading, *waterCourse,
-        reittora::readLegValue(LegQuantity::Wind, ui->windEdit->text().toStdString()),
+        reittora::readLegValue(LegQuantity::Wind, wind.toStdString()),
         fromUtf8(reittora::legQuantityInfo(LegQuantity::Ts).abbreviation),
         fromUtf8(reittora::legQuantityInfo(LegQuantity::Svs).abbreviation),
         fromUtf8(reittora::resultLine({LegQuantity::Leeway, std::fabs(leeway->value)}))});
