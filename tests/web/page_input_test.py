@@ -128,8 +128,14 @@ class PageInputTest(unittest.TestCase):
         self.assertTrue(self.driver.find_element(By.ID, "Laskenappi").is_enabled())
         self.calculate()
         self.assertEqual((self.value("Edit6"), self.value("Edit7")), ("69,7°", "3,7 kn"))
+        stale = "return document.querySelector('#TrianglePanel .stale-note').hidden"
+        self.assertTrue(self.driver.execute_script(stale))
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.active_id(), "MaskEdit5")
+        self.keys("25", Keys.TAB)
+        self.assertFalse(self.driver.execute_script(stale))
 
-        # The link made from the fields opens the same problem.
+        # The link made from the fields as they now stand.
         self.cdp("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         self.driver.execute_script("history.replaceState(null, '', location.pathname)")
@@ -139,7 +145,8 @@ class PageInputTest(unittest.TestCase):
             "return document.getElementById('MessageBox').open"))
         copied = self.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))")
-        self.assertEqual(parse_qs(urlparse(copied).fragment), parse_qs(urlparse(link).fragment))
+        expected = parse_qs(urlparse(link).fragment) | {"vn": ["2,5"]}
+        self.assertEqual(parse_qs(urlparse(copied).fragment), expected)
 
     def test_menus_by_keyboard_and_the_help_dialog_gives_the_focus_back(self):
         self.keys(Keys.TAB)

@@ -6,6 +6,7 @@
 #include "calculations.h"
 #include "pasted_text.h"
 #include "spoken_texts.h"
+#include "triangle_description.h"
 #include "triangle_drawing.h"
 #include "triangle_value.h"
 #include "web_calculator.h"
@@ -85,6 +86,19 @@ public:
         const auto geometry = calculator_.triangle();
         return geometry ? triangleDrawing(*geometry, sizes, width, height) : val::null();
     }
+
+    // The results as a screen reader announces them after "Laske".
+    std::string spokenResults() const { return reittora::spokenResults(form()); }
+
+    // The last triangle told in words; empty without one.
+    std::string triangleDescription() const
+    {
+        const auto geometry = calculator_.triangle();
+        return geometry ? describeTriangle(*geometry) : std::string();
+    }
+
+    // Whether the fields still hold what the drawn triangle was calculated from.
+    bool fieldsShowLastSolution() const { return form().fieldsShowLastSolution(); }
 
     // The solver's quantities as last stored, for checks of the state a failure leaves.
     val solverState() const
@@ -210,6 +224,9 @@ EMSCRIPTEN_BINDINGS(reittora)
         .function("takeBoxes", &Calculator::takeBoxes)
         .function("triangle", &Calculator::triangle)
         .function("drawing", &Calculator::drawing)
+        .function("spokenResults", &Calculator::spokenResults)
+        .function("triangleDescription", &Calculator::triangleDescription)
+        .function("fieldsShowLastSolution", &Calculator::fieldsShowLastSolution)
         .function("solverState", &Calculator::solverState);
 
     function("solve", &reittora::web::solve);

@@ -9,7 +9,10 @@ import { TriangleWindow } from './triangle_view.js';
 export async function create({ core, calculator, nextTask }) {
     const triangle = new TriangleWindow(calculator);
     await nextTask();
-    const mainWindow = new MainWindow(core, calculator, { onCalculated: () => triangle.update() });
+    const mainWindow = new MainWindow(core, calculator, {
+        onCalculated: () => triangle.update(),
+        onRefreshed: () => triangle.markStale(),
+    });
     applyLink(mainWindow);
     triangle.update();
     // A link opened on the page already open.

@@ -8,11 +8,12 @@ import { MaskedInput } from './masked_input.js';
 const FieldCount = 5;
 
 export class MainWindow {
-    constructor(core, calculator, { onCalculated } = {}) {
+    constructor(core, calculator, { onCalculated, onRefreshed } = {}) {
         this.core = core;
         this.announcer = document.getElementById('Announcer');
         this.calculator = calculator;
         this.onCalculated = onCalculated;
+        this.onRefreshed = onRefreshed;
         this.group = document.getElementById('Laskuryhma1');
         this.radios = [...this.group.querySelectorAll('input[type=radio]')];
         this.button = document.getElementById('Laskenappi');
@@ -117,13 +118,10 @@ export class MainWindow {
             this.calculate();
     }
 
-    // The results as a screen reader says them after "Laske", e.g.
-    // "SPS 101,3°, NPS 10,2 kn". A failure is said by its box instead.
+    // The results as a screen reader says them after "Laske", from the core.
+    // A failure is said by its box instead.
     announceResults() {
-        const results = [['Label6', 'Edit6'], ['Label7', 'Edit7']]
-            .filter(([, id]) => !document.getElementById(id).hidden && document.getElementById(id).value !== '')
-            .map(([label, id]) => `${document.getElementById(label).textContent} ${document.getElementById(id).value}`);
-        this.announcer.textContent = results.join(', ');
+        this.announcer.textContent = this.calculator.spokenResults();
     }
 
     // The shown input fields by their label ("NPS", "SVS", ...), in window order.
@@ -197,5 +195,6 @@ export class MainWindow {
             const text = document.getElementById(label).textContent;
             document.getElementById(result).setAttribute('aria-label', this.core.spokenName(text));
         }
+        this.onRefreshed?.();
     }
 }

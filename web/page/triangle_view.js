@@ -134,9 +134,8 @@ export function triangleSvg(calculator) {
         note.textContent = NoTriangleText;
         return svg;
     }
-    // Read aloud as the labels say it, e.g. "SVS 90°, NVS 10,0 kn; ...".
-    svg.setAttribute('aria-label', ['water', 'current', 'ground']
-        .map((name) => triangle[name].label.map((l) => l.text).join(', ')).join('; '));
+    // Told in words, e.g. "SVS 90°, NVS 10,0 kn; virta 180°, 2,0 kn; ...".
+    svg.setAttribute('aria-label', calculator.triangleDescription());
     if (drawing.gap) {
         line(svg, drawing.gap, { stroke: GapInk, 'stroke-dasharray': '6 4' });
         label(svg, drawing.gap.label, () => GapInk);
@@ -161,6 +160,7 @@ function download(blob, name) {
 class TriangleFrame {
     constructor(root) {
         this.view = root.querySelector('.triangle-view');
+        this.staleNote = root.querySelector('.stale-note');
         this.buttons = [...root.querySelectorAll('.save-svg, .save-png')];
         root.querySelector('.save-svg').addEventListener('click', () => download(this.svgBlob(), 'vektorikolmio.svg'));
         root.querySelector('.save-png').addEventListener('click', () => this.savePng());
@@ -171,6 +171,12 @@ class TriangleFrame {
         this.view.replaceChildren(svg);
         for (const button of this.buttons)
             button.disabled = !calculator.triangle();
+        this.markStale(calculator);
+    }
+
+    // The note that the fields have changed since the triangle was calculated.
+    markStale(calculator) {
+        this.staleNote.hidden = !calculator.triangle() || calculator.fieldsShowLastSolution();
     }
 
     svgBlob() {
@@ -205,6 +211,11 @@ export class TriangleWindow {
         this.frames = [new TriangleFrame(this.panel), new TriangleFrame(this.dialog)];
         document.getElementById('CloseTriangle').addEventListener('click', () => this.dialog.close());
         this.update();
+    }
+
+    markStale() {
+        for (const frame of this.frames)
+            frame.markStale(this.calculator);
     }
 
     // Draws the panel, and the modal window when it is open.
