@@ -297,8 +297,9 @@ TEST(TriangleGeometry, CollinearVectorsAreDrawnExactly)
         for (const DrawnVector* other : {&g.water, &g.current}) {
             if (g.ground.dot || other->dot || length(minus(other->end, other->start)) < 1)
                 continue;
-            if (middleOn(g.ground, *other) && middleOn(*other, g.ground))
+            if (middleOn(g.ground, *other) && middleOn(*other, g.ground)) {
                 EXPECT_LT(dot(g.ground.labelSide, other->labelSide), 0) << other->label[0].text;
+            }
         }
     }
 }
