@@ -1,5 +1,6 @@
 #include "leg_window.h"
 
+#include "box_texts.h"
 #include "deviation_card.h"
 #include "error_reporting.h"
 #include "leg_errors.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 using reittora::LegQuantity;
 
@@ -242,7 +242,7 @@ std::optional<reittora::DeviationCard> LegWindow::typedCard() const
     try {
         return reittora::DeviationCard::fromRows(rows);
     } catch (const reittora::CardError& error) {
-        throw std::runtime_error(CardProblem.arg(QString::fromUtf8(error.what())).toStdString());
+        throw reittora::CardError(CardProblem.arg(QString::fromUtf8(error.what())).toStdString());
     }
 }
 
@@ -266,7 +266,7 @@ void LegWindow::fillCard(const reittora::DeviationCard& card)
 void LegWindow::calculateClicked()
 {
     clearResult();
-    runReported(boxes_, [this] { showResult(reittora::solveLegFields(fields())); });
+    handle([this] { showResult(reittora::solveLegFields(fields())); });
 }
 
 void LegWindow::showResult(const reittora::LegResult& result)
@@ -310,16 +310,16 @@ void LegWindow::loadCardClicked()
     const QString path = cardFileQuery_(CardFile::Open);
     if (path.isEmpty())
         return;
-    runReported(boxes_, [&] {
+    handle([&] {
         QFile file(path);
         const QString shownPath = QDir::toNativeSeparators(path);
         if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(UnreadableFile.arg(shownPath).toStdString());
+            throw reittora::CardError(UnreadableFile.arg(shownPath).toStdString());
         const QByteArray text = file.readAll();
         try {
             fillCard(reittora::DeviationCard::parse(std::string_view(text.constData(), size_t(text.size()))));
         } catch (const reittora::CardError& error) {
-            throw std::runtime_error(
+            throw reittora::CardError(
                 CardFileProblem.arg(QFileInfo(path).fileName(), QString::fromUtf8(error.what())).toStdString());
         }
         lastCardPath_ = path;
@@ -328,10 +328,10 @@ void LegWindow::loadCardClicked()
 
 void LegWindow::saveCardClicked()
 {
-    runReported(boxes_, [&] {
+    handle([&] {
         const std::optional<reittora::DeviationCard> card = typedCard();
         if (!card)
-            throw std::runtime_error(CardProblem.arg(EmptyCard).toStdString());
+            throw reittora::CardError(CardProblem.arg(EmptyCard).toStdString());
         const QString path = cardFileQuery_(CardFile::Save);
         if (path.isEmpty())
             return;
@@ -339,9 +339,30 @@ void LegWindow::saveCardClicked()
         const std::string text = card->text();
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
-            throw std::runtime_error(UnwritableFile.arg(QDir::toNativeSeparators(path)).toStdString());
+            throw reittora::CardError(UnwritableFile.arg(QDir::toNativeSeparators(path)).toStdString());
         lastCardPath_ = path;
     });
+}
+
+// The leg's own failures are shown in their words, as the solver's are; any
+// other failure is the program's, reported as such.
+bool LegWindow::handle(const std::function<void()>& handler)
+{
+    std::optional<std::string> failure;
+    const bool done = runReported(boxes_, [&] {
+        try {
+            handler();
+        } catch (const reittora::LegInputError& error) {
+            failure = error.what();
+        } catch (const reittora::LegError& error) {
+            failure = error.what();
+        } catch (const reittora::CardError& error) {
+            failure = error.what();
+        }
+    });
+    if (failure)
+        boxes_.showError(QString::fromStdString(reittora::errorBoxText(std::string_view(*failure))));
+    return done && !failure;
 }
 
 QString LegWindow::askCardFile(CardFile purpose)

@@ -65,6 +65,7 @@ private:
     void showResult(const reittora::LegResult& result);
     void clearResult();
     void nameForScreenReaders();
+    bool handle(const std::function<void()>& handler);
     QString askCardFile(CardFile purpose);
 
     std::unique_ptr<Ui::LegWindow> ui;
