@@ -240,18 +240,6 @@ TEST(Calculations, SoughtQuantitiesAreWhatTheRoutineWrites)
     EXPECT_EQ(calculationOf(3), nullptr);
 }
 
-TEST(Solver, RoutinesWithoutArgumentsWorkOnTheProgramState)
-{
-    SolverState& s = solverState();
-    s = SolverState{};
-    s.Svs = 90;
-    s.Nvs = 10.0f;
-    s.Vs = 180;
-    s.Vn = 2.0f;
-    LaskeSpsNps();
-    EXPECT_EQ(degrees(s.Sps), "101,3°");
-}
-
 // Independent of the routines' own formulas: the ground vector as the sum of the
 // water and current vectors, by atan2 and hypot in double precision.
 struct Vector {

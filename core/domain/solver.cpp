@@ -227,19 +227,4 @@ void LaskeNvs(SolverState& s)
     s.Nvs = single(std::fabs(along));
 }
 
-void LaskeSpsNps()
-{
-    LaskeSpsNps(solverState());
-}
-
-void LaskeSvsNps()
-{
-    LaskeSvsNps(solverState());
-}
-
-void LaskeNvs()
-{
-    LaskeNvs(solverState());
-}
-
 } // namespace reittora

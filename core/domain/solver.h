@@ -56,9 +56,4 @@ void LaskeSvsNps(SolverState& state);
 // Mode 2: speed through the water (Nvs) for a given ground track, heading and current.
 void LaskeNvs(SolverState& state);
 
-// The same routines on the program's state.
-void LaskeSpsNps();
-void LaskeSvsNps();
-void LaskeNvs();
-
 } // namespace reittora
