@@ -67,6 +67,18 @@ struct ExerciseValue {
     bool operator==(const ExerciseValue&) const = default;
 };
 
+// A value a type is given or seeks, before any exercise has it.
+struct ValueSlot {
+    std::string_view name;
+    ValueKind kind;
+    bool optional = false; // given: may be left out; sought: an intermediate value, not asked
+};
+
+// What the type is given, in the order an exercise lists it, and what it seeks,
+// in the order a solution finds it.
+std::vector<ValueSlot> givenSlots(ExerciseType type);
+std::vector<ValueSlot> soughtSlots(ExerciseType type);
+
 // One row of a deviation card: the deviation on a compass heading.
 struct CardRow {
     int compassHeading; // KS, degrees
@@ -89,9 +101,12 @@ struct Exercise {
 };
 
 // A value as shown, with its unit, in Finnish: "27,1°", "6,2 kn", "3,5 M",
-// "2 h 42 min", "klo 12.12", "8° itäinen", "5°". A given direction is shown in
-// whole degrees with three digits ("045°").
+// "2 h 42 min", "klo 12.12", "8° itäinen", "5°".
 std::string valueText(const ExerciseValue& value);
+
+// A given value as an exercise writes it: directions in whole degrees with
+// three digits ("045°"), the others as valueText.
+std::string givenText(const ExerciseValue& value);
 
 // The value as shown, to the decimals it is shown with: what answers are compared with.
 double shownValue(ValueKind kind, double value);

@@ -2,6 +2,7 @@
 // A student's answers judged against an exercise's: one verdict per sought
 // value, in Finnish, with the mistakes that explain a wrong one.
 
+#include "answer_text.h"
 #include "exercise.h"
 #include "mistakes.h"
 #include "tolerance.h"

@@ -1,0 +1,73 @@
+#include "tolerance.h"
+
+#include <cmath>
+
+namespace reittora::exercises {
+
+namespace {
+
+// An answer exactly on the bound counts as right, whatever the binary
+// fractions of the two decimals make of their difference.
+constexpr double BoundSlack = 1e-9;
+
+constexpr double MinutesPerDay = 24 * 60;
+
+} // namespace
+
+std::string_view methodName(Method method)
+{
+    return method == Method::Laskien ? "laskien" : "piirtaen";
+}
+
+std::string_view methodTitle(Method method)
+{
+    return method == Method::Laskien ? "laskien" : "piirtäen";
+}
+
+std::optional<Method> methodNamed(std::string_view name)
+{
+    if (name == "laskien")
+        return Method::Laskien;
+    if (name == "piirtaen" || name == "piirtäen")
+        return Method::Piirtaen;
+    return std::nullopt;
+}
+
+double tolerance(ValueKind kind, ExerciseType type, Method method)
+{
+    const bool plotting = method == Method::Piirtaen;
+    switch (kind) {
+    case ValueKind::Direction:
+    case ValueKind::EastWest:
+    case ValueKind::Leeway:
+        // The exams read the card, and so the chain, to whole degrees.
+        if (plotting)
+            return 2.0;
+        return isLegType(type) ? 1.0 : 0.5;
+    case ValueKind::Speed:
+    case ValueKind::Distance:
+        return plotting ? 0.2 : 0.1;
+    case ValueKind::Duration:
+    case ValueKind::ClockTime:
+        return plotting ? 2.0 : 1.0;
+    }
+    return 0;
+}
+
+double difference(ValueKind kind, double answer, double correct)
+{
+    const double apart = std::fabs(answer - correct);
+    if (kind == ValueKind::Direction)
+        return std::fmin(std::fmod(apart, 360.0), 360.0 - std::fmod(apart, 360.0));
+    if (kind == ValueKind::ClockTime)
+        return std::fmin(std::fmod(apart, MinutesPerDay), MinutesPerDay - std::fmod(apart, MinutesPerDay));
+    return apart;
+}
+
+bool withinTolerance(const ExerciseValue& correct, double answer, ExerciseType type, Method method)
+{
+    const double shown = shownValue(correct.kind, correct.value);
+    return difference(correct.kind, answer, shown) <= tolerance(correct.kind, type, method) + BoundSlack;
+}
+
+} // namespace reittora::exercises
