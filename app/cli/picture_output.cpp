@@ -2,6 +2,7 @@
 
 #include "picture_file.h"
 #include "triangle_geometry.h"
+#include "worksheet_pdf.h"
 
 #include <QDir>
 #include <QFont>
@@ -34,6 +35,12 @@ void quietMessages(QtMsgType, const QMessageLogContext&, const QString&)
 QString fromLocal(const std::string& path)
 {
     return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+picture::WorksheetHeading pdfHeading(const WorksheetHeading& heading)
+{
+    return {QString::fromStdString(heading.date), QString::fromStdString(heading.seed),
+        QString::fromStdString(heading.level), QString::fromStdString(heading.types)};
 }
 
 } // namespace
@@ -90,6 +97,18 @@ bool PictureWriter::write(const std::string& path, const SolvedTriangle& solutio
     options.font.setPixelSize(FontPixels);
     options.title = QStringLiteral("Vektorikolmio");
     return picture::writeTrianglePicture(name, *format, triangleGeometry(solution, DecimalSeparator), options);
+}
+
+bool PictureWriter::writeWorksheet(
+    const std::string& path, const std::vector<exercises::Exercise>& exercises, const WorksheetHeading& heading) const
+{
+    return picture::writeWorksheetPdf(fromLocal(path), exercises, pdfHeading(heading));
+}
+
+bool PictureWriter::writeAnswerKey(
+    const std::string& path, const std::vector<exercises::Exercise>& exercises, const WorksheetHeading& heading) const
+{
+    return picture::writeAnswerKeyPdf(fromLocal(path), exercises, pdfHeading(heading));
 }
 
 bool PictureWriter::makeDirectory(const std::string& directory)

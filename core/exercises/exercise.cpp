@@ -207,6 +207,14 @@ std::string givenText(const ExerciseValue& value)
     return (degrees < 100 ? "0" : "") + twoDigits(degrees) + "°";
 }
 
+std::string cardRowText(const CardRow& row)
+{
+    const ExerciseValue heading{"KS", ValueKind::Direction, static_cast<double>(row.compassHeading)};
+    const double deviation = std::round(row.deviation * 10) / 10;
+    std::string sign = deviation > 0 ? "+" : deviation < 0 ? "-" : "";
+    return givenText(heading) + " " + sign + plainDegrees(std::fabs(deviation));
+}
+
 std::string exerciseCode(const Exercise& exercise)
 {
     return std::string(typeName(exercise.type)) + "." + std::string(levelName(exercise.level)) + "."

@@ -87,6 +87,9 @@ struct CardRow {
     bool operator==(const CardRow&) const = default;
 };
 
+// "000° +2°": a card's row as an exercise prints it.
+std::string cardRowText(const CardRow& row);
+
 struct Exercise {
     ExerciseType type;
     Level level;
