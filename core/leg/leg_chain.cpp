@@ -1,0 +1,333 @@
+#include "leg_chain.h"
+
+#include "box_texts.h"
+#include "compass_angles.h"
+#include "leg_errors.h"
+#include "leg_time.h"
+#include "solver.h"
+
+#include <cmath>
+
+namespace reittora {
+
+namespace {
+
+// Wind this near the heading's line, ahead or astern, gives no leeway.
+constexpr double WindAxisSlack = 0.05;
+
+constexpr std::string_view LeewayUndecidedMessage = "Tuuli lähes vastaan tai myötään: sorto ei määräydy";
+
+// Which way the wind sets a heading: +1 clockwise (the wind to port), -1
+// anticlockwise (to starboard), 0 with the wind ahead or astern.
+int leewayTurn(double heading, double windFrom)
+{
+    const double relative = wrapDegrees(windFrom - heading);
+    if (relative <= WindAxisSlack || relative >= 360 - WindAxisSlack || std::fabs(relative - 180) <= WindAxisSlack)
+        return 0;
+    return relative > 180 ? 1 : -1;
+}
+
+// Builds a result's values and steps in the order they are found.
+class LegBuilder {
+public:
+    explicit LegBuilder(LegRoad road)
+    {
+        result_.road = road;
+    }
+
+    // A value the result lists and the solution writes.
+    void found(StepGroup group, LegQuantity quantity, double value, int days = 0)
+    {
+        result_.values.push_back({quantity, value, days});
+        result_.steps.push_back({StepKind::Value, group, quantity, value, 0, days, true, {}});
+    }
+
+    // A value the solution writes: given, or found and listed elsewhere.
+    void step(StepGroup group, LegQuantity quantity, double value)
+    {
+        result_.steps.push_back({StepKind::Value, group, quantity, value, 0, 0, false, {}});
+    }
+
+    void correction(LegQuantity quantity, double own)
+    {
+        const double applied = result_.road == LegRoad::Plan ? -own : own;
+        result_.steps.push_back({StepKind::Correction, StepGroup::Headings, quantity, own, applied, 0, false, {}});
+    }
+
+    void note(StepGroup group, std::string_view text)
+    {
+        result_.steps.push_back({StepKind::Note, group, LegQuantity::Ts, 0, 0, 0, false, std::string(text)});
+    }
+
+    void triangle(const SolverState& state)
+    {
+        result_.triangle = SolvedTriangle{state.Laskenta, state};
+    }
+
+    LegResult take() { return std::move(result_); }
+
+private:
+    LegResult result_;
+};
+
+// The solver's routine on the state, its failure in the error box's words.
+void solve(void (*routine)(SolverState&), SolverState& state)
+{
+    try {
+        routine(state);
+    } catch (const SolverError& error) {
+        throw LegError(errorBoxText(error.what()));
+    }
+}
+
+void requireWaterSpeed(const std::optional<double>& waterSpeed, std::string_view forWhat)
+{
+    if (!waterSpeed)
+        throw LegError(std::string(forWhat) + " tarvitaan NVS");
+}
+
+// The heading steered for a wanted course through the water: the one whose
+// leeway gives that course. Near the wind's line there may be none or two.
+double headingForWaterCourse(double waterCourse, const WindGiven& wind, LegBuilder& leg)
+{
+    if (wind.leeway == 0) {
+        leg.correction(LegQuantity::Leeway, 0);
+        return waterCourse;
+    }
+    int fitting = 0;
+    double heading = 0;
+    int turn = 0;
+    for (const int candidateTurn : {1, -1, 0}) {
+        const double candidate = wrapDegrees(waterCourse - candidateTurn * wind.leeway);
+        if (leewayTurn(candidate, wind.from) == candidateTurn) {
+            ++fitting;
+            heading = candidate;
+            turn = candidateTurn;
+        }
+    }
+    if (fitting != 1)
+        throw LegError(std::string(LeewayUndecidedMessage));
+    leg.correction(LegQuantity::Leeway, turn * wind.leeway);
+    if (turn == 0)
+        leg.note(StepGroup::Headings, NoLeewayNote);
+    return heading;
+}
+
+// The course through the water the leeway gives a heading steered.
+double waterCourseOfHeading(double heading, const WindGiven& wind, LegBuilder& leg)
+{
+    const int turn = leewayTurn(heading, wind.from);
+    leg.correction(LegQuantity::Leeway, turn * wind.leeway);
+    if (turn == 0 && wind.leeway != 0)
+        leg.note(StepGroup::Headings, NoLeewayNote);
+    return wrapDegrees(heading + turn * wind.leeway);
+}
+
+// The running time over the distance and the arrival after the departure.
+void addRunningTime(double distance, std::optional<double> departure, float groundSpeed, LegBuilder& leg)
+{
+    leg.step(StepGroup::Time, LegQuantity::Distance, distance);
+    leg.step(StepGroup::Time, LegQuantity::Nps, groundSpeed);
+    const int minutes = runningMinutes(distance, groundSpeed);
+    leg.found(StepGroup::Time, LegQuantity::RunningTime, minutes);
+    if (departure) {
+        leg.step(StepGroup::Time, LegQuantity::Departure, *departure);
+        const ClockArrival arrival = arrivalAfter(*departure, minutes);
+        leg.found(StepGroup::Time, LegQuantity::Arrival, arrival.minutes, arrival.days);
+    }
+}
+
+void checkTime(const std::optional<double>& distance, const std::optional<double>& departure)
+{
+    if (departure && !distance)
+        throw LegError("Tuloajan laskemiseen tarvitaan matka");
+}
+
+// Steps of the given current into the triangle's group.
+void stepCurrent(const CurrentGiven& current, double waterSpeed, LegBuilder& leg)
+{
+    leg.step(StepGroup::Triangle, LegQuantity::Nvs, static_cast<float>(waterSpeed));
+    leg.step(StepGroup::Triangle, LegQuantity::Vs, static_cast<float>(current.direction));
+    leg.step(StepGroup::Triangle, LegQuantity::Vn, static_cast<float>(current.speed));
+}
+
+} // namespace
+
+std::optional<double> LegResult::valueOf(LegQuantity quantity) const
+{
+    for (const LegValue& value : values) {
+        if (value.quantity == quantity)
+            return value.value;
+    }
+    return std::nullopt;
+}
+
+LegResult planLeg(const PlanInput& input)
+{
+    const HeadingCorrections& corrections = input.corrections;
+    if (input.current)
+        requireWaterSpeed(input.waterSpeed, "Virran huomioimiseen");
+    if (input.distance)
+        requireWaterSpeed(input.waterSpeed, "Ajoajan laskemiseen");
+    checkTime(input.distance, input.departure);
+    if ((corrections.deviation || corrections.card) && !corrections.variation)
+        throw LegError("Eksymän käyttämiseen tarvitaan myös eranto");
+
+    LegBuilder leg(LegRoad::Plan);
+    double waterCourse = wrapDegrees(input.courseOverGround);
+    float groundSpeed = input.waterSpeed ? static_cast<float>(*input.waterSpeed) : 0.0f;
+    if (input.current) {
+        SolverState state;
+        state.Laskenta = 1;
+        state.Sps = static_cast<float>(input.courseOverGround);
+        state.Nvs = static_cast<float>(*input.waterSpeed);
+        state.Vs = static_cast<float>(input.current->direction);
+        state.Vn = static_cast<float>(input.current->speed);
+        leg.step(StepGroup::Triangle, LegQuantity::Sps, state.Sps);
+        stepCurrent(*input.current, *input.waterSpeed, leg);
+        solve(LaskeSvsNps, state);
+        leg.found(StepGroup::Triangle, LegQuantity::Svs, state.Svs);
+        leg.found(StepGroup::Triangle, LegQuantity::Nps, state.Nps);
+        leg.triangle(state);
+        waterCourse = state.Svs;
+        groundSpeed = state.Nps;
+    }
+
+    leg.step(StepGroup::Headings, LegQuantity::Svs, waterCourse);
+    double heading = waterCourse;
+    if (corrections.wind)
+        heading = headingForWaterCourse(waterCourse, *corrections.wind, leg);
+    leg.found(StepGroup::Headings, LegQuantity::Ts, heading);
+
+    if (corrections.variation) {
+        leg.correction(LegQuantity::Variation, *corrections.variation);
+        heading = wrapDegrees(heading - *corrections.variation);
+        leg.found(StepGroup::Headings, LegQuantity::Ms, heading);
+    }
+    if (corrections.card || corrections.deviation) {
+        const double compass = corrections.card ? corrections.card->compassHeadingFor(heading)
+                                                : wrapDegrees(heading - *corrections.deviation);
+        leg.correction(LegQuantity::Deviation, corrections.card ? turnBetween(compass, heading) : *corrections.deviation);
+        leg.found(StepGroup::Headings, LegQuantity::Ks, compass);
+    }
+
+    if (input.distance)
+        addRunningTime(*input.distance, input.departure, groundSpeed, leg);
+    return leg.take();
+}
+
+LegResult reverseLeg(const ReverseInput& input)
+{
+    const HeadingCorrections& corrections = input.corrections;
+    const bool fromCompass = input.start == LegQuantity::Ks;
+    const bool fromMagnetic = fromCompass || input.start == LegQuantity::Ms;
+    if (!fromMagnetic && input.start != LegQuantity::Ts)
+        throw LegError("Taaksepäin lasketaan kompassi-, magneettisesta tai tosisuunnasta");
+    if (fromCompass && !corrections.deviation && !corrections.card)
+        throw LegError("Kompassisuunnasta laskemiseen tarvitaan eksymä");
+    if (!fromCompass && (corrections.deviation || corrections.card))
+        throw LegError("Eksymää ei tarvita, kun lähdetään " + std::string(legQuantityInfo(input.start).label) + ":stä");
+    if (fromMagnetic && !corrections.variation)
+        throw LegError("Magneettisesta suunnasta laskemiseen tarvitaan eranto");
+    if (!fromMagnetic && corrections.variation)
+        throw LegError("Erantoa ei tarvita, kun lähdetään TS:stä");
+    if (input.current)
+        requireWaterSpeed(input.waterSpeed, "Virran huomioimiseen");
+    if (input.distance || input.elapsed)
+        requireWaterSpeed(input.waterSpeed, "Ajan ja matkan laskemiseen");
+    if (input.distance && input.elapsed)
+        throw LegError("Anna joko matka tai aika, ei molempia");
+    checkTime(input.distance, input.departure);
+
+    LegBuilder leg(LegRoad::Reverse);
+    double heading = wrapDegrees(input.heading);
+    leg.step(StepGroup::Headings, input.start, heading);
+    if (fromCompass) {
+        const double deviation = corrections.card ? corrections.card->deviationAt(heading) : *corrections.deviation;
+        leg.correction(LegQuantity::Deviation, deviation);
+        heading = wrapDegrees(heading + deviation);
+        leg.found(StepGroup::Headings, LegQuantity::Ms, heading);
+    }
+    if (fromMagnetic) {
+        leg.correction(LegQuantity::Variation, *corrections.variation);
+        heading = wrapDegrees(heading + *corrections.variation);
+        leg.found(StepGroup::Headings, LegQuantity::Ts, heading);
+    }
+    double waterCourse = heading;
+    if (corrections.wind)
+        waterCourse = waterCourseOfHeading(heading, *corrections.wind, leg);
+    leg.found(StepGroup::Headings, LegQuantity::Svs, waterCourse);
+
+    float groundSpeed = input.waterSpeed ? static_cast<float>(*input.waterSpeed) : 0.0f;
+    if (input.current) {
+        SolverState state;
+        state.Laskenta = 0;
+        state.Svs = static_cast<float>(waterCourse);
+        state.Nvs = static_cast<float>(*input.waterSpeed);
+        state.Vs = static_cast<float>(input.current->direction);
+        state.Vn = static_cast<float>(input.current->speed);
+        leg.step(StepGroup::Triangle, LegQuantity::Svs, state.Svs);
+        stepCurrent(*input.current, *input.waterSpeed, leg);
+        solve(LaskeSpsNps, state);
+        leg.found(StepGroup::Triangle, LegQuantity::Sps, state.Sps);
+        leg.found(StepGroup::Triangle, LegQuantity::Nps, state.Nps);
+        leg.triangle(state);
+        groundSpeed = state.Nps;
+    }
+
+    if (input.distance)
+        addRunningTime(*input.distance, input.departure, groundSpeed, leg);
+    if (input.elapsed) {
+        leg.step(StepGroup::Time, LegQuantity::Nps, groundSpeed);
+        leg.step(StepGroup::Time, LegQuantity::Elapsed, *input.elapsed);
+        leg.found(StepGroup::Time, LegQuantity::DistanceMadeGood, distanceMadeGood(groundSpeed, *input.elapsed));
+    }
+    return leg.take();
+}
+
+LegResult currentFromVectors(const VectorsGiven& input)
+{
+    // The current is the ground vector plus the water vector turned about: the
+    // solver's vector sum of mode 0, with the reversed water vector as its current.
+    SolverState sum;
+    sum.Svs = static_cast<float>(wrapDegrees(input.sps));
+    sum.Nvs = static_cast<float>(input.nps);
+    sum.Vs = static_cast<float>(wrapDegrees(input.svs + 180));
+    sum.Vn = static_cast<float>(input.nvs);
+    solve(LaskeSpsNps, sum);
+
+    LegBuilder leg(LegRoad::CurrentFound);
+    leg.step(StepGroup::Triangle, LegQuantity::Svs, static_cast<float>(input.svs));
+    leg.step(StepGroup::Triangle, LegQuantity::Nvs, static_cast<float>(input.nvs));
+    leg.step(StepGroup::Triangle, LegQuantity::Sps, static_cast<float>(input.sps));
+    leg.step(StepGroup::Triangle, LegQuantity::Nps, static_cast<float>(input.nps));
+    leg.found(StepGroup::Triangle, LegQuantity::Vs, sum.Sps);
+    leg.found(StepGroup::Triangle, LegQuantity::Vn, sum.Nps);
+
+    SolverState triangle;
+    triangle.Laskenta = 0;
+    triangle.Svs = static_cast<float>(input.svs);
+    triangle.Nvs = static_cast<float>(input.nvs);
+    triangle.Sps = static_cast<float>(input.sps);
+    triangle.Nps = static_cast<float>(input.nps);
+    triangle.Vs = sum.Sps;
+    triangle.Vn = sum.Nps;
+    leg.triangle(triangle);
+    return leg.take();
+}
+
+LegResult currentFromFix(const FixGiven& input)
+{
+    if (input.elapsed <= 0)
+        throw LegError("Aika on 0 min: virran nopeutta ei voi laskea");
+    LegBuilder leg(LegRoad::CurrentFound);
+    leg.step(StepGroup::Time, LegQuantity::OffsetDirection, input.direction);
+    leg.step(StepGroup::Time, LegQuantity::OffsetDistance, input.distance);
+    leg.step(StepGroup::Time, LegQuantity::Elapsed, input.elapsed);
+    leg.found(StepGroup::Time, LegQuantity::Vs, wrapDegrees(input.direction));
+    leg.found(StepGroup::Time, LegQuantity::Vn, input.distance * 60 / input.elapsed);
+    leg.note(StepGroup::Time, FixOffsetNote);
+    return leg.take();
+}
+
+} // namespace reittora

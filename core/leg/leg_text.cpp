@@ -1,0 +1,152 @@
+#include "leg_text.h"
+
+#include "number_format.h"
+#include "result_text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace reittora {
+
+namespace {
+
+constexpr char Separator = ',';
+// The minus of a worked solution, as typeset texts write it.
+constexpr std::string_view Minus = "\u2212";
+
+// A direction in a worked solution, three digits before the decimals: "069,7°".
+std::string solutionDirectionText(double degrees)
+{
+    std::string text = degreesNumberText(degrees);
+    const std::size_t whole = text.find(Separator) == std::string::npos ? text.size() : text.find(Separator);
+    if (whole < 3)
+        text.insert(0, 3 - whole, '0');
+    return text + "°";
+}
+
+// "+8°", "−6°", "0°".
+std::string signedDegreesText(double degrees)
+{
+    const std::string magnitude = degreesNumberText(std::fabs(degrees));
+    if (magnitude == "0")
+        return "0°";
+    return (degrees < 0 ? std::string(Minus) : std::string("+")) + magnitude + "°";
+}
+
+std::string stepValueText(const LegStep& step)
+{
+    if (legQuantityInfo(step.quantity).kind == LegKind::Direction)
+        return solutionDirectionText(step.value);
+    return legValueText({step.quantity, step.value, step.days});
+}
+
+// "s = (−) +8°" in the plan, which undoes the correction; "eks = +2°" in the reverse.
+std::string correctionText(const LegStep& step, LegRoad road)
+{
+    std::string text = std::string(legQuantityInfo(step.quantity).abbreviation) + " = ";
+    const std::string applied = signedDegreesText(step.applied);
+    if (road == LegRoad::Plan && applied != "0°")
+        text += (step.value < 0 ? "(" + std::string(Minus) + ") " : std::string("(+) "));
+    return text + applied;
+}
+
+// The headings written as a chain; the triangle's and the time's values as
+// what is given, an arrow, and what is found from it.
+std::string groupLine(std::span<const LegStep> steps, StepGroup group, LegRoad road)
+{
+    std::string line;
+    bool previousFound = false;
+    for (const LegStep& step : steps) {
+        if (step.kind == StepKind::Note)
+            continue;
+        if (!line.empty()) {
+            const bool arrow = group != StepGroup::Headings && step.found && !previousFound;
+            line += arrow ? " → " : ", ";
+        }
+        if (step.kind == StepKind::Correction)
+            line += correctionText(step, road);
+        else
+            line += std::string(legQuantityInfo(step.quantity).abbreviation) + " = " + stepValueText(step);
+        previousFound = step.found;
+    }
+    return line;
+}
+
+} // namespace
+
+std::string degreesNumberText(double value)
+{
+    std::string text = formatFixed(static_cast<float>(value), Separator);
+    if (text.ends_with(",0"))
+        text.resize(text.size() - 2);
+    return text == "-0" ? "0" : text;
+}
+
+std::string durationText(int minutes)
+{
+    const int within = minutes % 60;
+    return std::to_string(minutes / 60) + " h " + (within < 10 ? "0" : "") + std::to_string(within) + " min";
+}
+
+std::string clockText(int minutes, int days)
+{
+    const int within = minutes % 60;
+    std::string text = "klo " + std::to_string(minutes / 60) + "." + (within < 10 ? "0" : "") + std::to_string(within);
+    if (days > 0)
+        text += " (+" + std::to_string(days) + " vrk)";
+    return text;
+}
+
+std::string legValueText(const LegValue& value)
+{
+    const LegQuantityInfo& info = legQuantityInfo(value.quantity);
+    switch (info.kind) {
+    case LegKind::Direction:
+        return degreesText(static_cast<float>(value.value), Separator);
+    case LegKind::Speed:
+        return knotsText(static_cast<float>(value.value), Separator);
+    case LegKind::EastWest: {
+        const std::string magnitude = degreesNumberText(std::fabs(value.value));
+        if (magnitude == "0")
+            return "0°";
+        return magnitude + (value.value > 0 ? "° itäinen" : "° läntinen");
+    }
+    case LegKind::Angle:
+        return degreesNumberText(value.value) + "°";
+    case LegKind::Distance:
+        return formatFixed(static_cast<float>(value.value), Separator) + std::string(info.unit);
+    case LegKind::Duration:
+        return durationText(static_cast<int>(value.value));
+    case LegKind::ClockTime:
+        return clockText(static_cast<int>(value.value), value.days);
+    }
+    return {};
+}
+
+std::string resultLine(const LegValue& value)
+{
+    return std::string(legQuantityInfo(value.quantity).label) + ' ' + legValueText(value);
+}
+
+std::vector<std::string> solutionLines(const LegResult& result)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < result.steps.size()) {
+        const StepGroup group = result.steps[start].group;
+        std::size_t end = start;
+        while (end < result.steps.size() && result.steps[end].group == group)
+            ++end;
+        const std::span<const LegStep> steps(result.steps.data() + start, end - start);
+        if (std::string line = groupLine(steps, group, result.road); !line.empty())
+            lines.push_back(std::move(line));
+        for (const LegStep& step : steps) {
+            if (step.kind == StepKind::Note)
+                lines.push_back(step.note);
+        }
+        start = end;
+    }
+    return lines;
+}
+
+} // namespace reittora

@@ -1,0 +1,33 @@
+#pragma once
+// A leg's values and worked solution as Finnish text: result lines "TS 66,7°",
+// "Eranto 8° itäinen", "Tuloaika klo 12.12", and the chain as exam solutions
+// write it, "KS = 322°, eks = +2°, MS = 324°, er = +6°, TS = 330°".
+
+#include "leg_chain.h"
+
+#include <string>
+#include <vector>
+
+namespace reittora {
+
+// The value with its unit: "69,7°", "3,7 kn", "8° itäinen", "2 h 42 min",
+// "klo 12.12 (+1 vrk)", "3,5 M".
+std::string legValueText(const LegValue& value);
+
+// The label, a blank and the value: "SVS 69,7°", "Ajoaika 2 h 42 min".
+std::string resultLine(const LegValue& value);
+
+// The worked solution, one line a group: the current triangle, the headings,
+// the time; each note on a line of its own after its group.
+std::vector<std::string> solutionLines(const LegResult& result);
+
+// Degrees or miles as a solution writes them: rounded to one decimal, without
+// a trailing ",0": "322", "66,7", "-1,5".
+std::string degreesNumberText(double value);
+
+// "2 h 08 min".
+std::string durationText(int minutes);
+// "klo 9.05", with "(+1 vrk)" on a later day.
+std::string clockText(int minutes, int days = 0);
+
+} // namespace reittora
