@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "box_texts.h"
 #include "byte_source.h"
+#include "exercise_commands.h"
 #include "picture_output.h"
 #include "quantities.h"
 #include "sheet.h"
@@ -61,16 +62,6 @@ otsikkorivin jälkeen (ensimmäinen on 1, tyhjätkin rivit lasketaan).
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
 2 virheellinen komento tai taulukko tai tulostetta ei voitu kirjoittaa.
 )";
-
-// The message in one line: control characters of a quoted argument or cell,
-// a line break or a terminal's escape, are shown as '?'.
-void reportCannotRun(std::ostream& err, std::string_view message)
-{
-    std::string line(message);
-    std::replace_if(
-        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
-    err << ProgramName << ": " << line << '\n';
-}
 
 int writePicture(const std::string& path, const SolvedTriangle& triangle, std::ostream& err)
 {
@@ -176,8 +167,20 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
 
 } // namespace
 
+// The message in one line: control characters of a quoted argument or cell,
+// a line break or a terminal's escape, are shown as '?'.
+void reportCannotRun(std::ostream& err, std::string_view message)
+{
+    std::string line(message);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
+    err << ProgramName << ": " << line << '\n';
+}
+
 int run(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
+    if (!arguments.empty() && isExerciseCommand(arguments.front()))
+        return runExerciseCommand(arguments, in, out, err);
     Request request;
     try {
         request = parseArguments(arguments);

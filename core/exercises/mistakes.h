@@ -56,6 +56,6 @@ struct RecognisedMistake {
 // The mistakes whose value for this sought quantity matches the answer within
 // the method's tolerance; all of them where several give the same answer.
 std::vector<RecognisedMistake> recogniseMistakes(
-    const Exercise& exercise, std::string_view soughtName, double answer, Method method);
+    const Exercise& exercise, LegQuantity sought, double answer, Method method);
 
 } // namespace reittora::exercises
