@@ -75,8 +75,14 @@ double readAnswer(LegQuantity quantity, std::string_view text)
             rest = trimmed(rest.substr(0, mark));
         break;
     }
+    // A duration or a clock time is read as a typed one is, whichever value it answers.
+    LegQuantity readAs = quantity;
+    if (kind == LegKind::Duration)
+        readAs = LegQuantity::Elapsed;
+    if (kind == LegKind::ClockTime)
+        readAs = LegQuantity::Departure;
     try {
-        return readLegValue(quantity, rest, AnswerDecimals);
+        return readLegValue(readAs, rest, AnswerDecimals);
     } catch (const LegInputError& error) {
         throw AnswerError(error.messageNaming(valueName(quantity)));
     }

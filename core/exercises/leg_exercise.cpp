@@ -76,15 +76,18 @@ std::optional<CurrentGiven> currentOf(const std::vector<ExerciseValue>& values)
 }
 
 // A card of the exams' kind, every 10°: whole degrees that swing smoothly round
-// the compass, at most amplitude either way.
-DeviationCard drawCard(ValueDraws& draw)
+// the compass, once and twice round.
+DeviationCard drawCard(ValueDraws& draw, const LevelLimits& limits)
 {
-    const int amplitude = draw.between(2, 5);
+    const int swing = draw.between(2, limits.cardSwing);
     const int phase = draw.between(0, 35);
+    const int overtone = draw.between(0, limits.cardOvertone);
+    const int overtonePhase = draw.between(0, 35);
     const int offset = draw.between(-1, 1);
     std::string text;
     for (int row = 0; row < 36; ++row) {
-        const int thousandths = amplitude * SineThousandths[(row + phase) % 36];
+        const int thousandths = swing * SineThousandths[(row + phase) % 36]
+            + overtone * SineThousandths[(2 * row + overtonePhase) % 36];
         // Rounded half away from zero, in whole numbers only.
         const int rounded = (thousandths >= 0 ? thousandths + 500 : thousandths - 500) / 1000 + offset;
         text += std::to_string(row * 10) + ";" + (rounded > 0 ? "+" : "") + std::to_string(rounded) + "\n";
@@ -108,8 +111,8 @@ void drawCorrections(ValueDraws& draw, const LevelLimits& limits, double heading
     const int variation = draw.variation();
     if (limits.maximumVariation != 0) {
         leg.given.push_back({Q::Variation, static_cast<double>(variation)});
-        if (deviation && limits.card)
-            leg.card = drawCard(draw);
+        if (deviation && limits.cardSwing != 0)
+            leg.card = drawCard(draw, limits);
     }
 }
 

@@ -178,9 +178,10 @@ private:
             const double deviation = turnBetween(ks->value, ms->value);
             add(MistakePattern::DeviationSign, Values{{Q::Ks, wrapDegrees(ms->value + deviation)}});
             if (exercise_.card) {
-                const double ts = found(Q::Ts);
-                add(MistakePattern::DeviationWrongHeading,
-                    Values{{Q::Ks, wrapDegrees(ms->value - exercise_.card->deviationAt(ts))}});
+                // Read for the chart's course or the true heading instead of the compass heading.
+                for (const double heading : {given(Q::Sps), found(Q::Ts)})
+                    add(MistakePattern::DeviationWrongHeading,
+                        Values{{Q::Ks, wrapDegrees(ms->value - exercise_.card->deviationAt(heading))}});
                 add(MistakePattern::DeviationWrongColumn,
                     Values{{Q::Ks, wrapDegrees(ms->value - exercise_.card->deviationAt(ms->value))}});
             }

@@ -3,6 +3,8 @@
 #include "leg_mistakes.h"
 #include "triangle_mistakes.h"
 
+#include <algorithm>
+
 namespace reittora::exercises {
 
 namespace {
@@ -81,7 +83,9 @@ std::vector<RecognisedMistake> recogniseMistakes(
             // A mistake that leaves this value as it should be does not explain it.
             if (withinTolerance(*correct, shownValue(value.quantity, value.value), exercise.type, method))
                 continue;
-            if (withinTolerance(value, answer, exercise.type, method))
+            const bool named = std::any_of(recognised.begin(), recognised.end(),
+                [&](const RecognisedMistake& m) { return m.explanation == solution.explanation; });
+            if (!named && withinTolerance(value, answer, exercise.type, method))
                 recognised.push_back({solution.pattern, solution.explanation});
         }
     }

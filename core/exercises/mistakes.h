@@ -54,7 +54,8 @@ struct RecognisedMistake {
 };
 
 // The mistakes whose value for this sought quantity matches the answer within
-// the method's tolerance; all of them where several give the same answer.
+// the method's tolerance; all of them where several give the same answer, each
+// explanation once.
 std::vector<RecognisedMistake> recogniseMistakes(
     const Exercise& exercise, LegQuantity sought, double answer, Method method);
 
