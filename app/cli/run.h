@@ -12,7 +12,7 @@ namespace reittora::cli {
 // the command line or the sheet as a whole is unusable.
 enum ExitCode : int { Answered = 0, NotAnswered = 1, CannotRun = 2 };
 
-// Reports what stops the program on the error stream, in one line with the program's name.
+// A problem that stops the program, on err in one line after the program's name.
 void reportCannotRun(std::ostream& err, std::string_view message);
 
 // The arguments after the program's name.
