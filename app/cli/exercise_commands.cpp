@@ -34,14 +34,6 @@ std::string today()
         + std::to_string(local.tm_year + 1900);
 }
 
-std::string typesText(const std::vector<ExerciseType>& types)
-{
-    std::string text;
-    for (const ExerciseType type : types)
-        text += (text.empty() ? "" : ", ") + std::string(typeName(type));
-    return text;
-}
-
 int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
 {
     if (path == StandardInputPath) {
@@ -68,14 +60,17 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
     }
     int exitCode = Answered;
     if (request.worksheetPath || request.keyPath) {
-        const WorksheetHeading heading{today(), std::to_string(request.exercises.seed),
-            std::string(levelName(request.exercises.level)), typesText(request.exercises.types)};
         const PictureWriter writer;
-        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, exercises, heading)) {
+        if (!writer.problem().empty()) {
+            reportCannotRun(err, writer.problem());
+            return CannotRun;
+        }
+        const std::string date = today();
+        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, request.exercises, date, false)) {
             reportCannotRun(err, *request.worksheetPath + ": tehtäväpaperia ei voi kirjoittaa");
             exitCode = CannotRun;
         }
-        if (request.keyPath && !writer.writeAnswerKey(*request.keyPath, exercises, heading)) {
+        if (request.keyPath && !writer.writeWorksheet(*request.keyPath, request.exercises, date, true)) {
             reportCannotRun(err, *request.keyPath + ": vastauksia ei voi kirjoittaa");
             exitCode = CannotRun;
         }
