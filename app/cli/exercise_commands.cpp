@@ -141,6 +141,43 @@ int runGrading(const GradingRequest& request, std::istream& in, std::ostream& ou
 
 } // namespace
 
+const std::string_view ExerciseUsageText = R"(
+Harjoitus:
+  reittora-cli tehtavat --maara N --siemen S [--lajit LAJIT] [--taso TASO]
+                        [--pdf TEHTÄVÄT.pdf] [--vastaukset AVAIN.pdf] [--csv TAULUKKO]
+  reittora-cli tarkista LAJI ANNETUT ARVOT VASTAUKSET [--tarkkuus laskien|piirtaen]
+  reittora-cli tarkista --csv LUOKKA.csv [--siemen S [--lajit LAJIT] [--taso TASO]]
+                        [--tarkkuus laskien|piirtaen]
+
+tehtavat tekee N tehtävää siemenestä S (luonnollinen luku, jonka voi kirjoittaa
+taululle): samat siemen, lajit ja taso antavat aina samat tehtävät. Lajit
+pilkuin erotettuina: sps-nps, svs-nps, nvs, vs-vn, ohjaus, pohja (oletus
+kaikki, vuorotellen). Taso: helppo (suunnat kymmenin asteina, ei sortoa,
+erantoa eikä eksymätaulukkoa), keskitaso (oletus: sorto, itäinen eranto ja
+eksymätaulukko) tai vaativa (voimakkaampi virta, suurempi sorto, myös
+läntinen eranto). --pdf kirjoittaa tehtäväpaperin ja --vastaukset
+vastausavaimen A4-kokoisina PDF-tiedostoina, --csv tehtävät taulukoksi
+(- vakiotulosteeseen) sarakkeineen numero, koodi, laji, tehtävä, annetut arvot
+ja oikeat vastaukset (oikea SVS, ...). Ilman niitä tehtävät tulostetaan
+numeroituina.
+
+tarkista laskee tehtävän annetuista arvoista ja arvioi vastaukset: valitsimet
+ovat samat kuin laskuilla ja reittiosuudella (esim. svs-nps --sps --nvs --vs
+--vn), vastaukset haettujen suureiden valitsimin (--svs 27,1 --nps 6,2;
+--ks, --ajoaika "2 h 42 min", --tuloaika 12.12, --mps). Tulostaa arvion
+jokaisesta arvosta, tunnistetut tavalliset virheet ja ratkaisun vaiheittain.
+Tarkkuus laskien: suunta ±0,5° (reittiosuudella ±1°), ±0,1 kn, ±0,1 M,
+±1 min; piirtaen: ±2°, ±0,2 kn, ±0,2 M, ±2 min. Paluuarvo 0 kaikki oikein,
+1 jokin väärin tai puuttuu, 2 virheellinen syöte.
+
+tarkista --csv arvioi luokan vastaukset taulukosta: rivin tehtävä sarakkeesta
+koodi tai numero (tehtäväpaperin numero, silloin --siemen, --lajit ja --taso
+kuten paperia tehtäessä), vastaukset sarakkeista "vastaus SVS", ... Taulukko
+tulostetaan sarakkeineen "arvio SVS", ... (oikein, väärin, puuttuu), pisteet
+ja huomiot. Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
+2 käyttökelvoton taulukko.
+)";
+
 bool isExerciseCommand(std::string_view word)
 {
     return word == ExercisesCommand || word == CheckCommand;

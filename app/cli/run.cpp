@@ -171,7 +171,7 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
         return runCalculation(*calculation, out, err);
     if (const auto* sheet = std::get_if<SheetRequest>(&request))
         return runSheet(*sheet, in, out, err);
-    out << UsageText << LegUsageText;
+    out << UsageText << LegUsageText << ExerciseUsageText;
     return Answered;
 }
 
