@@ -13,7 +13,6 @@
 #include "solver.h"
 #include "box_texts.h"
 
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <istream>
