@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <ostream>
 #include <set>
 
@@ -211,8 +212,7 @@ std::vector<std::string> gradeRow(
     const Judgement judgement = judge(exercise, answers, method);
     std::vector<std::string> cells;
     std::string notes;
-    for (const auto& [index, quantity] : columns.answers) {
-        (void)index;
+    for (const LegQuantity quantity : columns.answers | std::views::values) {
         std::string verdict;
         if (unreadable.contains(quantity)) {
             verdict = "väärin";
@@ -298,10 +298,8 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
     std::vector<std::string> outHeader;
     for (const std::size_t index : columns.kept)
         outHeader.push_back(header.fields[index]);
-    for (const auto& [index, quantity] : columns.answers) {
-        (void)index;
+    for (const LegQuantity quantity : columns.answers | std::views::values)
         outHeader.push_back(std::string(VerdictPrefix) + valueName(quantity));
-    }
     outHeader.emplace_back(PointsColumn);
     outHeader.emplace_back(NotesColumn);
     writeLine(out, outHeader, raw.lineEnd);
