@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <ranges>
 #include <ostream>
 #include <set>
 
@@ -212,7 +211,8 @@ std::vector<std::string> gradeRow(
     const Judgement judgement = judge(exercise, answers, method);
     std::vector<std::string> cells;
     std::string notes;
-    for (const LegQuantity quantity : columns.answers | std::views::values) {
+    for (const auto& answerColumn : columns.answers) {
+        const LegQuantity quantity = answerColumn.second;
         std::string verdict;
         if (unreadable.contains(quantity)) {
             verdict = "väärin";
@@ -298,8 +298,8 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
     std::vector<std::string> outHeader;
     for (const std::size_t index : columns.kept)
         outHeader.push_back(header.fields[index]);
-    for (const LegQuantity quantity : columns.answers | std::views::values)
-        outHeader.push_back(std::string(VerdictPrefix) + valueName(quantity));
+    for (const auto& answerColumn : columns.answers)
+        outHeader.push_back(std::string(VerdictPrefix) + valueName(answerColumn.second));
     outHeader.emplace_back(PointsColumn);
     outHeader.emplace_back(NotesColumn);
     writeLine(out, outHeader, raw.lineEnd);
