@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace reittora::cli {
 
@@ -68,6 +69,7 @@ std::string rowPictureName(const std::string& directory, std::size_t row)
 struct PictureWriter::Plugin {
     ReittoraPicturesStop* stop = nullptr;
     ReittoraWriteTrianglePicture* writeTriangle = nullptr;
+    ReittoraWriteWorksheet* writeWorksheet = nullptr;
 };
 
 PictureWriter::PictureWriter()
@@ -86,7 +88,8 @@ PictureWriter::PictureWriter()
     auto plugin = std::make_unique<Plugin>();
     plugin->stop = entryOf<ReittoraPicturesStop>(library, pictures::StopEntry);
     plugin->writeTriangle = entryOf<ReittoraWriteTrianglePicture>(library, pictures::WriteTrianglePictureEntry);
-    if (!start || !plugin->stop || !plugin->writeTriangle) {
+    plugin->writeWorksheet = entryOf<ReittoraWriteWorksheet>(library, pictures::WriteWorksheetEntry);
+    if (!start || !plugin->stop || !plugin->writeTriangle || !plugin->writeWorksheet) {
         problem_ = "kuvia ei voi tehdä: ohjelman kuvaosa " + path->string() + " on eri versiota kuin ohjelma";
         return;
     }
@@ -112,6 +115,19 @@ bool PictureWriter::write(const std::string& path, const SolvedTriangle& solutio
     const ReittoraTriangle triangle{
         solution.laskenta, state.Sps, state.Nps, state.Svs, state.Nvs, state.Vs, state.Vn};
     return plugin_->writeTriangle(path.c_str(), &triangle) != 0;
+}
+
+bool PictureWriter::writeWorksheet(
+    const std::string& path, const exercises::ExerciseRequest& request, const std::string& date, bool answerKey) const
+{
+    if (!plugin_)
+        return false;
+    std::vector<std::int32_t> types;
+    for (const exercises::ExerciseType type : request.types)
+        types.push_back(static_cast<std::int32_t>(type));
+    const ReittoraWorksheet worksheet{request.seed, static_cast<std::int32_t>(request.level), request.count,
+        types.data(), static_cast<std::int32_t>(types.size()), date.c_str()};
+    return plugin_->writeWorksheet(path.c_str(), &worksheet, answerKey ? 1 : 0) != 0;
 }
 
 bool PictureWriter::makeDirectory(const std::string& directory)

@@ -4,6 +4,7 @@
 // the program without pictures needs no toolkit.
 
 #include "calculations.h"
+#include "generator.h"
 
 #include <cstddef>
 #include <memory>
@@ -32,6 +33,12 @@ public:
 
     // SVG or PNG by the name. False when the file cannot be written: nothing is then left under the name.
     bool write(const std::string& path, const SolvedTriangle& solution) const;
+
+    // The worksheet of the request's exercises, or its answer key, as an A4
+    // PDF with the date in its heading. False when the file cannot be written:
+    // nothing is then left under the name.
+    bool writeWorksheet(const std::string& path, const exercises::ExerciseRequest& request, const std::string& date,
+        bool answerKey) const;
 
     // Creates the directory and any missing above it; false when that fails.
     static bool makeDirectory(const std::string& directory);

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "box_texts.h"
 #include "byte_source.h"
+#include "exercise_commands.h"
 #include "leg_command.h"
 #include "picture_output.h"
 #include "quantities.h"
@@ -170,7 +171,7 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
         return runCalculation(*calculation, out, err);
     if (const auto* sheet = std::get_if<SheetRequest>(&request))
         return runSheet(*sheet, in, out, err);
-    out << UsageText << LegUsageText;
+    out << UsageText << LegUsageText << ExerciseUsageText;
     return Answered;
 }
 
@@ -190,6 +191,8 @@ int run(std::span<const std::string> arguments, std::istream& in, std::ostream& 
 {
     // The whole leg's commands have options of their own; asking for help still wins.
     const bool asksForHelp = std::find(arguments.begin(), arguments.end(), HelpOption) != arguments.end();
+    if (!asksForHelp && !arguments.empty() && isExerciseCommand(arguments.front()))
+        return runExerciseCommand(arguments, in, out, err);
     const LegCalculation* leg = asksForHelp ? nullptr : legCommandOf(arguments);
 
     Request request;

@@ -3,8 +3,10 @@
 
 #include "picture_plugin.h"
 
+#include "generator.h"
 #include "picture_file.h"
 #include "triangle_geometry.h"
+#include "worksheet_pdf.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -69,6 +71,27 @@ reittora::SolvedTriangle solvedTriangle(const ReittoraTriangle& triangle)
     return {triangle.laskenta, state};
 }
 
+// The worksheet's exercises made again from its request, as the program made them.
+reittora::exercises::ExerciseRequest exerciseRequest(const ReittoraWorksheet& worksheet)
+{
+    reittora::exercises::ExerciseRequest request;
+    request.seed = worksheet.seed;
+    request.level = static_cast<reittora::exercises::Level>(worksheet.level);
+    request.count = worksheet.count;
+    for (std::int32_t n = 0; n < worksheet.typeCount; ++n)
+        request.types.push_back(static_cast<reittora::exercises::ExerciseType>(worksheet.types[n]));
+    return request;
+}
+
+picture::WorksheetHeading heading(const reittora::exercises::ExerciseRequest& request, const char* date)
+{
+    QStringList types;
+    for (const auto type : request.types)
+        types << QString::fromUtf8(reittora::exercises::typeName(type));
+    return {QString::fromUtf8(date), QString::number(request.seed),
+        QString::fromUtf8(reittora::exercises::levelName(request.level)), types.join(QStringLiteral(", "))};
+}
+
 } // namespace
 
 extern "C" {
@@ -100,9 +123,23 @@ extern "C" {
     return picture::writeTrianglePicture(
         name, *format, reittora::triangleGeometry(solvedTriangle(*triangle), DecimalSeparator), options);
 }
+
+[[gnu::visibility("default")]] int reittora_write_worksheet(
+    const char* path, const ReittoraWorksheet* worksheet, int answerKey)
+{
+    if (!session)
+        return 0;
+    const auto request = exerciseRequest(*worksheet);
+    const auto exercises = reittora::exercises::generateExercises(request);
+    const QString name = QString::fromLocal8Bit(path);
+    const picture::WorksheetHeading title = heading(request, worksheet->date);
+    return answerKey ? picture::writeAnswerKeyPdf(name, exercises, title)
+                     : picture::writeWorksheetPdf(name, exercises, title);
+}
 }
 
 // The entries keep the types the program looks them up as.
 static_assert(std::is_same_v<decltype(reittora_pictures_start), ReittoraPicturesStart>);
 static_assert(std::is_same_v<decltype(reittora_pictures_stop), ReittoraPicturesStop>);
 static_assert(std::is_same_v<decltype(reittora_write_triangle_picture), ReittoraWriteTrianglePicture>);
+static_assert(std::is_same_v<decltype(reittora_write_worksheet), ReittoraWriteWorksheet>);

@@ -19,6 +19,18 @@ struct ReittoraTriangle {
     float vn;
 };
 
+// A worksheet: the exercises its seed, types and level make, with the date
+// its heading shows. The types and the level are the exercise library's
+// ExerciseType and Level as numbers; no types means every type.
+struct ReittoraWorksheet {
+    std::uint64_t seed;
+    std::int32_t level;
+    std::int32_t count;
+    const std::int32_t* types;
+    std::int32_t typeCount;
+    const char* date; // UTF-8, "15.12.2026"
+};
+
 // Starts the toolkit without a display; 0 when it cannot be started.
 // Called once before any picture is written.
 using ReittoraPicturesStart = int();
@@ -28,6 +40,10 @@ using ReittoraPicturesStop = void();
 // system's encoding, as the triangle window draws it. 0 when the file cannot be
 // written; nothing is then left under the name.
 using ReittoraWriteTrianglePicture = int(const char* path, const ReittoraTriangle* triangle);
+// Writes the worksheet (answerKey 0) or its answer key (1) as an A4 PDF, the
+// name in the system's encoding. 0 when the file cannot be written; nothing is
+// then left under the name.
+using ReittoraWriteWorksheet = int(const char* path, const ReittoraWorksheet* worksheet, int answerKey);
 }
 
 namespace reittora::pictures {
@@ -36,5 +52,6 @@ namespace reittora::pictures {
 inline constexpr const char* StartEntry = "reittora_pictures_start";
 inline constexpr const char* StopEntry = "reittora_pictures_stop";
 inline constexpr const char* WriteTrianglePictureEntry = "reittora_write_triangle_picture";
+inline constexpr const char* WriteWorksheetEntry = "reittora_write_worksheet";
 
 } // namespace reittora::pictures

@@ -1,0 +1,246 @@
+#include "exercise_arguments.h"
+
+#include "arguments.h"
+#include "ascii_text.h"
+#include "leg_errors.h"
+#include "leg_input.h"
+#include "quantities.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace reittora::cli {
+
+namespace {
+
+using namespace reittora::exercises;
+
+constexpr int MaximumCount = 1000;
+constexpr std::string_view CardOption = "--eksymataulukko";
+
+// The card from its file. Throws UsageError when the file cannot be read, CardError when the card cannot be used.
+DeviationCard readCardFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file)
+        throw UsageError(std::string(CardOption) + ": " + path + ": ei voi lukea");
+    return DeviationCard::parse(text.str());
+}
+
+// The options of a command, each given once, and the words between them.
+struct ScannedOptions {
+    std::vector<std::string> words;
+    std::map<std::string, std::string, std::less<>> options;
+
+    std::optional<std::string> take(std::string_view option)
+    {
+        const auto found = options.find(option);
+        if (found == options.end())
+            return std::nullopt;
+        std::string value = found->second;
+        options.erase(found);
+        return value;
+    }
+};
+
+ScannedOptions scanOptions(std::span<const std::string> arguments)
+{
+    ScannedOptions scanned;
+    for (std::size_t next = 0; next < arguments.size();) {
+        const std::string& argument = arguments[next++];
+        if (!argument.starts_with("--")) {
+            scanned.words.push_back(argument);
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string option = argument.substr(0, equals);
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else {
+            if (next == arguments.size() || arguments[next].starts_with("--"))
+                throw UsageError(option + " tarvitsee arvon");
+            value = arguments[next++];
+        }
+        if (!scanned.options.emplace(option, value).second)
+            throw UsageError(option + " annettu kahdesti");
+    }
+    return scanned;
+}
+
+void refuseLeftovers(const ScannedOptions& scanned, std::string_view command)
+{
+    if (!scanned.options.empty())
+        throw UsageError(scanned.options.begin()->first + " ei kuulu komentoon " + std::string(command));
+    if (!scanned.words.empty())
+        throw UsageError("ylimääräinen argumentti '" + scanned.words.front() + "'");
+}
+
+std::uint64_t readSeed(const std::string& text)
+{
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw UsageError("--siemen: '" + text + "' ei ole luonnollinen luku");
+    return seed;
+}
+
+int readCount(const std::string& text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1 || count > MaximumCount)
+        throw UsageError("--maara: '" + text + "' ei ole kokonaisluku välillä 1-" + std::to_string(MaximumCount));
+    return count;
+}
+
+std::vector<ExerciseType> readTypes(const std::string& text)
+{
+    std::vector<ExerciseType> types;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = asciiLower(trimmed(std::string_view(text).substr(start, comma - start)));
+        const auto type = typeNamed(name);
+        if (!type)
+            throw UsageError("--lajit: tuntematon laji '" + name + "' (" + typeChoices() + ")");
+        types.push_back(*type);
+        start = comma + 1;
+    }
+    return types;
+}
+
+Level readLevel(const std::string& text)
+{
+    const auto level = levelNamed(asciiLower(text));
+    if (!level)
+        throw UsageError("--taso: tuntematon taso '" + text + "' (helppo, keskitaso tai vaativa)");
+    return *level;
+}
+
+Method readMethod(std::optional<std::string> text)
+{
+    if (!text)
+        return Method::Laskien;
+    const auto method = methodNamed(asciiLower(*text));
+    if (!method)
+        throw UsageError("--tarkkuus: tuntematon tarkkuus '" + *text + "' (laskien tai piirtaen)");
+    return *method;
+}
+
+// --siemen, --lajit and --taso: which exercises a worksheet holds.
+std::optional<ExerciseRequest> worksheetOf(ScannedOptions& scanned, bool countRequired)
+{
+    const auto seed = scanned.take("--siemen");
+    const auto count = scanned.take("--maara");
+    const auto types = scanned.take("--lajit");
+    const auto level = scanned.take("--taso");
+    if (!seed) {
+        if (countRequired || types || level || count)
+            throw UsageError("puuttuu --siemen");
+        return std::nullopt;
+    }
+    if (countRequired && !count)
+        throw UsageError("puuttuu --maara");
+    ExerciseRequest request;
+    request.seed = readSeed(*seed);
+    request.count = count ? readCount(*count) : 1;
+    if (types)
+        request.types = readTypes(*types);
+    if (level)
+        request.level = readLevel(*level);
+    return request;
+}
+
+} // namespace
+
+std::string valueOption(LegQuantity quantity)
+{
+    return "--" + std::string(legQuantityInfo(quantity).word);
+}
+
+double readGivenValue(LegQuantity quantity, std::string_view text)
+{
+    const std::string option = valueOption(quantity);
+    if (const auto triangle = legQuantityInfo(quantity).triangle) {
+        const auto value = readQuantity(*triangle, text);
+        if (!value)
+            throw UsageError(invalidValueMessage(*triangle, option, text));
+        return *value;
+    }
+    try {
+        return readLegValue(quantity, text);
+    } catch (const LegInputError& error) {
+        throw UsageError(error.messageNaming(option));
+    }
+}
+
+std::string typeChoices()
+{
+    std::string choices;
+    for (const ExerciseType type : AllExerciseTypes) {
+        if (!choices.empty())
+            choices += type == ExerciseType::Pohja ? " tai " : ", ";
+        choices += typeName(type);
+    }
+    return choices;
+}
+
+ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments)
+{
+    ScannedOptions scanned = scanOptions(arguments);
+    ExercisesRequest request;
+    request.exercises = *worksheetOf(scanned, true);
+    request.worksheetPath = scanned.take("--pdf");
+    request.keyPath = scanned.take("--vastaukset");
+    request.sheetPath = scanned.take("--csv");
+    refuseLeftovers(scanned, ExercisesCommand);
+    return request;
+}
+
+ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
+{
+    ScannedOptions scanned = scanOptions(arguments);
+    const Method method = readMethod(scanned.take("--tarkkuus"));
+    if (auto path = scanned.take("--csv")) {
+        GradingRequest request{*path, worksheetOf(scanned, false), method};
+        refuseLeftovers(scanned, CheckCommand);
+        return request;
+    }
+    if (scanned.words.empty())
+        throw UsageError("puuttuu laji (" + typeChoices() + ")");
+    const std::string word = scanned.words.front();
+    scanned.words.erase(scanned.words.begin());
+    const auto type = typeNamed(asciiLower(word));
+    if (!type)
+        throw UsageError("tuntematon laji '" + word + "' (" + typeChoices() + ")");
+
+    CheckRequest request{*type, {}, {}, {}, method};
+    for (const ValueSlot& slot : givenSlots(*type)) {
+        const std::string option = valueOption(slot.quantity);
+        const auto text = scanned.take(option);
+        if (!text) {
+            if (!slot.optional)
+                throw UsageError(missingMessage(option));
+            continue;
+        }
+        request.given.push_back({slot.quantity, readGivenValue(slot.quantity, *text)});
+    }
+    if (isLegType(*type)) {
+        if (auto cardPath = scanned.take(CardOption))
+            request.card = readCardFile(*cardPath);
+    }
+    for (const ValueSlot& slot : soughtSlots(*type)) {
+        if (auto text = scanned.take(valueOption(slot.quantity)))
+            request.answers.push_back({slot.quantity, *text});
+    }
+    refuseLeftovers(scanned, std::string(CheckCommand) + " " + word);
+    return request;
+}
+
+} // namespace reittora::cli

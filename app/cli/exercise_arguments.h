@@ -1,0 +1,65 @@
+#pragma once
+// The command line of practice: "tehtavat" makes a worksheet, its answer key
+// and a sheet of the exercises; "tarkista" judges one exercise's answers, or
+// grades a class's answers in a sheet.
+
+#include "exercise.h"
+#include "generator.h"
+#include "judging.h"
+#include "tolerance.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace reittora::cli {
+
+inline constexpr std::string_view ExercisesCommand = "tehtavat";
+inline constexpr std::string_view CheckCommand = "tarkista";
+
+// tehtavat --maara N --siemen S [--lajit a,b] [--taso T] [--pdf F] [--vastaukset F] [--csv F]
+struct ExercisesRequest {
+    exercises::ExerciseRequest exercises;
+    std::optional<std::string> worksheetPath;
+    std::optional<std::string> keyPath;
+    std::optional<std::string> sheetPath; // "-" for standard output
+};
+
+// tarkista LAJI --given ... --answer ... [--tarkkuus laskien|piirtaen]
+struct CheckRequest {
+    exercises::ExerciseType type;
+    std::vector<exercises::ExerciseValue> given;
+    std::optional<DeviationCard> card;
+    std::vector<exercises::Answer> answers;
+    exercises::Method method = exercises::Method::Laskien;
+};
+
+// tarkista --csv F [--siemen S [--lajit a,b] [--taso T]] [--tarkkuus M]
+struct GradingRequest {
+    std::string path; // "-" for standard input
+    // The worksheet the rows' numbers refer to, where rows carry no exercise code.
+    std::optional<exercises::ExerciseRequest> worksheet;
+    exercises::Method method = exercises::Method::Laskien;
+};
+
+using ExerciseCommand = std::variant<ExercisesRequest, CheckRequest, GradingRequest>;
+
+// The arguments after the command's word ("tehtavat" or "tarkista"). Throws UsageError.
+ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments);
+ExerciseCommand parseCheckArguments(std::span<const std::string> arguments);
+
+// "--sps", "--eksyma": a value's option, the word of its quantity.
+std::string valueOption(LegQuantity quantity);
+
+// A given value read by the rules of its quantity: the triangle's six as the
+// window's fields take them, the others as the leg reads them. Throws
+// UsageError naming the option.
+double readGivenValue(LegQuantity quantity, std::string_view text);
+
+// "sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja"
+std::string typeChoices();
+
+} // namespace reittora::cli
