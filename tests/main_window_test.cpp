@@ -9,6 +9,7 @@
 #include "reittora11.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -609,6 +610,33 @@ TEST_F(MainWindowTest, ClickPastTheCharactersLandsOnTheFirstEmptyPosition)
     QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(field(2)->width() - 3, 9));
     type("2");
     EXPECT_EQ(field(2)->text(), "12,_");
+}
+
+// A mouse user who clicks the middle of an empty speed field and types 100
+// gets 10,0 kn, and the point of an English keypad is the comma.
+TEST_F(MainWindowTest, ClickIntoAnEmptyFieldAndThePointGiveTheValueMeant)
+{
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(field(2)->width() / 2, 9));
+    type("100");
+    EXPECT_EQ(field(2)->text(), "10,0");
+
+    QTest::mouseClick(field(5), Qt::LeftButton, {}, QPoint(field(5)->width() / 2, 9));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("5.5");
+    EXPECT_EQ(field(5)->text(), "5,5");
+}
+
+TEST_F(MainWindowTest, SelectAllAndPasteGoThroughTheMask)
+{
+    press(Qt::Key_Tab);
+    type("123");
+    press(Qt::Key_Home);
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field(2)->selectedText(), "12,3");
+
+    QApplication::clipboard()->setText("7.5 kn");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field(2)->text(), "7_,5");
 }
 
 } // namespace

@@ -105,6 +105,74 @@ TEST(MaskedFieldTest, ClickPastTheCharactersLandsWhereTypingGoesOn)
     }
 }
 
+// A click in the middle of an empty field would lose the first digits of a
+// number to the positions before it: "100" would read "__,1".
+TEST(MaskedFieldTest, ClickIntoAnEmptyFieldStartsAtTheFirstPosition)
+{
+    for (const char* mask : {"!99,9;1;_", "99,9;1;_", "!999;1; ", "$99;1;_"}) {
+        for (const bool entering : {true, false}) {
+            SCOPED_TRACE(std::string(mask) + (entering ? " entered" : " clicked"));
+            MaskedField field(mask);
+            if (entering)
+                field.enterByMouse(2);
+            else
+                field.clickAt(2);
+            EXPECT_EQ(field.selectionStart(), mask[0] == '$' ? 1 : 0);
+            EXPECT_EQ(field.selectionLength(), 1);
+        }
+    }
+    MaskedField speed("!99,9;1;_");
+    speed.enterByMouse(3);
+    for (const char digit : {'1', '0', '0'})
+        speed.typeCharacter(digit);
+    EXPECT_EQ(speed.displayText(), "10,0");
+
+    // A field with a digit keeps the clicked position.
+    speed.setText(" 5, ");
+    speed.clickAt(3);
+    EXPECT_EQ(speed.selectionStart(), 3);
+}
+
+TEST(MaskedFieldTest, SelectAllKeepsTheRestorePoint)
+{
+    MaskedField field("!99,9;1;_");
+    field.setText("12,5");
+    field.enterByMouse(3);
+    field.typeCharacter('7');
+    field.selectAll();
+    EXPECT_EQ(field.selectionStart(), 0);
+    EXPECT_EQ(field.selectionLength(), 4);
+    EXPECT_TRUE(field.typeCharacter('3'));
+    EXPECT_EQ(field.text(), "3 , ");
+    EXPECT_TRUE(field.pressKey(Key::Escape));
+    EXPECT_EQ(field.text(), "12,5");
+}
+
+TEST(MaskedFieldTest, PasteTypesWhatTheMaskTakes)
+{
+    const struct {
+        const char* mask;
+        std::u32string pasted;
+        bool taken;
+        const char* text;
+    } cases[] = {
+        {"!99,9;1;_", U"12,5", true, "12,5"},
+        {"!99,9;1;_", U"12.5", true, "12,5"},
+        {"!99,9;1;_", U" 7 kn", true, "7 , "},
+        {"!99,9;1;_", U"123,4", true, "12,3"}, // the third digit fills the fraction
+        {"!99,9;1;_", U"abc", false, "  , "},
+        {"!999;1; ", U"0\u00b0 36", true, "036"},
+        {"!999;1; ", U"3.6", true, "36 "}, // no comma in a direction: the point is dropped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " <- " + c.text);
+        MaskedField field(c.mask);
+        field.enterByKeyboard();
+        EXPECT_EQ(field.paste(c.pasted), c.taken);
+        EXPECT_EQ(field.text(), c.text);
+    }
+}
+
 TEST(MaskedFieldTest, CursorOnTheComma)
 {
     MaskedField field("99,9;1;_");

@@ -3,6 +3,7 @@
 #include "masked_field.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -114,6 +115,16 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
 // True when the key was the field's, whether it changed anything or not.
 bool MaskEdit::handleKey(const QKeyEvent& event)
 {
+    if (event.matches(QKeySequence::SelectAll)) {
+        model_->selectAll();
+        return true;
+    }
+    if (event.matches(QKeySequence::Paste)) {
+        const std::u32string pasted = QApplication::clipboard()->text().toStdU32String();
+        if (!model_->paste(pasted))
+            QApplication::beep();
+        return true;
+    }
     const auto modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (modifiers != Qt::NoModifier)
         return false;

@@ -13,6 +13,7 @@ constexpr char digitPicture = '9';
 constexpr char rightAlignMark = '!';
 constexpr char emptyCell = ' ';
 constexpr char decimalComma = ',';
+constexpr char32_t decimalPoint = '.';
 constexpr char defaultBlank = '_';
 
 // Cuts the mask's next ";"-separated part off the front of rest.
@@ -101,16 +102,38 @@ void MaskedField::enterByMouse(int position)
 
 void MaskedField::clickAt(int position)
 {
-    // Past the characters every digit would be refused; a mouse user means
-    // to go on typing there.
-    placeCursor(position >= length() ? firstFreePosition() : position);
+    // In an empty field a number typed from the middle would lose its first
+    // digits to the positions before the click; past the characters every
+    // digit would be refused. Either way the user means to type from where
+    // typing can go on.
+    if (allBlank())
+        placeCursor(nextDigitPosition(0));
+    else
+        placeCursor(position >= length() ? firstFreePosition() : position);
+}
+
+void MaskedField::selectAll()
+{
+    selectionStart_ = 0;
+    selectionLength_ = length();
 }
 
 bool MaskedField::typeCharacter(char32_t character)
 {
     if (isDigit(character))
         return typeDigit(static_cast<char>(character));
+    // English and phone keypads offer the point where the field has its comma.
+    if (character == decimalPoint && picture_.find(decimalComma) != std::string::npos)
+        character = decimalComma;
     return skipPastLiteral(character);
+}
+
+bool MaskedField::paste(std::u32string_view pasted)
+{
+    bool taken = false;
+    for (const char32_t character : pasted)
+        taken = typeCharacter(character) || taken;
+    return taken;
 }
 
 bool MaskedField::pressKey(Key key)
@@ -204,6 +227,13 @@ int MaskedField::firstFreePosition() const
     const auto empty = std::find_if(
         positions.begin(), positions.end(), [this](int position) { return cells_[position] == emptyCell; });
     return empty != positions.end() ? *empty : previousDigitPosition(length());
+}
+
+bool MaskedField::allBlank() const
+{
+    const auto positions = digitPositions(0, length());
+    return std::all_of(
+        positions.begin(), positions.end(), [this](int position) { return cells_[position] == emptyCell; });
 }
 
 void MaskedField::placeCursor(int position)

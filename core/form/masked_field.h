@@ -45,13 +45,21 @@ public:
     // Focus arrives by a click on a position: the character there is selected.
     void enterByMouse(int position);
     // A click on a position while the field already has the focus. A click
-    // past the characters (position length() or more) lands where typing can
-    // go on: the first empty position, or the last position of a full field.
+    // into an empty field lands on its first position, and a click past the
+    // characters (position length() or more) where typing can go on: the
+    // first empty position, or the last position of a full field.
     void clickAt(int position);
+    // Every position selected, as when the field is entered by Tab, but the
+    // restore point stays where the field was entered.
+    void selectAll();
 
-    // Both return false when the input is refused (the widget beeps).
+    // Both return false when the input is refused (the widget beeps). A point
+    // is the decimal comma in a field whose picture has one.
     bool typeCharacter(char32_t character);
     bool pressKey(Key key);
+    // Types the pasted text character by character, dropping what the field
+    // refuses; false when nothing of it was taken.
+    bool paste(std::u32string_view pasted);
 
 private:
     void parseMask(std::string_view mask);
@@ -68,6 +76,7 @@ private:
     int previousDigitPosition(int before) const;
     // First empty digit position, else the last digit position.
     int firstFreePosition() const;
+    bool allBlank() const;
 
     // Cursor on position (clamped), with the character under it selected.
     void placeCursor(int position);

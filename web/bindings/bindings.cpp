@@ -1,13 +1,18 @@
 // The page's view of the core: the calculation form, its masked fields by number,
 // the queued boxes and the triangle's geometry, as plain JavaScript values.
 
+#include "ascii_text.h"
 #include "box_texts.h"
 #include "calculations.h"
+#include "pasted_text.h"
+#include "spoken_texts.h"
+#include "triangle_drawing.h"
 #include "web_calculator.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 
 namespace reittora::web {
@@ -124,6 +129,14 @@ public:
         return result;
     }
 
+    // The drawing of the last successful calculation in a view of the given size,
+    // with the label sizes the page measured (see triangleDrawing), or null.
+    val drawing(const val& sizes, double width, double height) const
+    {
+        const auto geometry = calculator_.triangle();
+        return geometry ? triangleDrawing(*geometry, sizes, width, height) : val::null();
+    }
+
     // The solver's quantities as last stored, for checks of the state a failure leaves.
     val solverState() const
     {
@@ -170,6 +183,21 @@ val solve(int laskenta, float first, float second, float third, float fourth, fl
     return result;
 }
 
+// JavaScript strings come as UTF-32 text: wchar_t is 32 bits wide in WebAssembly.
+std::u32string codePoints(const std::wstring& text)
+{
+    return {text.begin(), text.end()};
+}
+
+// What a screen reader says for the mode item of the calculation with this Laskenta.
+std::string spokenMode(int laskenta, bool description)
+{
+    const Calculation* calculation = calculationOf(laskenta);
+    if (!calculation)
+        return {};
+    return description ? spokenModeDescription(*calculation) : spokenModeName(*calculation);
+}
+
 } // namespace
 } // namespace reittora::web
 
@@ -205,7 +233,19 @@ EMSCRIPTEN_BINDINGS(reittora)
         .function("typeCharacter", optional_override([](MaskedField& f, int codePoint) {
             return f.typeCharacter(static_cast<char32_t>(codePoint));
         }))
-        .function("pressKey", &MaskedField::pressKey);
+        .function("pressKey", &MaskedField::pressKey)
+        .function("selectAll", &MaskedField::selectAll)
+        // No digit yet: the page then shows the mask as a hint, not as a value read aloud.
+        .function("isBlank", optional_override([](const MaskedField& f) {
+            const std::string text = f.text();
+            return std::none_of(text.begin(), text.end(), [](char c) { return reittora::isDigit(c); });
+        }))
+        .function("paste", optional_override([](MaskedField& f, const std::wstring& text) {
+            return f.paste(reittora::web::codePoints(text));
+        }))
+        .function("pasteRefusal", optional_override([](const MaskedField& f, const std::wstring& text) {
+            return reittora::web::pasteRefusal(f, reittora::web::codePoints(text));
+        }));
 
     class_<Calculator>("Calculator")
         .constructor<std::string>()
@@ -220,7 +260,16 @@ EMSCRIPTEN_BINDINGS(reittora)
         .function("exitField", &Calculator::exitField)
         .function("takeBoxes", &Calculator::takeBoxes)
         .function("triangle", &Calculator::triangle)
+        .function("drawing", &Calculator::drawing)
         .function("solverState", &Calculator::solverState);
 
     function("solve", &reittora::web::solve);
+    function("spokenName", optional_override([](const std::string& label) { return reittora::spokenName(label); }));
+    function("spokenInputDescription",
+        optional_override([](const std::string& label) { return reittora::spokenInputDescription(label); }));
+    function("spokenResultDescription",
+        optional_override([](const std::string& label) { return reittora::spokenResultDescription(label); }));
+    function("spokenModeName", optional_override([](int laskenta) { return reittora::web::spokenMode(laskenta, false); }));
+    function("spokenModeDescription",
+        optional_override([](int laskenta) { return reittora::web::spokenMode(laskenta, true); }));
 }

@@ -8,7 +8,22 @@ export function localeDecimalSeparator() {
     return decimal ? decimal.value.charAt(0) : '.';
 }
 
+function loadScript(src) {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = src;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error(`${src} did not load`));
+        document.head.appendChild(script);
+    });
+}
+
+// Resolves to the core's module; rejects when the script or the .wasm cannot be
+// fetched or compiled, so that the page can say so instead of waiting for ever.
 export async function loadCore() {
-    // reittora_core.js is a classic script that defines the factory.
-    return globalThis.createReittoraCore();
+    if (!globalThis.createReittoraCore)
+        await loadScript('reittora_core.js');
+    return new Promise((resolve, reject) => {
+        globalThis.createReittoraCore({ onAbort: reject }).then(resolve, reject);
+    });
 }

@@ -1,11 +1,19 @@
 // The menu's "Info" windows: the help dialog with its two pages, shown without
-// blocking the main window and hidden by OK, and the modal about box.
+// blocking the main window and hidden by OK, and the modal about box. Both give
+// the focus back to where it was when they close.
+
+import { makeMovable, placeAt } from './movable.js';
+
+// Room between the main window and the help dialog beside it.
+const Gap = 8;
 
 export class HelpDialog {
     constructor() {
         this.dialog = document.getElementById('PagesDlg');
         this.tabs = [...this.dialog.querySelectorAll('[role=tab]')];
         this.memo = document.getElementById('Memo1');
+        this.returnFocus = null;
+        this.placed = false;
         for (const tab of this.tabs) {
             tab.addEventListener('click', () => this.showPage(tab));
             tab.addEventListener('keydown', (event) => this.tabKey(event));
@@ -20,13 +28,39 @@ export class HelpDialog {
         });
         // There is no cancel button: Escape does nothing.
         this.dialog.addEventListener('cancel', (event) => event.preventDefault());
+        this.dialog.addEventListener('close', () => {
+            if (this.returnFocus?.isConnected)
+                this.returnFocus.focus();
+            this.returnFocus = null;
+        });
+        makeMovable(this.dialog, this.dialog.querySelector('.caption'));
     }
 
     // Shows the dialog on the page it was left on, or brings it to the front.
-    show() {
-        if (!this.dialog.open)
+    // The first time it stands beside the main window where there is room, so
+    // that the window and its menus stay in sight; otherwise below the menu bar.
+    show(returnFocus = document.activeElement) {
+        if (!this.dialog.open) {
+            this.returnFocus = returnFocus;
             this.dialog.show();
+            if (!this.placed)
+                this.place();
+        }
         this.activeTab().focus();
+    }
+
+    place() {
+        this.placed = true;
+        const window = document.getElementById('Paalomake').getBoundingClientRect();
+        const menu = document.getElementById('MainMenu1').getBoundingClientRect();
+        const own = this.dialog.getBoundingClientRect();
+        const top = Math.max(Gap, Math.min(window.top, innerHeight - own.height - Gap));
+        if (window.right + Gap + own.width <= innerWidth)
+            placeAt(this.dialog, window.right + Gap, top);
+        else if (window.left - Gap - own.width >= 0)
+            placeAt(this.dialog, window.left - Gap - own.width, top);
+        else
+            placeAt(this.dialog, (innerWidth - own.width) / 2, Math.min(menu.bottom + Gap, Math.max(0, innerHeight - own.height)));
     }
 
     activeTab() {
@@ -63,10 +97,14 @@ export class AboutBox {
         this.dialog.addEventListener('cancel', (event) => event.preventDefault());
     }
 
-    // Modal; resolves when the box is closed.
-    show() {
+    // Modal; resolves when the box is closed, with the focus back where it was.
+    show(returnFocus = document.activeElement) {
         return new Promise((resolve) => {
-            this.dialog.addEventListener('close', () => resolve(), { once: true });
+            this.dialog.addEventListener('close', () => {
+                if (returnFocus?.isConnected)
+                    returnFocus.focus();
+                resolve();
+            }, { once: true });
             this.dialog.showModal();
             this.ok.focus();
         });

@@ -1,83 +1,76 @@
-// Start-up: the splash picture shows while the core loads; then the main window
-// replaces it, with its menu, the help dialog, the about box and the triangle.
+// Start-up: the core starts loading at once while the splash picture shows; then
+// the page is made in short steps, so that no step holds the browser long: the
+// first view, the menu bar, the Info windows. A core that cannot be loaded is
+// said in Finnish with a button to try again.
 
 import { loadCore, localeDecimalSeparator } from './core_loader.js';
 import { AboutBox, HelpDialog } from './help_dialog.js';
-import { MainWindow } from './main_window.js';
-import { TriangleWindow } from './triangle_view.js';
+import { MenuBar } from './menu_bar.js';
+import { registerServiceWorker } from './update_notice.js';
+import { Views, ViewSwitcher } from './views.js';
 
-// The page keeps working offline once its files are cached.
-if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('./service_worker.js').catch(() => {});
+const core = loadCore();
 
-function wireMenus(actions) {
-    const menus = [...document.querySelectorAll('#MainMenu1 .menu')];
-    const closeAll = () => {
-        for (const menu of menus) {
-            menu.querySelector('.menu-items').hidden = true;
-            menu.querySelector('.menu-title').setAttribute('aria-expanded', 'false');
-        }
-    };
-    for (const menu of menus) {
-        const title = menu.querySelector('.menu-title');
-        const items = menu.querySelector('.menu-items');
-        title.addEventListener('click', () => {
-            const opening = items.hidden;
-            closeAll();
-            items.hidden = !opening;
-            title.setAttribute('aria-expanded', String(opening));
-            if (opening)
-                items.querySelector('button').focus();
-        });
-        menu.addEventListener('keydown', (event) => {
-            if (event.key === 'Escape') {
-                closeAll();
-                title.focus();
-            } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-                const buttons = [...items.querySelectorAll('button')];
-                const index = buttons.indexOf(document.activeElement);
-                const step = event.key === 'ArrowDown' ? 1 : -1;
-                buttons[(index + step + buttons.length) % buttons.length]?.focus();
-                event.preventDefault();
-            }
-        });
-    }
-    document.addEventListener('click', (event) => {
-        if (!event.target.closest('#MainMenu1'))
-            closeAll();
-    });
-    for (const [id, action] of Object.entries(actions)) {
-        document.getElementById(id).addEventListener('click', () => {
-            closeAll();
-            action();
-        });
-    }
+// Lets the browser paint and handle input before the next step.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+function showLoadFailure() {
+    document.getElementById('Form2').hidden = true;
+    const failure = document.getElementById('LoadFailure');
+    failure.hidden = false;
+    const retry = failure.querySelector('button');
+    retry.addEventListener('click', () => location.reload(), { once: true });
+    retry.focus();
+}
+
+function menus(switcher, helpDialog, aboutBox) {
+    const viewItems = Views.length < 2 ? [] : Views.map((view) => ({
+        id: `${view.name}View`, label: view.label, action: () => switcher.show(view.name).then((v) => v.focus?.()),
+    }));
+    const calculator = () => switcher.show(Views[0].name);
+    return [
+        {
+            title: '&Ohjelma',
+            items: [
+                ...viewItems,
+                { id: 'Vektorikolmio1', label: '&Vektorikolmio', action: () => calculator().then((v) => v.triangle()) },
+                { id: 'Jaa1', label: '&Jaa', action: () => switcher.current?.share?.() },
+            ],
+        },
+        {
+            title: '&Info',
+            items: [
+                { id: 'Lyhenteet1', label: 'Lyhenteet', action: () => helpDialog.show() },
+                { id: 'Tietoaohjelmasta1', label: '&Tietoa ohjelmasta', action: () => aboutBox.show() },
+            ],
+        },
+    ];
 }
 
 async function start() {
-    const core = await loadCore();
-    const calculator = new core.Calculator(localeDecimalSeparator());
-    const triangleWindow = new TriangleWindow();
-    const mainWindow = new MainWindow(core, calculator, {
-        onCalculated: () => triangleWindow.showTriangle(calculator.triangle()),
-    });
+    let loaded;
+    try {
+        loaded = await core;
+    } catch {
+        showLoadFailure();
+        return;
+    }
+    await nextTask();
+    const calculator = new loaded.Calculator(localeDecimalSeparator());
+    const switcher = new ViewSwitcher({ core: loaded, calculator, nextTask });
+    const first = await switcher.show(Views[0].name);
+    await nextTask();
     const helpDialog = new HelpDialog();
     const aboutBox = new AboutBox();
-    wireMenus({
-        Vektorikolmio1: () => {
-            triangleWindow.showTriangle(calculator.triangle());
-            triangleWindow.show();
-        },
-        Lyhenteet1: () => helpDialog.show(),
-        Tietoaohjelmasta1: () => aboutBox.show(),
-    });
+    new MenuBar(document.getElementById('MainMenu1'), menus(switcher, helpDialog, aboutBox));
 
     document.getElementById('Form2').hidden = true;
-    document.getElementById('Paalomake').hidden = false;
-    mainWindow.radios[mainWindow.selectedMode()].focus();
+    document.getElementById('Workspace').hidden = false;
+    first.focus?.();
     // The page is usable from here on; tests and timings wait for this.
     document.documentElement.dataset.ready = 'true';
     performance.mark('reittora-ready');
+    registerServiceWorker();
 }
 
 start();

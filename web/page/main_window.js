@@ -10,6 +10,7 @@ const FieldCount = 5;
 export class MainWindow {
     constructor(core, calculator, { onCalculated } = {}) {
         this.core = core;
+        this.announcer = document.getElementById('Announcer');
         this.calculator = calculator;
         this.onCalculated = onCalculated;
         this.group = document.getElementById('Laskuryhma1');
@@ -55,7 +56,8 @@ export class MainWindow {
     // box takes it.
     exited(event, handler) {
         const going = event.relatedTarget;
-        if (boxesShowing() || going?.closest('dialog') || (!going && !document.hasFocus()))
+        // The menu bar does not take a field's place either: the focus comes back.
+        if (boxesShowing() || going?.closest('dialog, [role=menubar]') || (!going && !document.hasFocus()))
             return;
         this.run(handler, going);
     }
@@ -91,7 +93,10 @@ export class MainWindow {
     calculate() {
         if (this.button.disabled)
             return Promise.resolve(false);
-        return this.run(() => this.calculator.LaskenappiClick()).then((failed) => {
+        this.announcer.textContent = '';
+        const calculated = this.run(() => this.calculator.LaskenappiClick());
+        this.announceResults();
+        return calculated.then((failed) => {
             this.onCalculated?.();
             return failed;
         });
@@ -110,6 +115,37 @@ export class MainWindow {
             this.calculate();
     }
 
+    // The results as a screen reader says them after "Laske", e.g.
+    // "SPS 101,3°, NPS 10,2 kn". A failure is said by its box instead.
+    announceResults() {
+        const results = [['Label6', 'Edit6'], ['Label7', 'Edit7']]
+            .filter(([, id]) => !document.getElementById(id).hidden && document.getElementById(id).value !== '')
+            .map(([label, id]) => `${document.getElementById(label).textContent} ${document.getElementById(id).value}`);
+        this.announcer.textContent = results.join(', ');
+    }
+
+    // The shown input fields by their label ("NPS", "SVS", ...), in window order.
+    fieldsByLabel() {
+        return this.fields
+            .filter((field) => !field.input.hidden)
+            .map((field) => [document.getElementById(`Label${field.number}`).textContent, field]);
+    }
+
+    // Fills the shown fields with the given texts, each left as if visited, e.g.
+    // from a shared link; values is a Map from a field's label to its text.
+    fill(mode, values) {
+        if (mode >= 0 && mode < this.radios.length)
+            this.run(() => this.calculator.Laskuryhma1Click(mode));
+        for (const [label, field] of this.fieldsByLabel()) {
+            const text = values.get(label);
+            if (text === undefined)
+                continue;
+            if (field.field.pasteRefusal(text) === '')
+                field.field.setText(text);
+            this.run(() => this.calculator.exitField(field.number));
+        }
+    }
+
     // Draws what the form holds: captions, visible controls, fields and results.
     refresh() {
         const c = this.calculator;
@@ -120,6 +156,9 @@ export class MainWindow {
         const show = (id, shown) => {
             document.getElementById(id).hidden = !shown;
         };
+        this.radios.forEach((radio, index) => {
+            radio.setAttribute('aria-label', this.core.spokenModeName(index));
+        });
         show('Label1', row.npsFieldShown);
         show('MaskEdit1', row.npsFieldShown);
         document.getElementById('Label2').textContent = row.label2;
@@ -130,7 +169,15 @@ export class MainWindow {
         this.button.disabled = !c.laskenappiEnabled();
         document.getElementById('Edit6').value = c.edit6Text();
         document.getElementById('Edit7').value = c.edit7Text();
-        for (const field of this.fields)
+        for (const field of this.fields) {
+            const label = document.getElementById(`Label${field.number}`).textContent;
+            field.input.setAttribute('aria-label', this.core.spokenName(label));
+            document.getElementById(`MaskEdit${field.number}Hint`).textContent = this.core.spokenInputDescription(label);
             field.refresh();
+        }
+        for (const [label, result] of [['Label6', 'Edit6'], ['Label7', 'Edit7']]) {
+            const text = document.getElementById(label).textContent;
+            document.getElementById(result).setAttribute('aria-label', this.core.spokenName(text));
+        }
     }
 }

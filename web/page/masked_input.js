@@ -1,6 +1,6 @@
 // One of the main window's masked fields: an <input> that shows what the core's
-// field model shows and sends it every key and click. The model decides what a
-// key does; this only translates the browser's events and draws the result.
+// field model shows and sends it every key, tap and paste. The model decides what
+// a key does; this only translates the browser's events and draws the result.
 
 // The browser's names of the editing keys the field handles itself.
 const EditingKeys = {
@@ -15,12 +15,16 @@ const EditingKeys = {
     Escape: 'Escape',
 };
 
+// How long a refused paste's note stays beside the field.
+const NoteMilliseconds = 4000;
+
 export class MaskedInput {
     constructor(core, calculator, number) {
         this.core = core;
         this.number = number;
         this.field = calculator.field(number);
         this.input = document.getElementById(`MaskEdit${number}`);
+        this.note = document.getElementById(`MaskEdit${number}Note`);
         this.pointerEntering = false;
         this.input.spellcheck = false;
         this.input.setAttribute('autocapitalize', 'off');
@@ -33,19 +37,25 @@ export class MaskedInput {
         // A box may take the focus before the mouse button comes up.
         this.input.addEventListener('blur', () => {
             this.pointerEntering = false;
+            this.refresh();
         });
         this.input.addEventListener('mouseup', () => this.clicked());
         this.input.addEventListener('keydown', (event) => this.keyDown(event));
         this.input.addEventListener('beforeinput', (event) => this.beforeInput(event));
+        // A composing keyboard shows its text in the field while it composes; the
+        // field takes the finished text once, and then shows its own again.
+        this.input.addEventListener('compositionend', (event) => this.typeText(event.data ?? ''));
         this.input.addEventListener('paste', (event) => this.paste(event));
         this.input.addEventListener('drop', (event) => event.preventDefault());
         this.refresh();
     }
 
-    // Draws the field's text, selection and the keypad that suits its mask.
+    // Draws the field's text, selection and the keypad that suits its mask. A
+    // field without a digit shows its mask as a hint, which is not read aloud.
     refresh() {
         const f = this.field;
-        const shown = f.displayText();
+        const shown = f.isBlank() ? '' : f.displayText();
+        this.input.placeholder = f.displayText();
         if (this.input.value !== shown)
             this.input.value = shown;
         this.input.maxLength = f.length();
@@ -53,7 +63,7 @@ export class MaskedInput {
         for (let position = 0; position < f.length(); position += 1)
             hasComma ||= f.isLiteral(position);
         this.input.inputMode = hasComma ? 'decimal' : 'numeric';
-        if (document.activeElement === this.input) {
+        if (document.activeElement === this.input && shown !== '') {
             const start = f.selectionStart();
             this.input.setSelectionRange(start, start + f.selectionLength());
         }
@@ -78,6 +88,14 @@ export class MaskedInput {
     }
 
     keyDown(event) {
+        if (event.isComposing)
+            return;
+        if ((event.ctrlKey || event.metaKey) && !event.altKey && event.code === 'KeyA') {
+            event.preventDefault();
+            this.field.selectAll();
+            this.refresh();
+            return;
+        }
         if (event.ctrlKey || event.metaKey || event.altKey)
             return;
         const key = EditingKeys[event.key];
@@ -91,13 +109,18 @@ export class MaskedInput {
         }
     }
 
-    // Typing that comes without a usable key press: on-screen keyboards.
+    // Typing that comes without a usable key press: on-screen keyboards. Text
+    // being composed cannot be held back; it is taken when composition ends.
     beforeInput(event) {
+        if (event.isComposing || event.inputType === 'insertCompositionText')
+            return;
         event.preventDefault();
         if (event.inputType === 'deleteContentBackward')
             this.field.pressKey(this.core.Key.Backspace);
         else if (event.inputType === 'deleteContentForward')
             this.field.pressKey(this.core.Key.Delete);
+        else if (event.inputType === 'insertFromPaste')
+            return;
         else if (event.data)
             return this.typeText(event.data);
         this.refresh();
@@ -105,7 +128,23 @@ export class MaskedInput {
 
     paste(event) {
         event.preventDefault();
-        this.typeText(event.clipboardData?.getData('text') ?? '');
+        const text = event.clipboardData?.getData('text') ?? '';
+        const refusal = this.field.pasteRefusal(text);
+        if (refusal) {
+            this.showNote(refusal);
+            return;
+        }
+        this.field.paste(text);
+        this.refresh();
+    }
+
+    showNote(text) {
+        this.note.textContent = text;
+        this.note.hidden = false;
+        clearTimeout(this.noteTimer);
+        this.noteTimer = setTimeout(() => {
+            this.note.hidden = true;
+        }, NoteMilliseconds);
     }
 
     typeText(text) {

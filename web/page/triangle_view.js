@@ -1,24 +1,21 @@
-// "Vektorikolmio": the calculated triangle drawn to scale as inline SVG from the
-// core's geometry, north up, with downloads as SVG and PNG.
+// "Vektorikolmio": the calculated triangle as inline SVG. The core lays it out
+// (scale, arrowheads, labels clear of every line); this only measures the label
+// texts in the page's font and turns the layout into SVG elements. It is drawn
+// live beside or below the calculator where the screen has room, and in a modal
+// window from the menu on a small screen, with downloads as SVG and PNG.
 
 const Width = 400;
 const Height = 360;
-// Room around the drawing for the labels beside the vectors at its edges.
-const SideMargin = 64;
-const EndMargin = 40;
+const FontFamily = 'Liberation Sans, Arial, sans-serif';
 const FontSize = 12;
-const LineHeight = 15;
-// Rough advance of one character, for placing a label's box beside its line.
-const CharWidth = 0.58 * FontSize;
-const DotRadius = 3.5;
-const ArrowheadLength = 8;
-const ArrowheadHalfAngle = (25 * Math.PI) / 180;
-const ArrowheadSpacing = 6;
-const LabelDistance = 7;
-const SidewaysLabel = 0.3;
+// Room to either side of a text, for glyphs that reach past their advance.
+const TextPadding = 2;
+const NorthHeadLength = 9;
 const Ink = '#000000';
 const Sought = '#000080';
 const GapInk = '#606060';
+const LeaderInk = '#909090';
+const LeaderWidth = 0.75;
 const NoTriangleText = 'Ei laskettua kolmiota';
 const SvgNs = 'http://www.w3.org/2000/svg';
 
@@ -30,118 +27,111 @@ function element(name, attributes, parent) {
     return node;
 }
 
-function fit(triangle) {
-    const b = triangle.bounds;
-    const scale = Math.min(
-        Math.max(1, Width - 2 * SideMargin) / (b.maxEast - b.minEast),
-        Math.max(1, Height - 2 * EndMargin) / (b.maxNorth - b.minNorth));
-    const centreEast = (b.minEast + b.maxEast) / 2;
-    const centreNorth = (b.minNorth + b.maxNorth) / 2;
-    return (p) => [Width / 2 + scale * (p.east - centreEast), Height / 2 - scale * (p.north - centreNorth)];
-}
-
-// A unit step on the screen, where y grows downwards.
-const screenStep = (degrees) => [Math.sin((degrees * Math.PI) / 180), -Math.cos((degrees * Math.PI) / 180)];
-const rotated = ([x, y], a) => [x * Math.cos(a) - y * Math.sin(a), x * Math.sin(a) + y * Math.cos(a)];
 const fixed = (n) => n.toFixed(2);
 
-function arrowheads(svg, [mx, my], step, count) {
-    const back = [-ArrowheadLength * step[0], -ArrowheadLength * step[1]];
-    const left = rotated(back, ArrowheadHalfAngle);
-    const right = rotated(back, -ArrowheadHalfAngle);
-    const depth = ArrowheadLength * Math.cos(ArrowheadHalfAngle);
-    for (let i = 0; i < count; i += 1) {
-        const along = (i - (count - 1) / 2) * ArrowheadSpacing + depth / 2;
-        const tx = mx + along * step[0];
-        const ty = my + along * step[1];
-        const points = [[tx + left[0], ty + left[1]], [tx, ty], [tx + right[0], ty + right[1]]];
-        element('polyline', { points: points.map((p) => p.map(fixed).join(',')).join(' '), fill: 'none' }, svg);
-    }
+let measuringContext = null;
+
+// A label's box in the drawing's font: its widest line and its lines' height.
+function boxOf(lines) {
+    measuringContext ??= document.createElement('canvas').getContext('2d');
+    measuringContext.font = `${FontSize}px ${FontFamily}`;
+    const metrics = measuringContext.measureText('Ag');
+    const lineHeight = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) || FontSize + 3;
+    const width = Math.max(...lines.map((line) => measuringContext.measureText(line).width));
+    return { width: width + 2 * TextPadding, height: lineHeight * lines.length };
 }
 
-// Lines of text beside an anchor on the given side, pushed out just far enough
-// that the box does not reach back over the anchor's line.
-function label(svg, [ax, ay], [sx, sy], lines) {
-    const width = Math.max(...lines.map((line) => line.text.length)) * CharWidth;
-    const height = lines.length * LineHeight;
-    const reach = (Math.abs(sx) * width + Math.abs(sy) * height) / 2;
-    const cx = ax + (LabelDistance + reach) * sx;
-    const cy = ay + (LabelDistance + reach) * sy;
-    let anchor = 'middle';
-    let x = cx;
-    if (sx > SidewaysLabel) {
-        anchor = 'start';
-        x = cx - width / 2;
-    } else if (sx < -SidewaysLabel) {
-        anchor = 'end';
-        x = cx + width / 2;
-    }
-    lines.forEach((line, index) => {
-        const y = cy - height / 2 + (index + 0.5) * LineHeight;
-        const text = element('text', {
-            x: fixed(x), y: fixed(y), 'text-anchor': anchor, 'dominant-baseline': 'central', fill: line.colour, stroke: 'none',
+function labelSizes(triangle) {
+    const vectorBox = (v) => boxOf(v.label.map((line) => line.text));
+    return {
+        water: vectorBox(triangle.water),
+        current: vectorBox(triangle.current),
+        ground: vectorBox(triangle.ground),
+        gap: triangle.gap ? boxOf([triangle.gap.text]) : { width: 0, height: 0 },
+        scaleBar: boxOf([triangle.scaleBar.text]),
+        north: boxOf(['N']),
+    };
+}
+
+function line(parent, s, attributes = {}) {
+    return element('line', { x1: fixed(s.from.x), y1: fixed(s.from.y), x2: fixed(s.to.x), y2: fixed(s.to.y), ...attributes }, parent);
+}
+
+function label(svg, placed, colourOf) {
+    if (placed.leader)
+        line(svg, placed.leader, { stroke: LeaderInk, 'stroke-width': LeaderWidth });
+    const { box } = placed;
+    const lineHeight = box.height / placed.lines.length;
+    const [anchor, x] = {
+        left: ['start', box.left + TextPadding],
+        right: ['end', box.left + box.width - TextPadding],
+        centre: ['middle', box.left + box.width / 2],
+    }[placed.alignment];
+    placed.lines.forEach((text, index) => {
+        const node = element('text', {
+            x: fixed(x), y: fixed(box.top + (index + 0.5) * lineHeight), 'text-anchor': anchor,
+            'dominant-baseline': 'central', fill: colourOf(text), stroke: 'none',
         }, svg);
-        text.textContent = line.text;
+        node.textContent = text.text;
     });
 }
 
-function vector(svg, toScreen, v) {
-    const start = toScreen(v.start);
-    const end = toScreen(v.end);
-    const side = [v.labelSide.east, -v.labelSide.north];
-    let anchor = [start[0] + DotRadius * side[0], start[1] + DotRadius * side[1]];
+function vector(svg, v) {
     if (v.dot) {
-        element('circle', { cx: fixed(start[0]), cy: fixed(start[1]), r: DotRadius, fill: Ink }, svg);
+        element('circle', { cx: fixed(v.start.x), cy: fixed(v.start.y), r: v.dotRadius, fill: Ink }, svg);
     } else {
-        element('line', { x1: fixed(start[0]), y1: fixed(start[1]), x2: fixed(end[0]), y2: fixed(end[1]) }, svg);
-        anchor = [(start[0] + end[0]) / 2, (start[1] + end[1]) / 2];
-        arrowheads(svg, anchor, screenStep(v.direction), v.arrowheads);
+        line(svg, { from: v.start, to: v.end });
+        for (const arm of v.arrowheads)
+            line(svg, arm);
     }
-    label(svg, anchor, side, v.label.map((line) => ({ text: line.text, colour: line.sought ? Sought : Ink })));
+    label(svg, v.label, (text) => (text.sought ? Sought : Ink));
 }
 
-function northArrow(svg) {
-    element('line', { x1: 16, y1: 38, x2: 16, y2: 20 }, svg);
-    element('path', { d: 'M16 18 L12 27 L20 27 Z', fill: Ink, stroke: 'none' }, svg);
-    label(svg, [16, 18], [0, -1], [{ text: 'N', colour: Ink }]);
+function northArrow(svg, arrow) {
+    line(svg, arrow);
+    const { x, y } = arrow.to;
+    element('path', {
+        d: `M${fixed(x)} ${fixed(y)} L${fixed(x - arrow.halfWidth)} ${fixed(y + NorthHeadLength)} L${fixed(x + arrow.halfWidth)} ${fixed(y + NorthHeadLength)} Z`,
+        fill: Ink, stroke: 'none',
+    }, svg);
+    label(svg, arrow.label, () => Ink);
 }
 
-function scaleBar(svg, toScreen, bar) {
-    const length = toScreen({ east: bar.length, north: 0 })[0] - toScreen({ east: 0, north: 0 })[0];
-    const y = Height - 14;
-    element('path', { d: `M12 ${y - 4} V${y} H${fixed(12 + length)} V${y - 4}`, fill: 'none' }, svg);
-    const text = element('text', { x: fixed(12 + length + 6), y, fill: Ink, stroke: 'none' }, svg);
-    text.textContent = bar.text;
+function scaleBar(svg, bar) {
+    line(svg, bar);
+    for (const end of [bar.from, bar.to])
+        line(svg, { from: { x: end.x, y: end.y - bar.tick }, to: { x: end.x, y: end.y + bar.tick } });
+    label(svg, bar.label, () => Ink);
 }
 
-// The drawing of a geometry from the core, or the note that there is none.
-export function triangleSvg(triangle) {
+// The drawing of the calculator's last triangle, or the note that there is none.
+export function triangleSvg(calculator) {
+    const triangle = calculator.triangle();
+    const drawing = triangle ? calculator.drawing(labelSizes(triangle), Width, Height) : null;
     const svg = element('svg', {
         xmlns: SvgNs, viewBox: `0 0 ${Width} ${Height}`, width: Width, height: Height,
-        'font-family': 'Liberation Sans, Arial, sans-serif', 'font-size': FontSize,
-        stroke: Ink, 'stroke-width': 1.5, 'stroke-linecap': 'round', 'stroke-linejoin': 'round',
+        'font-family': FontFamily, 'font-size': FontSize, stroke: Ink, 'stroke-width': drawing?.lineWidth ?? 1.5,
+        'stroke-linecap': 'round', 'stroke-linejoin': 'round', role: 'img',
     });
     element('rect', { width: Width, height: Height, fill: 'white', stroke: 'none' }, svg);
-    if (!triangle) {
+    if (!drawing) {
+        svg.setAttribute('aria-label', NoTriangleText);
         const note = element('text', { x: Width / 2, y: Height / 2, 'text-anchor': 'middle', fill: Ink, stroke: 'none' }, svg);
         note.textContent = NoTriangleText;
         return svg;
     }
-    const toScreen = fit(triangle);
-    if (triangle.gap) {
-        const from = toScreen(triangle.gap.from);
-        const to = toScreen(triangle.gap.to);
-        element('line', {
-            x1: fixed(from[0]), y1: fixed(from[1]), x2: fixed(to[0]), y2: fixed(to[1]), stroke: GapInk, 'stroke-dasharray': '6 4',
-        }, svg);
-        label(svg, [(from[0] + to[0]) / 2, (from[1] + to[1]) / 2], [triangle.gap.labelSide.east, -triangle.gap.labelSide.north],
-            [{ text: triangle.gap.text, colour: GapInk }]);
+    // Read aloud as the labels say it, e.g. "SVS 90°, NVS 10,0 kn; ...".
+    svg.setAttribute('aria-label', ['water', 'current', 'ground']
+        .map((name) => triangle[name].label.map((l) => l.text).join(', ')).join('; '));
+    if (drawing.gap) {
+        line(svg, drawing.gap, { stroke: GapInk, 'stroke-dasharray': '6 4' });
+        label(svg, drawing.gap.label, () => GapInk);
     }
-    vector(svg, toScreen, triangle.water);
-    vector(svg, toScreen, triangle.current);
-    vector(svg, toScreen, triangle.ground);
-    northArrow(svg);
-    scaleBar(svg, toScreen, triangle.scaleBar);
+    vector(svg, drawing.water);
+    vector(svg, drawing.current);
+    vector(svg, drawing.ground);
+    northArrow(svg, drawing.northArrow);
+    scaleBar(svg, drawing.scaleBar);
     return svg;
 }
 
@@ -153,27 +143,20 @@ function download(blob, name) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
-export class TriangleWindow {
-    constructor() {
-        this.dialog = document.getElementById('TriangleWindow');
-        this.view = document.getElementById('TriangleView');
-        this.svgButton = document.getElementById('SaveSvg');
-        this.pngButton = document.getElementById('SavePng');
-        this.svgButton.addEventListener('click', () => download(this.svgBlob(), 'vektorikolmio.svg'));
-        this.pngButton.addEventListener('click', () => this.savePng());
-        document.getElementById('CloseTriangle').addEventListener('click', () => this.dialog.close());
-        this.showTriangle(null);
+// One place the triangle is drawn, with its download buttons.
+class TriangleFrame {
+    constructor(root) {
+        this.view = root.querySelector('.triangle-view');
+        this.buttons = [...root.querySelectorAll('.save-svg, .save-png')];
+        root.querySelector('.save-svg').addEventListener('click', () => download(this.svgBlob(), 'vektorikolmio.svg'));
+        root.querySelector('.save-png').addEventListener('click', () => this.savePng());
     }
 
-    showTriangle(triangle) {
-        this.view.replaceChildren(triangleSvg(triangle));
-        this.svgButton.disabled = !triangle;
-        this.pngButton.disabled = !triangle;
-    }
-
-    show() {
-        if (!this.dialog.open)
-            this.dialog.showModal();
+    draw(calculator) {
+        const svg = triangleSvg(calculator);
+        this.view.replaceChildren(svg);
+        for (const button of this.buttons)
+            button.disabled = !calculator.triangle();
     }
 
     svgBlob() {
@@ -196,5 +179,32 @@ export class TriangleWindow {
             canvas.toBlob((blob) => download(blob, 'vektorikolmio.png'), 'image/png');
         };
         image.src = url;
+    }
+}
+
+// The live panel beside the calculator and the modal window, drawn alike.
+export class TriangleWindow {
+    constructor(calculator) {
+        this.calculator = calculator;
+        this.panel = document.getElementById('TrianglePanel');
+        this.dialog = document.getElementById('TriangleWindow');
+        this.frames = [new TriangleFrame(this.panel), new TriangleFrame(this.dialog)];
+        document.getElementById('CloseTriangle').addEventListener('click', () => this.dialog.close());
+        this.update();
+    }
+
+    update() {
+        for (const frame of this.frames)
+            frame.draw(this.calculator);
+    }
+
+    // From the menu: the panel when the screen shows it, else the modal window.
+    show() {
+        if (this.panel.checkVisibility?.() ?? this.panel.offsetParent !== null) {
+            this.panel.scrollIntoView({ block: 'nearest' });
+            this.panel.focus();
+        } else if (!this.dialog.open) {
+            this.dialog.showModal();
+        }
     }
 }

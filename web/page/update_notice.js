@@ -1,0 +1,38 @@
+// Offline use and updates: registers the service worker, and when a new version
+// of the page has been fetched and waits, offers it with a button. The page
+// reloads once the new version has taken over, and only when the user asked.
+
+let updateAsked = false;
+
+function showNotice(waiting) {
+    const notice = document.getElementById('UpdateNotice');
+    notice.hidden = false;
+    notice.querySelector('button').onclick = () => {
+        updateAsked = true;
+        waiting.postMessage('activate');
+    };
+}
+
+// A worker that has finished installing waits while an older one serves the
+// page; the first worker of all takes over at once and needs no notice.
+function watch(worker) {
+    worker?.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller)
+            showNotice(worker);
+    });
+}
+
+export function registerServiceWorker() {
+    if (!('serviceWorker' in navigator))
+        return;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (updateAsked)
+            location.reload();
+    });
+    navigator.serviceWorker.register('./service_worker.js').then((registration) => {
+        if (registration.waiting && navigator.serviceWorker.controller)
+            showNotice(registration.waiting);
+        watch(registration.installing);
+        registration.addEventListener('updatefound', () => watch(registration.installing));
+    }).catch(() => {});
+}
