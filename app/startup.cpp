@@ -1,12 +1,15 @@
 #include "startup.h"
 
 #include "avut.h"
+#include "practice_window.h"
 #include "reittora11.h"
 #include "splash2.h"
 #include "tiedot1.h"
 #include "triangle_window.h"
+#include "worksheet_dialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 namespace {
 
@@ -16,22 +19,29 @@ public:
     ProgramWindows(reittora::SolverState& state, MessageBoxes& boxes)
         : paalomake(state, boxes)
         , triangleWindow(boxes, &paalomake)
+        , practiceWindow(boxes, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()), &paalomake)
+        , worksheetDialog(boxes, &paalomake)
     {
         // Only the main window ends the program when it is closed.
         for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
-                 static_cast<QWidget*>(&triangleWindow)})
+                 static_cast<QWidget*>(&triangleWindow), static_cast<QWidget*>(&practiceWindow),
+                 static_cast<QWidget*>(&worksheetDialog)})
             window->setAttribute(Qt::WA_QuitOnClose, false);
 
         QObject::connect(&paalomake, &TPaalomake::helpAsked, &pagesDlg, &TPagesDlg::showInFront);
         QObject::connect(&paalomake, &TPaalomake::aboutAsked, &aboutBox, &TAboutBox::exec);
         QObject::connect(&paalomake, &TPaalomake::triangleAsked, &triangleWindow, &TriangleWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::solutionChanged, &triangleWindow, &TriangleWindow::showTriangle);
+        QObject::connect(&paalomake, &TPaalomake::practiceAsked, &practiceWindow, &PracticeWindow::showInFront);
+        QObject::connect(&paalomake, &TPaalomake::worksheetAsked, &worksheetDialog, &WorksheetDialog::exec);
     }
 
     TPaalomake paalomake;
     TAboutBox aboutBox;
     TPagesDlg pagesDlg;
     TriangleWindow triangleWindow;
+    PracticeWindow practiceWindow;
+    WorksheetDialog worksheetDialog;
 };
 
 } // namespace

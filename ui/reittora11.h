@@ -36,6 +36,8 @@ signals:
     void helpAsked();
     void aboutAsked();
     void triangleAsked();
+    void practiceAsked();
+    void worksheetAsked();
 
 protected:
     void makeControls() override;
