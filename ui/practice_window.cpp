@@ -162,6 +162,7 @@ void PracticeWindow::makeAnswerFields()
         rowLayout->setContentsMargins(0, 0, 0, 0);
         field.edit = new MaskEdit(row);
         field.edit->setModel(field.model.get());
+        field.edit->installEventFilter(this);
         field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0'))
                 * (field.model->length() + FieldSpareCharacters)
             + field.edit->textMargins().left() + field.edit->textMargins().right());
@@ -265,4 +266,15 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
     default:
         MadeWhenShown::keyPressEvent(event);
     }
+}
+
+// Escape in an answer field closes the window too, rather than bringing back
+// the field's empty text and losing what was typed.
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return MadeWhenShown::eventFilter(watched, event);
 }

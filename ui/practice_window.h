@@ -45,6 +45,7 @@ protected:
     // The first exercise is made as the window is first shown.
     void makeControls() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct AnswerField {

@@ -61,7 +61,8 @@ void WorksheetDialog::makeControls()
     exercise_choices::fillLevels(*ui->levelBox, Level::Keskitaso);
     typeBoxes_ = exercise_choices::makeTypeBoxes(*ui->typesGroup, *ui->typesLayout, TypeColumns);
     ui->seedBox->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, LargestSuggestedSeed + 1)));
-    ui->folderEdit->setText(shown(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ui->folderEdit->setText(shown(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
     ui->buttons->button(QDialogButtonBox::Save)->setText(SaveText);
     ui->buttons->button(QDialogButtonBox::Cancel)->setText(CancelText);
     connect(ui->buttons, &QDialogButtonBox::accepted, this, &WorksheetDialog::accept);
