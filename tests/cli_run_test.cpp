@@ -123,11 +123,11 @@ TEST(CliArguments, ProblemIsNamedInOneLineAndExitsTwo)
         Arguments arguments;
         const char* message;
     } cases[] = {
-        {{}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
-        {{"--svs", "90"}, "puuttuu lasku (sps-nps, svs-nps tai nvs)"},
-        {{"kurssi"}, "tuntematon lasku 'kurssi' (sps-nps, svs-nps tai nvs)"},
+        {{}, "puuttuu lasku (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
+        {{"--svs", "90"}, "puuttuu lasku (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
+        {{"kurssi"}, "tuntematon lasku 'kurssi' (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
         // Still one line, and no terminal control reaches the screen.
-        {{"kurs\nsi\x1B[2J"}, "tuntematon lasku 'kurs?si?[2J' (sps-nps, svs-nps tai nvs)"},
+        {{"kurs\nsi\x1B[2J"}, "tuntematon lasku 'kurs?si?[2J' (sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja)"},
         {{"nvs", "nvs"}, "ylimääräinen argumentti 'nvs'"},
         {{"sps-nps", "--svs", "90", "--nvs", "10,0", "--vs", "180"}, "puuttuu --vn"},
         {{"nvs", "--nps", "9,8", "--sps", "90", "--svs", "102", "--vs", "0", "--vn", "2,0", "--nvs", "1"},
@@ -250,7 +250,7 @@ TEST(CliSheet, RowProblemsAreTheOptionMessagesNamingTheColumn)
         {"sps-nps;;;90;10;180;2", ""},
         {"sps-nps;;;90;10;180;2;;", ""}, // empty fields past the header are a spreadsheet's habit
         {";90;;;10;180;2", "puuttuu laskenta"},
-        {"kurssi;90;;;10;180;2", "tuntematon laskenta 'kurssi' (SPS-NPS, SVS-NPS tai NVS)"},
+        {"kurssi;90;;;10;180;2", "tuntematon laskenta 'kurssi' (SPS-NPS, SVS-NPS, NVS, VS-VN, OHJAUS tai POHJA)"},
         {"sps-nps;;;90;;180;2", "puuttuu NVS"},
         {"sps-nps;;;90,5;10;180;2", "SVS: arvo '90,5' ei kelpaa, pitää olla kokonaisluku välillä 0-360"},
         {"svs-nps;0;;;2,0;180;5,0", "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
@@ -354,6 +354,7 @@ TEST(CliOutput, FailedWriteIsReportedAndExitsTwo)
         {"--help"},
         {"sps-nps", "--svs", "90", "--nvs", "10,0", "--vs", "180", "--vn", "2,0"},
         {"--csv", "-"},
+        {"ohjaus", "--sps", "90", "--selitys"},
     };
     for (const Arguments& arguments : cases) {
         FullDevice device;
@@ -363,6 +364,128 @@ TEST(CliOutput, FailedWriteIsReportedAndExitsTwo)
         EXPECT_EQ(run(arguments, in, out, err), CannotRun) << arguments.front();
         EXPECT_EQ(err.str(), "reittora-cli: tulostetta ei voi kirjoittaa\n") << arguments.front();
     }
+}
+
+TEST(CliLeg, AnswersOneLineAValue)
+{
+    const std::filesystem::path card = std::filesystem::path(::testing::TempDir()) / "eksymataulukko.txt";
+    std::ofstream(card) << "# KS;eks;MS\n0;+2;2\n090;5E\n180;1W;179\n270;-3\n360;+2\n";
+    const struct {
+        Arguments arguments;
+        const char* out;
+    } cases[] = {
+        {{"ohjaus", "--sps", "90", "--nvs", "5,0", "--vs", "210", "--vn", "2,0", "--sorto", "3", "--tuuli", "0",
+             "--eranto", "8E", "--eksyma", "2W", "--matka", "10,0", "--lahto", "09:30"},
+            "SVS 69,7°\nNPS 3,7 kn\nTS 66,7°\nMS 58,7°\nKS 60,7°\nAjoaika 2 h 42 min\nTuloaika klo 12.12\n"},
+        // As far as the values reach: no deviation, no KS.
+        {{"ohjaus", "--sps=282", "--sorto", "8", "--tuuli", "0", "--eranto", "+6"}, "TS 290,0°\nMS 284,0°\n"},
+        {{"ohjaus", "--sps", "10", "--nvs", "8", "--matka", "17", "--lahto", "23.00"},
+            "TS 10,0°\nAjoaika 2 h 08 min\nTuloaika klo 1.08 (+1 vrk)\n"},
+        {{"pohja", "--ks", "195", "--eksyma", "4E", "--eranto", "13W", "--sorto", "2", "--tuuli", "248", "--nvs", "6,0",
+             "--vs", "135", "--vn", "1,5", "--aika", "1 h 30 min"},
+            "MS 199,0°\nTS 186,0°\nSVS 184,0°\nSPS 174,8°\nNPS 7,1 kn\nMPS 10,7 M\n"},
+        // KS 315 lies half-way from -3 at 270 to +2 at 360.
+        {{"pohja", "--ks", "315", "--eksymataulukko", card.string(), "--eranto", "0"},
+            "MS 314,5°\nTS 314,5°\nSVS 314,5°\n"},
+        {{"pohja", "--ts", "225", "--sorto", "5", "--tuuli", "45"},
+            "SVS 225,0°\nTuuli suoraan vastaan tai myötään: ei sortoa.\n"},
+        {{"vs-vn", "--svs", "90", "--nvs", "10,0", "--sps", "101", "--nps", "10,2"}, "VS 179,6°\nVN 1,9 kn\n"},
+        {{"vs-vn", "--suunta", "180", "--etaisyys", "4,2", "--aika", "2 h"},
+            "VS 180,0°\nVN 2,1 kn\nEro sisältää virran ja huomioimattoman sorron.\n"},
+        {{"vs-vn", "--suunta", "180", "--etaisyys", "4,2", "--alku", "23.10", "--havainto", "1.10"},
+            "VS 180,0°\nVN 2,1 kn\nEro sisältää virran ja huomioimattoman sorron.\n"},
+        {{"ohjaus", "--selitys", "--sps", "282", "--sorto", "8", "--tuuli", "0", "--eranto", "6E", "--eksyma", "8I"},
+            "TS 290,0°\nMS 284,0°\nKS 276,0°\n\n"
+            "SVS = 282°, s = (−) +8°, TS = 290°, er = (+) −6°, MS = 284°, eks = (+) −8°, KS = 276°\n"},
+        {{"pohja", "--ks", "322", "--eksyma", "+2", "--eranto", "+6", "--selitys"},
+            "MS 324,0°\nTS 330,0°\nSVS 330,0°\n\nKS = 322°, eks = +2°, MS = 324°, er = +6°, TS = 330°, SVS = 330°\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runCli(c.arguments);
+        EXPECT_EQ(outcome.exitCode, Answered) << c.arguments[2];
+        EXPECT_EQ(outcome.out, c.out) << c.arguments[2];
+        EXPECT_EQ(outcome.err, "") << c.arguments[2];
+    }
+}
+
+TEST(CliLeg, ProblemsNameTheValueAndWriteNothing)
+{
+    const std::filesystem::path card = std::filesystem::path(::testing::TempDir()) / "kaksi_arvoa.txt";
+    std::ofstream(card) << "0;+2\n90;+3\n90;+4\n";
+    const std::string cardPath = card.string();
+    const struct {
+        Arguments arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {{"ohjaus", "--sps", "400"}, CannotRun,
+            "reittora-cli: --sps: arvo '400' ei kelpaa, pitää olla kokonaisluku välillä 0-360\n"},
+        {{"ohjaus", "--sps", "40", "--eranto", "8X"}, CannotRun,
+            "reittora-cli: --eranto: arvo '8X' ei kelpaa, pitää olla esim. 8E, 8I, 8W, 8L, +8, -8 tai 0, enintään 180°\n"},
+        {{"ohjaus", "--sps", "40", "--nvs", "5", "--matka", "-1"}, CannotRun,
+            "reittora-cli: --matka: arvo '-1' ei kelpaa, pitää olla välillä 0-999,9, enintään yksi desimaali\n"},
+        {{"ohjaus", "--sps", "40", "--nvs", "5", "--matka", "1", "--lahto", "25:00"}, CannotRun,
+            "reittora-cli: --lahto: arvo '25:00' ei kelpaa, pitää olla kellonaika 0.00-23.59, esim. 9.30 tai 09:30\n"},
+        {{"pohja", "--ks", "10", "--eranto", "0", "--eksymataulukko", cardPath}, CannotRun,
+            "reittora-cli: " + cardPath + ": rivi 3: KS 90 on annettu jo rivillä 2 eri eksymällä\n"},
+        {{"pohja", "--ks", "10", "--eranto", "0", "--eksymataulukko", cardPath + ".puuttuu"}, CannotRun,
+            "reittora-cli: " + cardPath + ".puuttuu: ei voi lukea\n"},
+        {{"ohjaus", "--sps", "4", "--eranto", "0", "--eksyma", "1E", "--eksymataulukko", cardPath}, CannotRun,
+            "reittora-cli: --eksyma ja --eksymataulukko eivät käy yhdessä\n"},
+        {{"ohjaus", "--sps", "4", "--nvs", "5", "--vs", "10"}, CannotRun, "reittora-cli: --vs tarvitsee myös --vn\n"},
+        {{"ohjaus", "--sps", "4", "--matka", "10"}, CannotRun, "reittora-cli: --matka tarvitsee myös --nvs\n"},
+        {{"ohjaus", "--sps", "4", "--eksyma", "1E"}, CannotRun, "reittora-cli: --eksyma tarvitsee myös --eranto\n"},
+        {{"ohjaus", "--nvs", "4"}, CannotRun, "reittora-cli: puuttuu --sps\n"},
+        {{"pohja", "--ks", "4", "--eranto", "1E"}, CannotRun, "reittora-cli: --ks tarvitsee myös --eksyma\n"},
+        {{"pohja", "--ks", "4", "--ms", "5", "--eksyma", "1E", "--eranto", "1E"}, CannotRun,
+            "reittora-cli: --ks ja --ms eivät käy yhdessä\n"},
+        {{"pohja", "--ts", "4", "--eranto", "1E"}, CannotRun, "reittora-cli: --ts ja --eranto eivät käy yhdessä\n"},
+        {{"pohja", "--nvs", "4"}, CannotRun, "reittora-cli: puuttuu --ks, --ms tai --ts\n"},
+        {{"vs-vn", "--svs", "90", "--suunta", "10"}, CannotRun, "reittora-cli: --svs ja --suunta eivät käy yhdessä\n"},
+        {{"vs-vn", "--suunta", "10", "--etaisyys", "1", "--alku", "9.00"}, CannotRun,
+            "reittora-cli: --alku tarvitsee myös --havainto\n"},
+        {{"ohjaus", "--sps", "4", "--ks", "5"}, CannotRun, "reittora-cli: --ks ei kuulu laskuun ohjaus\n"},
+        {{"ohjaus", "--sps", "4", "--kurssi", "5"}, CannotRun, "reittora-cli: tuntematon valitsin --kurssi\n"},
+        {{"ohjaus", "--sps", "4", "--sps", "5"}, CannotRun, "reittora-cli: --sps annettu kahdesti\n"},
+        {{"ohjaus", "--sps", "4", "pohja"}, CannotRun, "reittora-cli: ylimääräinen argumentti 'pohja'\n"},
+        {{"ohjaus", "--csv", "a.csv"}, CannotRun, "reittora-cli: ohjaus ei käy yhdessä --csv:n kanssa\n"},
+        // A calculation that has no answer.
+        {{"ohjaus", "--sps", "3", "--sorto", "5", "--tuuli", "0"}, NotAnswered,
+            "Tuuli lähes vastaan tai myötään: sorto ei määräydy\n"},
+        {{"ohjaus", "--sps", "0", "--nvs", "2,0", "--vs", "180", "--vn", "5,0"}, NotAnswered,
+            "Virta on liian voimakas: haluttuun suuntaan ei pääse!\n"},
+        {{"vs-vn", "--suunta", "10", "--etaisyys", "1", "--alku", "9.00", "--havainto", "9.00"}, NotAnswered,
+            "Aika on 0 min: virran nopeutta ei voi laskea\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runCli(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.err;
+        EXPECT_EQ(outcome.out, "") << c.err;
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+TEST(CliLegSheet, RowsOfTheLegAnswerAndRunAgainTheSame)
+{
+    const std::string sheet = "Nimi;laskenta;SPS;NVS;VS;VN;sorto;tuuli;eranto;eksyma;matka;lahto;KS;aika;SVS;NPS\n"
+                              "A;ohjaus;90;5,0;210;2,0;3;0;8E;2W;10,0;09:30;;;;\n"
+                              "B;POHJA;;6,0;135;1,5;2;248;13W;4E;;;195;1 h 30 min;;\n"
+                              "C;vs-vn;101;10,0;;;;;;;;;;;90;10,2\n"
+                              "D;ohjaus;3;;;;5;0;;;;;;;;\n"
+                              "E;pohja;;;;;;;8X;1E;;;10;;;\n";
+    const std::string expected
+        = "Nimi;laskenta;SPS;NVS;VS;VN;sorto;tuuli;eranto;eksyma;matka;lahto;KS;aika;SVS;NPS;TS;MS;Ajoaika;Tuloaika;"
+          "MPS;virhe\n"
+          "A;ohjaus;90;5,0;210;2,0;3;0;8E;2W;10,0;09:30;60,7;;69,7;3,7;66,7;58,7;2 h 42 min;12.12;;\n"
+          "B;POHJA;174,8;6,0;135;1,5;2;248;13W;4E;;;195;1 h 30 min;184,0;7,1;186,0;199,0;;;10,7;\n"
+          "C;vs-vn;101;10,0;179,6;1,9;;;;;;;;;90;10,2;;;;;;\n"
+          "D;ohjaus;3;;;;5;0;;;;;;;;;;;;;;Tuuli lähes vastaan tai myötään: sorto ei määräydy\n"
+          "E;pohja;;;;;;;8X;1E;;;10;;;;;;;;;Eranto: arvo '8X' ei kelpaa, pitää olla esim. 8E, 8I, 8W, 8L, +8, -8 "
+          "tai 0, enintään 180°\n";
+    const Outcome outcome = runSheet(sheet);
+    EXPECT_EQ(outcome.exitCode, NotAnswered);
+    EXPECT_EQ(outcome.out, expected);
+    EXPECT_EQ(runSheet(outcome.out).out, expected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "answer_overlay.h"
 #include "generator.h"
 #include "judging.h"
+#include "leg_chain.h"
 #include "level_limits.h"
 #include "mistakes.h"
 #include "random_numbers.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,30 +21,22 @@
 namespace reittora::exercises {
 namespace {
 
-ExerciseValue direction(std::string name, double degrees)
-{
-    return {std::move(name), ValueKind::Direction, degrees};
-}
-
-ExerciseValue speed(std::string name, double knots)
-{
-    return {std::move(name), ValueKind::Speed, knots};
-}
+using Q = LegQuantity;
 
 // The textbook case: the boat makes 6,5 kn, wants 045°, the current sets 135° at 2,0 kn.
 Exercise textbookSvsNps()
 {
     return exerciseFromGiven(ExerciseType::SvsNps,
-        {direction("SPS", 45), speed("NVS", 6.5), direction("VS", 135), speed("VN", 2.0)});
+        {{Q::Sps, 45}, {Q::Nvs, 6.5}, {Q::Vs, 135}, {Q::Vn, 2.0}});
 }
 
 std::string describe(const Exercise& exercise)
 {
     std::string text = exerciseCode(exercise) + ":";
     for (const auto& value : exercise.given)
-        text += " " + value.name + "=" + std::to_string(value.value);
+        text += " " + valueName(value) + "=" + std::to_string(value.value);
     for (const auto& value : exercise.sought)
-        text += " " + value.name + "?=" + std::to_string(value.value);
+        text += " " + valueName(value) + "?=" + std::to_string(value.value);
     return text;
 }
 
@@ -126,34 +120,34 @@ TEST(Generator, EveryTriangleExerciseIsSoundForItsLevel)
                 EXPECT_EQ(again.sought, exercise.sought);
                 double nvs = 0;
                 for (const auto& value : exercise.given) {
-                    if (value.kind == ValueKind::Direction) {
+                    if (kindOf(value.quantity) == LegKind::Direction) {
                         EXPECT_GE(value.value, 0);
                         EXPECT_LT(value.value, 360);
                         EXPECT_EQ(std::fmod(value.value, 1.0), 0);
                     }
-                    if (value.name == "NVS")
+                    if (value.quantity == Q::Nvs)
                         nvs = value.value;
                 }
                 for (const auto& value : exercise.given) {
                     const bool chosen = !(exercise.type == ExerciseType::Nvs || exercise.type == ExerciseType::VsVn)
-                        || value.name != "SPS";
-                    if (value.kind == ValueKind::Direction && chosen) {
-                        EXPECT_EQ(std::fmod(value.value, limits.directionStep), 0) << value.name;
+                        || value.quantity != Q::Sps;
+                    if (kindOf(value.quantity) == LegKind::Direction && chosen) {
+                        EXPECT_EQ(std::fmod(value.value, limits.directionStep), 0) << valueName(value);
                     }
                 }
                 for (const auto& value : exercise.sought) {
-                    if (value.name == "NVS")
-                        nvs = shownValue(value.kind, value.value);
+                    if (value.quantity == Q::Nvs)
+                        nvs = shownValue(value.quantity, value.value);
                 }
                 EXPECT_GE(nvs * 10, limits.minimumNvsTenths - 1e-6);
                 EXPECT_LE(nvs * 10, limits.maximumNvsTenths + 1e-6);
                 for (const auto* list : {&exercise.given, &exercise.sought}) {
                     for (const auto& value : *list) {
-                        const double shown = shownValue(value.kind, value.value);
-                        if (value.name == "NPS") {
+                        const double shown = shownValue(value.quantity, value.value);
+                        if (value.quantity == Q::Nps) {
                             EXPECT_GE(shown, MinimumMadeGood);
                         }
-                        if (value.name == "VN") {
+                        if (value.quantity == Q::Vn) {
                             EXPECT_GE(shown * 10, limits.minimumVnTenths - 1e-6);
                             EXPECT_LE(shown * 10, limits.maximumVnTenths + 1e-6);
                             EXPECT_LE(shown, limits.maximumVnShare * nvs + 0.05 + 1e-6);
@@ -184,25 +178,25 @@ struct ToleranceCase {
 TEST(Judging, TolerancesAreInclusiveAndCompareTheValueAsShown)
 {
     const ToleranceCase cases[] = {
-        {"triangle direction on the bound", ExerciseType::SvsNps, direction("SVS", 27.08), Method::Laskien, 27.6, true},
-        {"triangle direction past it", ExerciseType::SvsNps, direction("SVS", 27.08), Method::Laskien, 27.7, false},
-        {"below, on the bound", ExerciseType::SvsNps, direction("SVS", 27.08), Method::Laskien, 26.6, true},
-        {"shown value, not the exact one", ExerciseType::SvsNps, direction("SVS", 27.04), Method::Laskien, 26.5, true},
-        {"across north", ExerciseType::SpsNps, direction("SPS", 359.0), Method::Piirtaen, 1.0, true},
-        {"across north, too far", ExerciseType::SpsNps, direction("SPS", 359.0), Method::Laskien, 1.0, false},
-        {"360 is north", ExerciseType::SpsNps, direction("SPS", 0.2), Method::Laskien, 360, true},
-        {"leg direction ±1°", ExerciseType::Ohjaus, direction("KS", 276.0), Method::Laskien, 277.0, true},
-        {"leg direction past 1°", ExerciseType::Ohjaus, direction("KS", 276.0), Method::Laskien, 277.1, false},
-        {"plotted direction ±2°", ExerciseType::SvsNps, direction("SVS", 27.08), Method::Piirtaen, 29.1, true},
-        {"plotted direction past 2°", ExerciseType::SvsNps, direction("SVS", 27.08), Method::Piirtaen, 29.2, false},
-        {"speed ±0,1", ExerciseType::SvsNps, speed("NPS", 6.186), Method::Laskien, 6.3, true},
-        {"speed past 0,1", ExerciseType::SvsNps, speed("NPS", 6.186), Method::Laskien, 6.0, false},
-        {"plotted speed ±0,2", ExerciseType::SvsNps, speed("NPS", 6.186), Method::Piirtaen, 6.0, true},
-        {"distance ±0,1", ExerciseType::Pohja, {"MPS", ValueKind::Distance, 3.5}, Method::Laskien, 3.6, true},
-        {"time ±1 min", ExerciseType::Ohjaus, {"Ajoaika", ValueKind::Duration, 162}, Method::Laskien, 161, true},
-        {"time past 1 min", ExerciseType::Ohjaus, {"Ajoaika", ValueKind::Duration, 162}, Method::Laskien, 164, false},
-        {"plotted time ±2 min", ExerciseType::Ohjaus, {"Ajoaika", ValueKind::Duration, 162}, Method::Piirtaen, 164, true},
-        {"clock round midnight", ExerciseType::Ohjaus, {"Tuloaika", ValueKind::ClockTime, 1440 + 1}, Method::Laskien, 0, true},
+        {"triangle direction on the bound", ExerciseType::SvsNps, {Q::Svs, 27.08}, Method::Laskien, 27.6, true},
+        {"triangle direction past it", ExerciseType::SvsNps, {Q::Svs, 27.08}, Method::Laskien, 27.7, false},
+        {"below, on the bound", ExerciseType::SvsNps, {Q::Svs, 27.08}, Method::Laskien, 26.6, true},
+        {"shown value, not the exact one", ExerciseType::SvsNps, {Q::Svs, 27.04}, Method::Laskien, 26.5, true},
+        {"across north", ExerciseType::SpsNps, {Q::Sps, 359.0}, Method::Piirtaen, 1.0, true},
+        {"across north, too far", ExerciseType::SpsNps, {Q::Sps, 359.0}, Method::Laskien, 1.0, false},
+        {"360 is north", ExerciseType::SpsNps, {Q::Sps, 0.2}, Method::Laskien, 360, true},
+        {"leg direction ±1°", ExerciseType::Ohjaus, {Q::Ks, 276.0}, Method::Laskien, 277.0, true},
+        {"leg direction past 1°", ExerciseType::Ohjaus, {Q::Ks, 276.0}, Method::Laskien, 277.1, false},
+        {"plotted direction ±2°", ExerciseType::SvsNps, {Q::Svs, 27.08}, Method::Piirtaen, 29.1, true},
+        {"plotted direction past 2°", ExerciseType::SvsNps, {Q::Svs, 27.08}, Method::Piirtaen, 29.2, false},
+        {"speed ±0,1", ExerciseType::SvsNps, {Q::Nps, 6.186}, Method::Laskien, 6.3, true},
+        {"speed past 0,1", ExerciseType::SvsNps, {Q::Nps, 6.186}, Method::Laskien, 6.0, false},
+        {"plotted speed ±0,2", ExerciseType::SvsNps, {Q::Nps, 6.186}, Method::Piirtaen, 6.0, true},
+        {"distance ±0,1", ExerciseType::Pohja, {Q::DistanceMadeGood, 3.5}, Method::Laskien, 3.6, true},
+        {"time ±1 min", ExerciseType::Ohjaus, {Q::RunningTime, 162}, Method::Laskien, 161, true},
+        {"time past 1 min", ExerciseType::Ohjaus, {Q::RunningTime, 162}, Method::Laskien, 164, false},
+        {"plotted time ±2 min", ExerciseType::Ohjaus, {Q::RunningTime, 162}, Method::Piirtaen, 164, true},
+        {"clock round midnight", ExerciseType::Ohjaus, {Q::Arrival, 1439}, Method::Laskien, 0, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withinTolerance(c.correct, c.answer, c.type, c.method), c.right) << c.about;
@@ -211,7 +205,7 @@ TEST(Judging, TolerancesAreInclusiveAndCompareTheValueAsShown)
 TEST(Judging, VerdictsNameEachValue)
 {
     const Exercise exercise = textbookSvsNps();
-    const std::vector<Answer> answers{{"SVS", "27,1"}, {"NPS", "5,2"}};
+    const std::vector<Answer> answers{{Q::Svs, "27,1"}, {Q::Nps, "5,2"}};
     const Judgement judgement = judge(exercise, answers, Method::Laskien);
     ASSERT_EQ(judgement.verdicts.size(), 2u);
     EXPECT_EQ(judgement.verdicts[0].text, "SVS oikein (27,1°)");
@@ -219,21 +213,21 @@ TEST(Judging, VerdictsNameEachValue)
     EXPECT_EQ(judgement.right, 1);
     EXPECT_FALSE(judgement.allRight());
 
-    const Judgement missing = judge(exercise, std::vector<Answer>{{"SVS", "27.1°"}}, Method::Laskien);
+    const Judgement missing = judge(exercise, std::vector<Answer>{{Q::Svs, "27.1°"}}, Method::Laskien);
     EXPECT_EQ(missing.verdicts[1].kind, VerdictKind::Missing);
     EXPECT_EQ(missing.verdicts[1].text, "NPS puuttuu: oikea 6,2 kn");
     EXPECT_FALSE(missing.allRight());
 
-    EXPECT_TRUE(judge(exercise, std::vector<Answer>{{"SVS", "27"}, {"NPS", "6,2 kn"}}, Method::Laskien).allRight());
-    EXPECT_THROW(judge(exercise, std::vector<Answer>{{"SVS", "27,x"}}, Method::Laskien), AnswerError);
-    EXPECT_THROW(judge(exercise, std::vector<Answer>{{"SVS", "400"}}, Method::Laskien), AnswerError);
-    EXPECT_THROW(judge(exercise, std::vector<Answer>{{"SPS", "45"}}, Method::Laskien), AnswerError);
+    EXPECT_TRUE(judge(exercise, std::vector<Answer>{{Q::Svs, "27"}, {Q::Nps, "6,2 kn"}}, Method::Laskien).allRight());
+    EXPECT_THROW(judge(exercise, std::vector<Answer>{{Q::Svs, "27,x"}}, Method::Laskien), AnswerError);
+    EXPECT_THROW(judge(exercise, std::vector<Answer>{{Q::Svs, "400"}}, Method::Laskien), AnswerError);
+    EXPECT_THROW(judge(exercise, std::vector<Answer>{{Q::Sps, "45"}}, Method::Laskien), AnswerError);
 }
 
 struct MistakeCase {
     const char* about;
     Exercise exercise;
-    std::string name;
+    LegQuantity quantity;
     std::string answer;
     std::vector<MistakePattern> patterns;
 };
@@ -242,35 +236,35 @@ TEST(Mistakes, EachTriangleMistakeIsRecognised)
 {
     const Exercise svsNps = textbookSvsNps();
     const Exercise spsNps = exerciseFromGiven(ExerciseType::SpsNps,
-        {direction("SVS", 90), speed("NVS", 10.0), direction("VS", 180), speed("VN", 2.0)});
+        {{Q::Svs, 90}, {Q::Nvs, 10.0}, {Q::Vs, 180}, {Q::Vn, 2.0}});
     const Exercise nvs = exerciseFromGiven(ExerciseType::Nvs,
-        {speed("NPS", 9.8), direction("SPS", 90), direction("SVS", 102), direction("VS", 0), speed("VN", 2.0)});
+        {{Q::Nps, 9.8}, {Q::Sps, 90}, {Q::Svs, 102}, {Q::Vs, 0}, {Q::Vn, 2.0}});
     const Exercise vsVn = exerciseFromGiven(ExerciseType::VsVn,
-        {direction("SVS", 0), speed("NVS", 10.0), direction("SPS", 10), speed("NPS", 10.0)});
+        {{Q::Svs, 0}, {Q::Nvs, 10.0}, {Q::Sps, 10}, {Q::Nps, 10.0}});
     const MistakeCase cases[] = {
         // Turning the current round turns the correction round too: both are named.
-        {"current reversed, the heading", svsNps, "SVS", "62,9",
+        {"current reversed, the heading", svsNps, Q::Svs, "62,9",
             {MistakePattern::ReversedCurrent, MistakePattern::CorrectionWrongSide}},
-        {"correction to the wrong side leaves the speed", svsNps, "NPS", "6,2", {}},
+        {"correction to the wrong side leaves the speed", svsNps, Q::Nps, "6,2", {}},
         // Degrees taken as radians give a correction of at most 1,6°, so here
         // they read as the correction left out.
-        {"current left out, the heading", svsNps, "SVS", "45",
+        {"current left out, the heading", svsNps, Q::Svs, "45",
             {MistakePattern::CalculatorInRadians, MistakePattern::StepLeftOut, MistakePattern::StepLeftOut}},
         // The current square to the course adds nothing along it.
-        {"correction or current left out, the speed", svsNps, "NPS", "6,5",
+        {"correction or current left out, the speed", svsNps, Q::Nps, "6,5",
             {MistakePattern::StepLeftOut, MistakePattern::StepLeftOut}},
-        {"current reversed, over ground", spsNps, "SPS", "78,7", {MistakePattern::ReversedCurrent}},
-        {"current left out, over ground", spsNps, "NPS", "10,0", {MistakePattern::StepLeftOut}},
-        {"current reversed, the water speed", nvs, "NVS", "9,2", {MistakePattern::ReversedCurrent}},
-        {"current reversed, found current", vsVn, "VS", "275,0", {MistakePattern::ReversedCurrent}},
-        {"radians, found current", vsVn, "VS", "357,2", {MistakePattern::CalculatorInRadians}},
-        {"an unexplained answer", svsNps, "SVS", "100", {}},
+        {"current reversed, over ground", spsNps, Q::Sps, "78,7", {MistakePattern::ReversedCurrent}},
+        {"current left out, over ground", spsNps, Q::Nps, "10,0", {MistakePattern::StepLeftOut}},
+        {"current reversed, the water speed", nvs, Q::Nvs, "9,2", {MistakePattern::ReversedCurrent}},
+        {"current reversed, found current", vsVn, Q::Vs, "275,0", {MistakePattern::ReversedCurrent}},
+        {"radians, found current", vsVn, Q::Vs, "357,2", {MistakePattern::CalculatorInRadians}},
+        {"an unexplained answer", svsNps, Q::Svs, "100", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.about);
-        const auto judged = judge(c.exercise, std::vector<Answer>{{c.name, c.answer}}, Method::Laskien);
+        const auto judged = judge(c.exercise, std::vector<Answer>{{c.quantity, c.answer}}, Method::Laskien);
         const auto& verdict = *std::find_if(judged.verdicts.begin(), judged.verdicts.end(),
-            [&](const Verdict& v) { return v.name == c.name; });
+            [&](const Verdict& v) { return v.quantity == c.quantity; });
         EXPECT_EQ(patternsOf(verdict.mistakes), c.patterns) << verdict.text;
     }
 }
@@ -285,10 +279,149 @@ TEST(Mistakes, ACalculatorInRadiansIsRecognised)
     // sin(-90 rad) = -0,894, so the correction is arcsin(-0,275) = -0,279 "degrees".
     const double svs = radians->values[0].value;
     EXPECT_NEAR(svs, 45 - 0.2788, 0.001);
-    const auto mistakes = recogniseMistakes(exercise, "SVS", 44.7, Method::Laskien);
+    const auto mistakes = recogniseMistakes(exercise, Q::Svs, 44.7, Method::Laskien);
     ASSERT_FALSE(mistakes.empty());
     EXPECT_EQ(mistakes[0].pattern, MistakePattern::CalculatorInRadians);
     EXPECT_EQ(mistakes[0].explanation, mistakeInfo(MistakePattern::CalculatorInRadians).explanation);
+}
+
+// The leg of the command line's example: SVS 69,7°, NPS 3,7 kn, TS 66,7°,
+// MS 58,7°, KS 60,7°, Ajoaika 2 h 42 min, Tuloaika klo 12.12.
+Exercise textbookLeg()
+{
+    return exerciseFromGiven(ExerciseType::Ohjaus,
+        {{Q::Sps, 90}, {Q::Nvs, 5.0}, {Q::Vs, 210}, {Q::Vn, 2.0}, {Q::Leeway, 3}, {Q::Wind, 0}, {Q::Variation, 8},
+            {Q::Deviation, -2}, {Q::Distance, 10.0}, {Q::Departure, 9 * 60 + 30}});
+}
+
+TEST(LegExercises, AnswersComeFromTheLegChain)
+{
+    const Exercise leg = textbookLeg();
+    std::vector<std::string> texts;
+    for (const auto& value : leg.sought)
+        texts.push_back(valueName(value) + " " + valueText(value) + (value.asked ? "" : " (välitulos)"));
+    EXPECT_EQ(texts,
+        (std::vector<std::string>{"SVS 69,7° (välitulos)", "NPS 3,7 kn", "TS 66,7° (välitulos)",
+            "MS 58,7° (välitulos)", "KS 60,7°", "Ajoaika 2 h 42 min", "Tuloaika klo 12.12"}));
+    const auto judged = judge(leg, std::vector<Answer>{{Q::Ks, "61"}, {Q::Ms, "57,6"}}, Method::Laskien);
+    ASSERT_EQ(judged.verdicts.size(), 5u);
+    EXPECT_EQ(judged.verdicts[0].text, "NPS puuttuu: oikea 3,7 kn");
+    EXPECT_EQ(judged.verdicts[1].text, "MS väärin: vastasit 57,6°, oikea 58,7°");
+    EXPECT_EQ(judged.verdicts[2].text, "KS oikein (60,7°)");
+    EXPECT_EQ(judged.asked, 4);
+}
+
+TEST(LegExercises, EachLegMistakeIsRecognised)
+{
+    const Exercise leg = textbookLeg();
+    const MistakeCase cases[] = {
+        {"variation with the wrong sign", leg, Q::Ks, "76,7", {MistakePattern::VariationSign}},
+        {"deviation with the wrong sign", leg, Q::Ks, "56,7", {MistakePattern::DeviationSign}},
+        {"leeway to windward", leg, Q::Ts, "72,7", {MistakePattern::LeewayWrongSide}},
+        {"leeway left out", leg, Q::Ts, "69,7", {MistakePattern::StepLeftOut}},
+        // Leaving the current out also makes the time of the speed through the water.
+        {"time through the water", leg, Q::RunningTime, "2 h 00 min",
+            {MistakePattern::TimeFromNvs, MistakePattern::StepLeftOut}},
+        {"its arrival", leg, Q::Arrival, "11.30", {MistakePattern::TimeFromNvs, MistakePattern::StepLeftOut}},
+        {"2,70 h read as 2 h 70 min", leg, Q::RunningTime, "2 h 70 min", {MistakePattern::DecimalHoursAsMinutes}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.about);
+        const auto judged = judge(c.exercise, std::vector<Answer>{{c.quantity, c.answer}}, Method::Laskien);
+        const auto& verdict = *std::find_if(judged.verdicts.begin(), judged.verdicts.end(),
+            [&](const Verdict& v) { return v.quantity == c.quantity; });
+        EXPECT_EQ(patternsOf(verdict.mistakes), c.patterns) << verdict.text;
+    }
+}
+
+// Over many generated exercises of every type and level: each mistake's own
+// answer, as shown, is named as that mistake, and every pattern turns up but
+// the card's wrong column, which a smooth card seldom shows (tested above).
+TEST(LegExercises, DeviationFromTheWrongPlaceOfTheCardIsRecognised)
+{
+    // A steep card: KS 010° has +5°, so MS 015° is steered as KS 010°; the
+    // card read at MS 015° gives +7,5°, at the chart's course 020° +10°.
+    const Exercise leg = exerciseFromGiven(ExerciseType::Ohjaus, {{Q::Sps, 20}, {Q::Nvs, 6.0}, {Q::Variation, 5}},
+        DeviationCard::parse("0;0\n10;+5\n20;+10\n30;+5\n40;0\n"));
+    EXPECT_EQ(valueText(*leg.soughtValue(Q::Ks)), "10,0°");
+    const auto named = [&](const char* answer) {
+        return patternsOf(judge(leg, std::vector<Answer>{{Q::Ks, answer}}, Method::Laskien).verdicts.at(0).mistakes);
+    };
+    EXPECT_EQ(named("7,5"), std::vector{MistakePattern::DeviationWrongColumn});
+    EXPECT_EQ(named("5"), std::vector{MistakePattern::DeviationWrongHeading});
+    EXPECT_EQ(named("20"), std::vector{MistakePattern::DeviationSign});
+}
+
+TEST(Mistakes, EveryMistakesAnswerIsNamedAsIt)
+{
+    std::set<MistakePattern> seen;
+    for (const Level level : {Level::Helppo, Level::Keskitaso, Level::Vaativa}) {
+        for (const auto& exercise : generateExercises({2026, {}, level, 60})) {
+            for (const auto& solution : mistakenSolutions(exercise)) {
+                for (const auto& value : solution.values) {
+                    const ExerciseValue* correct = exercise.soughtValue(value.quantity);
+                    const double shown = shownValue(value.quantity, value.value);
+                    if (!correct || withinTolerance(*correct, shown, exercise.type, Method::Laskien))
+                        continue;
+                    const auto named = patternsOf(recogniseMistakes(exercise, value.quantity, shown, Method::Laskien));
+                    EXPECT_NE(std::find(named.begin(), named.end(), solution.pattern), named.end())
+                        << describe(exercise) << " " << mistakeInfo(solution.pattern).name << " " << valueName(value);
+                    seen.insert(solution.pattern);
+                }
+            }
+        }
+    }
+    for (const auto& info : {MistakePattern::ReversedCurrent, MistakePattern::CorrectionWrongSide,
+             MistakePattern::VariationSign, MistakePattern::DeviationSign, MistakePattern::DeviationWrongHeading,
+             MistakePattern::LeewayWrongSide, MistakePattern::LeewayBeforeCurrent,
+             MistakePattern::WindCurrentSwapped, MistakePattern::TimeFromNvs, MistakePattern::DecimalHoursAsMinutes,
+             MistakePattern::CalculatorInRadians, MistakePattern::StepLeftOut})
+        EXPECT_TRUE(seen.contains(info)) << mistakeInfo(info).name;
+}
+
+TEST(LegExercises, EveryLegExerciseIsSoundForItsLevel)
+{
+    for (const Level level : {Level::Helppo, Level::Keskitaso, Level::Vaativa}) {
+        const LevelLimits& limits = levelLimits(level);
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            for (const auto& exercise : generateExercises({seed, {ExerciseType::Ohjaus, ExerciseType::Pohja}, level, 2})) {
+                SCOPED_TRACE(describe(exercise));
+                Exercise again;
+                ASSERT_NO_THROW(again = exerciseFromGiven(exercise.type, exercise.given, exercise.card));
+                EXPECT_EQ(again.sought, exercise.sought);
+                EXPECT_EQ(exercise.card.has_value(), limits.cardSwing != 0);
+                for (const auto& value : exercise.given) {
+                    if (value.quantity == Q::Leeway) {
+                        EXPECT_GE(value.value, limits.minimumLeeway);
+                        EXPECT_LE(value.value, limits.maximumLeeway);
+                    }
+                    if (value.quantity == Q::Variation) {
+                        EXPECT_GE(value.value, limits.minimumVariation);
+                        EXPECT_LE(value.value, limits.maximumVariation);
+                    }
+                }
+                if (limits.maximumLeeway == 0) {
+                    EXPECT_EQ(exercise.givenValue(Q::Leeway), nullptr);
+                }
+                EXPECT_GE(shownValue(Q::Nps, exercise.soughtValue(Q::Nps)->value), MinimumMadeGood);
+            }
+        }
+    }
+}
+
+TEST(WorkedSolution, TheLegIsWrittenAsAChain)
+{
+    const auto steps = workedSolution(textbookLeg(), Method::Laskien);
+    const auto chain = std::find_if(
+        steps.begin(), steps.end(), [](const SolutionStep& s) { return s.kind == StepKind::Chain; });
+    ASSERT_NE(chain, steps.end());
+    EXPECT_NE(chain->text.find("SVS = 069,7°"), std::string::npos) << chain->text;
+    EXPECT_NE(chain->text.find("KS = 060,7°"), std::string::npos) << chain->text;
+    // The current's triangle comes before the chain in the plan.
+    const auto correction = std::find_if(
+        steps.begin(), steps.end(), [](const SolutionStep& s) { return s.formula.starts_with("korjaus"); });
+    EXPECT_LT(correction - steps.begin(), chain - steps.begin());
+    EXPECT_EQ(steps.back().text, "Vastaus: NPS 3,7 kn, KS 60,7°, Ajoaika 2 h 42 min, Tuloaika klo 12.12.");
 }
 
 TEST(WorkedSolution, ShowsTheFormulasWithThisExercisesNumbers)
@@ -327,7 +460,7 @@ TEST(WorkedSolution, PlottingShowsTheConstruction)
 TEST(AnswerOverlay, AWrongAnswerIsDrawnOverTheCorrectTriangle)
 {
     const Exercise exercise = textbookSvsNps();
-    const std::vector<Answer> answers{{"SVS", "62,9"}, {"NPS", "6,2"}};
+    const std::vector<Answer> answers{{Q::Svs, "62,9"}, {Q::Nps, "6,2"}};
     const auto overlay = answerOverlay(exercise, answers);
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->triangle.laskenta, 1);

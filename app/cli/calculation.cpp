@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "ascii_text.h"
+#include "leg_calculation.h"
 
 #include <iterator>
 
@@ -27,11 +28,16 @@ const Calculation* calculationNamed(std::string_view name)
 
 std::string calculationChoices()
 {
+    std::vector<std::string_view> names;
+    for (const Calculation& calculation : Calculations)
+        names.push_back(calculation.name);
+    for (const LegCalculation& calculation : legCalculations())
+        names.push_back(calculation.name);
     std::string choices;
-    for (std::size_t i = 0; i < std::size(Calculations); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
-            choices += i + 1 == std::size(Calculations) ? " tai " : ", ";
-        choices += Calculations[i].name;
+            choices += i + 1 == names.size() ? " tai " : ", ";
+        choices += names[i];
     }
     return choices;
 }

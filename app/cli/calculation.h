@@ -18,7 +18,8 @@ struct Calculation : reittora::Calculation {
 // By name in any case: "SPS-NPS", "sps-nps".
 const Calculation* calculationNamed(std::string_view name);
 
-// "SPS-NPS, SVS-NPS tai NVS": for messages that list the choices.
+// "SPS-NPS, SVS-NPS, NVS, VS-VN, OHJAUS tai POHJA": for messages that list the
+// choices, the whole leg's included.
 std::string calculationChoices();
 
 struct Answer {

@@ -2,11 +2,15 @@
 
 #include "arguments.h"
 #include "ascii_text.h"
+#include "leg_errors.h"
+#include "leg_input.h"
 #include "quantities.h"
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace reittora::cli {
 
@@ -15,6 +19,18 @@ namespace {
 using namespace reittora::exercises;
 
 constexpr int MaximumCount = 1000;
+constexpr std::string_view CardOption = "--eksymataulukko";
+
+// The card from its file. Throws UsageError when the file cannot be read, CardError when the card cannot be used.
+DeviationCard readCardFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file)
+        throw UsageError(std::string(CardOption) + ": " + path + ": ei voi lukea");
+    return DeviationCard::parse(text.str());
+}
 
 // The options of a command, each given once, and the words between them.
 struct ScannedOptions {
@@ -143,33 +159,25 @@ std::optional<ExerciseRequest> worksheetOf(ScannedOptions& scanned, bool countRe
 
 } // namespace
 
-std::string valueOption(std::string_view name)
+std::string valueOption(LegQuantity quantity)
 {
-    std::string option = "--";
-    for (std::size_t at = 0; at < name.size(); ++at) {
-        // ä and ö (C3 A4, C3 B6) as a and o, so that the options stay ASCII.
-        if (name.substr(at, 2) == "ä" || name.substr(at, 2) == "Ä") {
-            option += 'a';
-            ++at;
-        } else if (name.substr(at, 2) == "ö" || name.substr(at, 2) == "Ö") {
-            option += 'o';
-            ++at;
-        } else {
-            option += asciiLower(name.substr(at, 1));
-        }
-    }
-    return option;
+    return "--" + std::string(legQuantityInfo(quantity).word);
 }
 
-std::optional<double> readGivenValue(const ValueSlot& slot, std::string_view text)
+double readGivenValue(LegQuantity quantity, std::string_view text)
 {
-    if (const auto quantity = reittora::quantityNamed(slot.name)) {
-        const auto value = readQuantity(*quantity, text);
+    const std::string option = valueOption(quantity);
+    if (const auto triangle = legQuantityInfo(quantity).triangle) {
+        const auto value = readQuantity(*triangle, text);
         if (!value)
-            return std::nullopt;
+            throw UsageError(invalidValueMessage(*triangle, option, text));
         return *value;
     }
-    return readLegValue(slot, text);
+    try {
+        return readLegValue(quantity, text);
+    } catch (const LegInputError& error) {
+        throw UsageError(error.messageNaming(option));
+    }
 }
 
 std::string typeChoices()
@@ -214,25 +222,22 @@ ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
 
     CheckRequest request{*type, {}, {}, {}, method};
     for (const ValueSlot& slot : givenSlots(*type)) {
-        const std::string option = valueOption(slot.name);
+        const std::string option = valueOption(slot.quantity);
         const auto text = scanned.take(option);
         if (!text) {
             if (!slot.optional)
                 throw UsageError(missingMessage(option));
             continue;
         }
-        const auto value = readGivenValue(slot, *text);
-        if (!value)
-            throw UsageError(option + ": '" + *text + "' ei käy");
-        request.given.push_back({std::string(slot.name), slot.kind, *value});
+        request.given.push_back({slot.quantity, readGivenValue(slot.quantity, *text)});
     }
     if (isLegType(*type)) {
-        if (auto cardPath = scanned.take("--eksymataulukko"))
+        if (auto cardPath = scanned.take(CardOption))
             request.card = readCardFile(*cardPath);
     }
     for (const ValueSlot& slot : soughtSlots(*type)) {
-        if (auto text = scanned.take(valueOption(slot.name)))
-            request.answers.push_back({std::string(slot.name), *text});
+        if (auto text = scanned.take(valueOption(slot.quantity)))
+            request.answers.push_back({slot.quantity, *text});
     }
     refuseLeftovers(scanned, std::string(CheckCommand) + " " + word);
     return request;

@@ -32,7 +32,7 @@ struct ExercisesRequest {
 struct CheckRequest {
     exercises::ExerciseType type;
     std::vector<exercises::ExerciseValue> given;
-    std::vector<exercises::CardRow> card;
+    std::optional<DeviationCard> card;
     std::vector<exercises::Answer> answers;
     exercises::Method method = exercises::Method::Laskien;
 };
@@ -51,11 +51,13 @@ using ExerciseCommand = std::variant<ExercisesRequest, CheckRequest, GradingRequ
 ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments);
 ExerciseCommand parseCheckArguments(std::span<const std::string> arguments);
 
-// "--sps", "--eksyma": a value's option, in ASCII lower case.
-std::string valueOption(std::string_view name);
+// "--sps", "--eksyma": a value's option, the word of its quantity.
+std::string valueOption(LegQuantity quantity);
 
-// The value given for a slot, read by the rules of its quantity; nothing when it does not fit.
-std::optional<double> readGivenValue(const exercises::ValueSlot& slot, std::string_view text);
+// A given value read by the rules of its quantity: the triangle's six as the
+// window's fields take them, the others as the leg reads them. Throws
+// UsageError naming the option.
+double readGivenValue(LegQuantity quantity, std::string_view text);
 
 // "sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja"
 std::string typeChoices();

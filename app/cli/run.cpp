@@ -3,6 +3,8 @@
 #include "arguments.h"
 #include "box_texts.h"
 #include "byte_source.h"
+#include "exercise_commands.h"
+#include "leg_command.h"
 #include "picture_output.h"
 #include "quantities.h"
 #include "sheet.h"
@@ -49,7 +51,8 @@ antaa myös muodossa --svs=90.
 nimen päätteen (.svg, .png) mukaan.
 
 --csv lukee puolipisteillä erotellun taulukon tiedostosta, - vakiosyötteestä.
-Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS) ja suureiden
+Otsikkorivillä on sarake laskenta (SPS-NPS, SVS-NPS tai NVS, ks. myös
+reittiosuuden laskennat alla) ja suureiden
 sarakkeet SPS, NPS, SVS, NVS, VS, VN missä järjestyksessä tahansa; muut
 sarakkeet kulkevat läpi. Taulukko tulostetaan haetut sarakkeet täytettyinä,
 viimeisenä sarake virhe. Lainausmerkkeihin ("...") pantu kenttä voi sisältää
@@ -61,16 +64,6 @@ otsikkorivin jälkeen (ensimmäinen on 1, tyhjätkin rivit lasketaan).
 Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
 2 virheellinen komento tai taulukko tai tulostetta ei voitu kirjoittaa.
 )";
-
-// The message in one line: control characters of a quoted argument or cell,
-// a line break or a terminal's escape, are shown as '?'.
-void reportCannotRun(std::ostream& err, std::string_view message)
-{
-    std::string line(message);
-    std::replace_if(
-        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
-    err << ProgramName << ": " << line << '\n';
-}
 
 int writePicture(const std::string& path, const SolvedTriangle& triangle, std::ostream& err)
 {
@@ -170,24 +163,41 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
         return runCalculation(*calculation, out, err);
     if (const auto* sheet = std::get_if<SheetRequest>(&request))
         return runSheet(*sheet, in, out, err);
-    out << UsageText;
+    out << UsageText << LegUsageText;
     return Answered;
 }
 
 } // namespace
 
+// The message in one line: control characters of a quoted argument or cell,
+// a line break or a terminal's escape, are shown as '?'.
+void reportCannotRun(std::ostream& err, std::string_view message)
+{
+    std::string line(message);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, '?');
+    err << ProgramName << ": " << line << '\n';
+}
+
 int run(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
+    // The whole leg's commands have options of their own; asking for help still wins.
+    const bool asksForHelp = std::find(arguments.begin(), arguments.end(), HelpOption) != arguments.end();
+    if (!asksForHelp && !arguments.empty() && isExerciseCommand(arguments.front()))
+        return runExerciseCommand(arguments, in, out, err);
+    const LegCalculation* leg = asksForHelp ? nullptr : legCommandOf(arguments);
+
     Request request;
     try {
-        request = parseArguments(arguments);
+        if (!leg)
+            request = parseArguments(arguments);
     } catch (const UsageError& error) {
         reportCannotRun(err, error.what());
         return CannotRun;
     }
 
     try {
-        const int exitCode = runRequest(request, in, out, err);
+        const int exitCode = leg ? runLegCommand(*leg, arguments, out, err) : runRequest(request, in, out, err);
         // What was written must have reached its destination, a full disk being no success.
         if (!out.flush())
             throw WriteError();

@@ -3,6 +3,9 @@
 #include "ascii_text.h"
 #include "box_texts.h"
 #include "calculation.h"
+#include "leg_calculation.h"
+#include "leg_errors.h"
+#include "leg_text.h"
 #include "quantities.h"
 #include "semicolon_table.h"
 
@@ -30,10 +33,23 @@ bool allBlank(Fields fields)
     return std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return trimmed(field).empty(); });
 }
 
-std::size_t index(Quantity quantity)
+std::size_t index(LegQuantity quantity)
 {
     return static_cast<std::size_t>(quantity);
 }
+
+std::size_t index(Quantity quantity)
+{
+    return index(legQuantity(quantity));
+}
+
+// Every quantity a column may hold, the triangle's first.
+constexpr auto AllLegQuantities = [] {
+    std::array<LegQuantity, LegQuantityCount> quantities{};
+    for (std::size_t i = 0; i < LegQuantityCount; ++i)
+        quantities[i] = static_cast<LegQuantity>(i);
+    return quantities;
+}();
 
 // A byte-order mark of UTF-16, or the zero bytes its ASCII letters have.
 bool looksLikeUtf16(std::string_view text)
@@ -55,7 +71,7 @@ public:
             } else if (equalIgnoringCase(name, CalculationColumn)) {
                 place(calculation_, i, name);
                 roles_[i] = Role::Calculation;
-            } else if (const std::optional<Quantity> quantity = quantityNamed(name)) {
+            } else if (const std::optional<LegQuantity> quantity = legQuantityNamed(name)) {
                 place(quantity_[index(*quantity)], i, name);
                 roles_[i] = Role::Quantity;
             }
@@ -66,38 +82,41 @@ public:
 
     std::size_t headerWidth() const { return roles_.size(); }
     std::size_t calculation() const { return *calculation_; }
+    std::optional<std::size_t> of(LegQuantity quantity) const { return quantity_[index(quantity)]; }
     std::optional<std::size_t> of(Quantity quantity) const { return quantity_[index(quantity)]; }
     bool isOldError(std::size_t column) const { return roles_[column] == Role::OldError; }
     // The quantity of one of the header's columns.
-    std::optional<Quantity> quantityAt(std::size_t column) const
+    std::optional<LegQuantity> quantityAt(std::size_t column) const
     {
         if (roles_[column] != Role::Quantity)
             return std::nullopt;
-        for (const Quantity quantity : AllQuantities) {
+        for (const LegQuantity quantity : AllLegQuantities) {
             if (quantity_[index(quantity)] == column)
                 return quantity;
         }
         return std::nullopt;
     }
-    const std::vector<Quantity>& appended() const { return appended_; }
+    const std::vector<LegQuantity>& appended() const { return appended_; }
 
     // Some calculation seeks a quantity that has no column yet.
     bool lacksSought() const
     {
+        const auto lacks = [this](const auto& sought) {
+            return std::any_of(sought.begin(), sought.end(), [this](auto quantity) { return !of(quantity); });
+        };
         return std::any_of(std::begin(reittora::Calculations), std::end(reittora::Calculations),
-            [this](const reittora::Calculation& calculation) {
-                return std::any_of(calculation.sought.begin(), calculation.sought.end(),
-                    [this](Quantity quantity) { return !of(quantity); });
-            });
+                   [&](const reittora::Calculation& calculation) { return lacks(calculation.sought); })
+            || std::any_of(legCalculations().begin(), legCalculations().end(),
+                [&](const LegCalculation& calculation) { return lacks(calculation.sought); });
     }
 
     // Gives the sought quantities the header lacks a column at the end.
-    void appendSoughtOf(const Calculation& calculation)
+    template <typename Sought> void appendSought(const Sought& sought)
     {
-        for (const Quantity quantity : calculation.sought) {
+        for (const auto quantity : sought) {
             if (!quantity_[index(quantity)]) {
                 quantity_[index(quantity)] = headerWidth() + appended_.size();
-                appended_.push_back(quantity);
+                appended_.push_back(legQuantityOf(quantity));
             }
         }
     }
@@ -115,12 +134,15 @@ private:
     // One byte a column: a header may have millions of them.
     std::vector<Role> roles_;
     std::optional<std::size_t> calculation_;
-    std::array<std::optional<std::size_t>, AllQuantities.size()> quantity_{};
-    std::vector<Quantity> appended_;
+    static LegQuantity legQuantityOf(Quantity quantity) { return legQuantity(quantity); }
+    static LegQuantity legQuantityOf(LegQuantity quantity) { return quantity; }
+
+    std::array<std::optional<std::size_t>, LegQuantityCount> quantity_{};
+    std::vector<LegQuantity> appended_;
 };
 
 // What a row's sought cells say instead of what the row held, by quantity.
-using SoughtCells = std::array<std::optional<std::string>, AllQuantities.size()>;
+using SoughtCells = std::array<std::optional<std::string>, LegQuantityCount>;
 
 struct RowResult {
     SoughtCells sought;
@@ -153,36 +175,11 @@ std::string recordProblem(const Record& record, std::size_t headerWidth)
     return {};
 }
 
-// Fills the result's sought cells and its error text.
-void answerRow(const Record& row, const Columns& columns, RowResult& result)
+// A row of one of the triangle's calculations: every input is required.
+void answerTriangleRow(const Record& row, const Columns& columns, const Calculation& calculation, RowResult& result)
 {
-    for (std::optional<std::string>& cell : result.sought)
-        cell.reset();
-    result.error.clear();
-    result.triangle.reset();
-
-    const std::string_view name = trimmed(fieldAt(row.fields, columns.calculation()));
-    const Calculation* calculation = name.empty() ? nullptr : calculationNamed(name);
-    // Whatever the sought cells held, a failed row must not show it as an answer.
-    if (calculation) {
-        for (const Quantity quantity : calculation->sought)
-            result.sought[index(quantity)].emplace();
-    }
-
-    result.error = recordProblem(row, columns.headerWidth());
-    if (!result.error.empty())
-        return;
-    if (name.empty()) {
-        result.error = missingMessage(CalculationColumn);
-        return;
-    }
-    if (!calculation) {
-        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
-        return;
-    }
-
     SolverState state;
-    for (const Quantity quantity : calculation->inputs) {
+    for (const Quantity quantity : calculation.inputs) {
         const std::optional<std::size_t> column = columns.of(quantity);
         const std::string_view text = column ? fieldAt(row.fields, *column) : std::string_view();
         if (trimmed(text).empty()) {
@@ -197,13 +194,73 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
         stateField(state, quantity) = *value;
     }
     try {
-        for (const Answer& answer : solve(*calculation, state))
+        for (const Answer& answer : solve(calculation, state))
             result.sought[index(answer.quantity)] = sheetCellText(answer.value);
     } catch (const SolverError& error) {
         result.error = errorBoxText(error.what());
     }
     if (result.error.empty())
-        result.triangle = SolvedTriangle{calculation->laskenta, state};
+        result.triangle = SolvedTriangle{calculation.laskenta, state};
+}
+
+// A row of one of the whole leg's calculations: a blank cell is a value not given.
+void answerLegRow(const LegCalculation& calculation, const GivenTexts& given, RowResult& result)
+{
+    try {
+        const LegResult leg = solveLeg(calculation, given, std::nullopt,
+            [](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); }, LaterHeadings::Ignored);
+        for (const LegValue& value : leg.values)
+            result.sought[index(value.quantity)] = legCellText(value);
+        result.triangle = leg.triangle;
+    } catch (const LegRequestError& error) {
+        result.error = error.what();
+    } catch (const LegError& error) {
+        result.error = error.what();
+    }
+}
+
+// Fills the result's sought cells and its error text.
+void answerRow(const Record& row, const Columns& columns, RowResult& result)
+{
+    for (std::optional<std::string>& cell : result.sought)
+        cell.reset();
+    result.error.clear();
+    result.triangle.reset();
+
+    const std::string_view name = trimmed(fieldAt(row.fields, columns.calculation()));
+    const Calculation* calculation = name.empty() ? nullptr : calculationNamed(name);
+    const LegCalculation* leg = name.empty() ? nullptr : legCalculationNamed(name);
+    const GivenTexts given = [&](LegQuantity quantity) -> std::optional<std::string_view> {
+        const std::optional<std::size_t> column = columns.of(quantity);
+        if (!leg || !column
+            || std::find(leg->given.begin(), leg->given.end(), quantity) == leg->given.end())
+            return std::nullopt;
+        const std::string_view text = fieldAt(row.fields, *column);
+        return trimmed(text).empty() ? std::nullopt : std::optional<std::string_view>(text);
+    };
+    // Whatever the sought cells held, a failed row must not show it as an answer.
+    if (calculation) {
+        for (const Quantity quantity : calculation->sought)
+            result.sought[index(quantity)].emplace();
+    }
+    if (leg) {
+        for (const LegQuantity quantity : legSought(*leg, given))
+            result.sought[index(quantity)].emplace();
+    }
+
+    result.error = recordProblem(row, columns.headerWidth());
+    if (!result.error.empty())
+        return;
+    if (name.empty()) {
+        result.error = missingMessage(CalculationColumn);
+        return;
+    }
+    if (calculation)
+        answerTriangleRow(row, columns, *calculation, result);
+    else if (leg)
+        answerLegRow(*leg, given, result);
+    else
+        result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
 }
 
 // The output, written in large chunks and checked after each.
@@ -237,13 +294,13 @@ public:
         for (std::size_t i = 0; i < columns.headerWidth(); ++i) {
             if (columns.isOldError(i))
                 continue;
-            const std::optional<Quantity> quantity = columns.quantityAt(i);
+            const std::optional<LegQuantity> quantity = columns.quantityAt(i);
             if (quantity && sought[index(*quantity)])
                 cell(*sought[index(*quantity)]);
             else
                 cell(fieldAt(fields, i));
         }
-        for (const Quantity quantity : columns.appended())
+        for (const LegQuantity quantity : columns.appended())
             cell(sought[index(quantity)].value_or(std::string()));
         cell(error);
         for (const std::string& extra : extraFields(fields, columns.headerWidth()))
@@ -300,7 +357,9 @@ Columns settleColumns(ByteSource& source)
         splitRecord(raw.text, row);
         const std::string_view name = trimmed(fieldAt(row.fields, columns.calculation()));
         if (const Calculation* calculation = calculationNamed(name))
-            columns.appendSoughtOf(*calculation);
+            columns.appendSought(calculation->sought);
+        else if (const LegCalculation* leg = legCalculationNamed(name))
+            columns.appendSought(leg->sought);
     }
     return columns;
 }
@@ -329,8 +388,8 @@ bool solveSheet(ByteSource& table, std::ostream& out, const AnsweredRowSink& onA
             writer.writeAsItWas(raw);
         } else if (!headerWritten) {
             SoughtCells names;
-            for (const Quantity quantity : columns.appended())
-                names[index(quantity)] = std::string(abbreviation(quantity));
+            for (const LegQuantity quantity : columns.appended())
+                names[index(quantity)] = std::string(legQuantityInfo(quantity).label);
             writer.writeLine(record.fields, columns, names, ErrorColumn, raw.lineEnd);
             headerWritten = true;
         } else {

@@ -15,21 +15,24 @@ struct VectorPart {
     bool direction;
 };
 
-std::optional<VectorPart> partOf(std::string_view name)
+std::optional<VectorPart> partOf(LegQuantity quantity)
 {
-    if (name == "SVS")
+    switch (quantity) {
+    case LegQuantity::Svs:
         return VectorPart{TriangleVector::Water, true};
-    if (name == "NVS")
+    case LegQuantity::Nvs:
         return VectorPart{TriangleVector::Water, false};
-    if (name == "SPS")
+    case LegQuantity::Sps:
         return VectorPart{TriangleVector::Ground, true};
-    if (name == "NPS")
+    case LegQuantity::Nps:
         return VectorPart{TriangleVector::Ground, false};
-    if (name == "VS")
+    case LegQuantity::Vs:
         return VectorPart{TriangleVector::Current, true};
-    if (name == "VN")
+    case LegQuantity::Vn:
         return VectorPart{TriangleVector::Current, false};
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 AnswerVector correctVector(TriangleVector vector, const SolverState& state)
@@ -54,33 +57,33 @@ std::optional<AnswerOverlay> answerOverlay(const Exercise& exercise, std::span<c
         return std::nullopt;
     AnswerOverlay overlay{*triangle, {}};
     for (const auto& answer : answers) {
-        const ExerciseValue* correct = exercise.soughtValue(answer.name);
+        const ExerciseValue* correct = exercise.soughtValue(answer.quantity);
         if (!correct || answer.text.empty())
             continue;
         double answered = 0;
         try {
-            answered = readAnswer(correct->kind, answer.text);
+            answered = readAnswer(answer.quantity, answer.text);
         } catch (const AnswerError&) {
             continue;
         }
         if (withinTolerance(*correct, answered, exercise.type, Method::Laskien))
             continue;
-        std::string name = answer.name;
+        LegQuantity drawn = answer.quantity;
         double value = answered;
         // A heading through the leg chain is drawn as the water track it would steer.
-        if (isLegType(exercise.type) && !partOf(name)) {
-            const auto water = steeredWaterTrack(exercise, name, answered);
+        if (isLegType(exercise.type) && !partOf(drawn)) {
+            const auto water = steeredWaterTrack(exercise, drawn, answered);
             if (!water)
                 continue;
-            name = "SVS";
+            drawn = LegQuantity::Svs;
             value = *water;
         }
-        const auto part = partOf(name);
+        const auto part = partOf(drawn);
         if (!part)
             continue;
         AnswerVector vector = correctVector(part->vector, triangle->state);
         (part->direction ? vector.direction : vector.speed) = value;
-        vector.label = "vastaus " + answer.name + " " + valueText({answer.name, correct->kind, answered});
+        vector.label = "vastaus " + valueName(answer.quantity) + " " + valueText({answer.quantity, answered});
         overlay.answers.push_back(std::move(vector));
     }
     return overlay;

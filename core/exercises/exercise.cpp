@@ -2,8 +2,9 @@
 
 #include "generator.h"
 #include "leg_exercise.h"
-#include "triangle_exercise.h"
+#include "leg_text.h"
 #include "number_format.h"
+#include "triangle_exercise.h"
 
 #include <charconv>
 #include <cmath>
@@ -31,29 +32,13 @@ constexpr TypeInfo Types[] = {
 
 constexpr std::string_view LevelNames[] = {"helppo", "keskitaso", "vaativa"};
 
-constexpr int MinutesPerDay = 24 * 60;
-
-const ExerciseValue* valueNamed(const std::vector<ExerciseValue>& values, std::string_view name)
+const ExerciseValue* valueOf(const std::vector<ExerciseValue>& values, LegQuantity quantity)
 {
     for (const auto& value : values) {
-        if (value.name == name)
+        if (value.quantity == quantity)
             return &value;
     }
     return nullptr;
-}
-
-std::string twoDigits(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-// Whole degrees without decimals, others with one: "8°", "2,5°".
-std::string plainDegrees(double value)
-{
-    const double rounded = std::round(value * 10) / 10;
-    if (rounded == std::round(rounded))
-        return std::to_string(static_cast<int>(std::round(rounded))) + "°";
-    return formatFixed(static_cast<float>(rounded), ',') + "°";
 }
 
 } // namespace
@@ -63,11 +48,10 @@ std::vector<ValueSlot> givenSlots(ExerciseType type)
     if (isLegType(type))
         return legGivenSlots(type);
     if (type == ExerciseType::VsVn)
-        return {{"SVS", ValueKind::Direction}, {"NVS", ValueKind::Speed}, {"SPS", ValueKind::Direction},
-            {"NPS", ValueKind::Speed}};
+        return {{LegQuantity::Svs}, {LegQuantity::Nvs}, {LegQuantity::Sps}, {LegQuantity::Nps}};
     std::vector<ValueSlot> slots;
     for (const Quantity quantity : Calculations[*solverMode(type)].inputs)
-        slots.push_back({abbreviation(quantity), isDirection(quantity) ? ValueKind::Direction : ValueKind::Speed});
+        slots.push_back({legQuantity(quantity)});
     return slots;
 }
 
@@ -76,10 +60,10 @@ std::vector<ValueSlot> soughtSlots(ExerciseType type)
     if (isLegType(type))
         return legSoughtSlots(type);
     if (type == ExerciseType::VsVn)
-        return {{"VS", ValueKind::Direction}, {"VN", ValueKind::Speed}};
+        return {{LegQuantity::Vs}, {LegQuantity::Vn}};
     std::vector<ValueSlot> slots;
     for (const Quantity quantity : Calculations[*solverMode(type)].sought)
-        slots.push_back({abbreviation(quantity), isDirection(quantity) ? ValueKind::Direction : ValueKind::Speed});
+        slots.push_back({legQuantity(quantity)});
     return slots;
 }
 
@@ -121,98 +105,68 @@ std::optional<Level> levelNamed(std::string_view name)
     return std::nullopt;
 }
 
-const ExerciseValue* Exercise::givenValue(std::string_view name) const
+std::string valueName(LegQuantity quantity)
 {
-    return valueNamed(given, name);
+    return std::string(legQuantityInfo(quantity).label);
 }
 
-const ExerciseValue* Exercise::soughtValue(std::string_view name) const
+std::string valueName(const ExerciseValue& value)
 {
-    return valueNamed(sought, name);
+    return valueName(value.quantity);
 }
 
-double shownValue(ValueKind kind, double value)
+LegKind kindOf(LegQuantity quantity)
 {
-    switch (kind) {
-    case ValueKind::Duration:
-    case ValueKind::ClockTime:
+    return legQuantityInfo(quantity).kind;
+}
+
+const ExerciseValue* Exercise::givenValue(LegQuantity quantity) const
+{
+    return valueOf(given, quantity);
+}
+
+const ExerciseValue* Exercise::soughtValue(LegQuantity quantity) const
+{
+    return valueOf(sought, quantity);
+}
+
+double shownValue(LegQuantity quantity, double value)
+{
+    switch (kindOf(quantity)) {
+    case LegKind::Duration:
+    case LegKind::ClockTime:
         return std::round(value);
-    case ValueKind::Direction:
-    case ValueKind::Speed:
-    case ValueKind::Distance:
-    case ValueKind::EastWest:
-    case ValueKind::Leeway:
+    case LegKind::Direction:
+    case LegKind::Speed:
+    case LegKind::Distance:
+    case LegKind::EastWest:
+    case LegKind::Angle:
         break;
     }
-    // As the main window shows a result: its text read back.
-    return std::strtod(formatFixed(static_cast<float>(value), '.').c_str(), nullptr);
-}
-
-std::string_view unitOf(ValueKind kind)
-{
-    switch (kind) {
-    case ValueKind::Direction:
-    case ValueKind::EastWest:
-    case ValueKind::Leeway:
-        return "°";
-    case ValueKind::Speed:
-        return "kn";
-    case ValueKind::Distance:
-        return "M";
-    case ValueKind::Duration:
-        return "min";
-    case ValueKind::ClockTime:
-        break;
-    }
-    return "";
+    // As a result shows it: its text read back.
+    const std::string shown = formatFixed(static_cast<float>(value), '.');
+    return std::strtod(shown.c_str(), nullptr);
 }
 
 std::string valueText(const ExerciseValue& value)
 {
-    switch (value.kind) {
-    case ValueKind::Direction:
-        return formatFixed(static_cast<float>(value.value), ',') + "°";
-    case ValueKind::Speed:
-        return formatFixed(static_cast<float>(value.value), ',') + " kn";
-    case ValueKind::Distance:
-        return formatFixed(static_cast<float>(value.value), ',') + " M";
-    case ValueKind::Duration: {
-        const int minutes = static_cast<int>(std::round(value.value));
-        return std::to_string(minutes / 60) + " h " + twoDigits(minutes % 60) + " min";
-    }
-    case ValueKind::ClockTime: {
-        const int minutes = static_cast<int>(std::round(value.value));
-        const int days = minutes / MinutesPerDay;
-        const int ofDay = minutes % MinutesPerDay;
-        std::string text = "klo " + twoDigits(ofDay / 60) + "." + twoDigits(ofDay % 60);
-        if (days > 0)
-            text += " (+" + std::to_string(days) + " vrk)";
-        return text;
-    }
-    case ValueKind::EastWest:
-        if (std::round(value.value * 10) == 0)
-            return "0°";
-        return plainDegrees(std::fabs(value.value)) + (value.value > 0 ? " itäinen" : " läntinen");
-    case ValueKind::Leeway:
-        return plainDegrees(value.value);
-    }
-    return {};
+    return legValueText({value.quantity, value.value, value.days});
 }
 
 std::string givenText(const ExerciseValue& value)
 {
-    if (value.kind != ValueKind::Direction)
+    if (kindOf(value.quantity) != LegKind::Direction)
         return valueText(value);
     const int degrees = static_cast<int>(std::lround(value.value)) % 360;
-    return (degrees < 100 ? "0" : "") + twoDigits(degrees) + "°";
+    std::string text = std::to_string(degrees);
+    return std::string(3 - text.size(), '0') + text + "°";
 }
 
-std::string cardRowText(const CardRow& row)
+std::string cardEntryText(const CardEntry& entry)
 {
-    const ExerciseValue heading{"KS", ValueKind::Direction, static_cast<double>(row.compassHeading)};
-    const double deviation = std::round(row.deviation * 10) / 10;
-    std::string sign = deviation > 0 ? "+" : deviation < 0 ? "-" : "";
-    return givenText(heading) + " " + sign + plainDegrees(std::fabs(deviation));
+    const ExerciseValue heading{LegQuantity::Ks, entry.compassHeading};
+    const std::string deviation = degreesNumberText(entry.deviation);
+    return givenText(heading) + " " + (entry.deviation > 0 && deviation != "0" ? "+" : "") + deviation + "°";
 }
 
 std::string exerciseCode(const Exercise& exercise)

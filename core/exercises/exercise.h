@@ -1,11 +1,14 @@
 #pragma once
 // An exercise of the current triangle or the whole leg: its calculation type,
 // level, the given values with the teacher's Finnish text, and the sought values
-// as the solver and the leg chain find them.
+// as the solver and the leg chain find them. Values are the leg's quantities,
+// whose table gives each its name, kind and unit.
+
+#include "deviation_card.h"
+#include "leg_quantities.h"
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,52 +46,46 @@ enum class Level { Helppo, Keskitaso, Vaativa };
 std::string_view levelName(Level level); // "helppo", "keskitaso", "vaativa"
 std::optional<Level> levelNamed(std::string_view name);
 
-// What a value measures, which sets its unit, how it is shown and read, and its tolerance.
-enum class ValueKind {
-    Direction, // degrees clockwise from north, shown "27,1°" (given whole: "045°")
-    Speed,     // knots, "6,2 kn"
-    Distance,  // nautical miles, "3,5 M"
-    Duration,  // minutes, "2 h 42 min"
-    ClockTime, // minutes after midnight, "klo 12.12"
-    EastWest,  // variation or deviation, degrees, east positive, "8° itäinen"
-    Leeway,    // degrees, "8°"
-};
-
-// One value of an exercise. Names are the quantities' abbreviations as the
-// solver's and the leg's tables write them ("SVS", "TS", "KS", "Ajoaika", ...).
+// One value of an exercise, in the units of its quantity's kind: degrees,
+// knots, M, minutes, minutes after midnight.
 struct ExerciseValue {
-    std::string name;
-    ValueKind kind;
+    LegQuantity quantity;
     double value;
     // Sought values only: whether the exercise asks for it, rather than an
     // intermediate result a student may also write down and have judged.
     bool asked = true;
+    int days = 0; // an arrival: whole days after the departure
 
     bool operator==(const ExerciseValue&) const = default;
 };
 
+// Its name as results and verdicts write it: "SVS", "TS", "Ajoaika".
+std::string valueName(const ExerciseValue& value);
+std::string valueName(LegQuantity quantity);
+LegKind kindOf(LegQuantity quantity);
+
+// A value as shown, with its unit: "27,1°", "6,2 kn", "3,5 M", "2 h 42 min",
+// "klo 12.12", "8° itäinen", "5°".
+std::string valueText(const ExerciseValue& value);
+
+// A given value as an exercise writes it: directions in whole degrees with
+// three digits ("045°"), the others as valueText.
+std::string givenText(const ExerciseValue& value);
+
+// The value as shown, to the decimals it is shown with: what answers are compared with.
+double shownValue(LegQuantity quantity, double value);
+
 // A value a type is given or seeks, before any exercise has it.
 struct ValueSlot {
-    std::string_view name;
-    ValueKind kind;
+    LegQuantity quantity;
     bool optional = false; // given: may be left out; sought: an intermediate value, not asked
 };
 
 // What the type is given, in the order an exercise lists it, and what it seeks,
-// in the order a solution finds it.
+// in the order a solution finds it. A leg may be given a deviation card
+// instead of the deviation.
 std::vector<ValueSlot> givenSlots(ExerciseType type);
 std::vector<ValueSlot> soughtSlots(ExerciseType type);
-
-// One row of a deviation card: the deviation on a compass heading.
-struct CardRow {
-    int compassHeading; // KS, degrees
-    double deviation;   // eks, degrees, east positive
-
-    bool operator==(const CardRow&) const = default;
-};
-
-// "000° +2°": a card's row as an exercise prints it.
-std::string cardRowText(const CardRow& row);
 
 struct Exercise {
     ExerciseType type;
@@ -97,25 +94,14 @@ struct Exercise {
     std::string text;   // the exercise as a teacher would write it
     std::vector<ExerciseValue> given;
     std::vector<ExerciseValue> sought; // the answers, in the order a solution finds them
-    std::vector<CardRow> card;         // the deviation card, when the exercise gives one
+    std::optional<DeviationCard> card; // the deviation card, when the exercise gives one
 
-    const ExerciseValue* givenValue(std::string_view name) const;
-    const ExerciseValue* soughtValue(std::string_view name) const;
+    const ExerciseValue* givenValue(LegQuantity quantity) const;
+    const ExerciseValue* soughtValue(LegQuantity quantity) const;
 };
 
-// A value as shown, with its unit, in Finnish: "27,1°", "6,2 kn", "3,5 M",
-// "2 h 42 min", "klo 12.12", "8° itäinen", "5°".
-std::string valueText(const ExerciseValue& value);
-
-// A given value as an exercise writes it: directions in whole degrees with
-// three digits ("045°"), the others as valueText.
-std::string givenText(const ExerciseValue& value);
-
-// The value as shown, to the decimals it is shown with: what answers are compared with.
-double shownValue(ValueKind kind, double value);
-
-// The unit written after a value of the kind: "°", "kn", "M", "min", "" for a clock time.
-std::string_view unitOf(ValueKind kind);
+// "000° +2°": a card's entry as an exercise prints it.
+std::string cardEntryText(const CardEntry& entry);
 
 // The exercise's identity as a short code for a link ("svs-nps.keskitaso.123456789"),
 // and the exercise made again from one.

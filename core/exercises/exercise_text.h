@@ -9,4 +9,7 @@ namespace reittora::exercises {
 
 std::string exerciseText(const Exercise& exercise);
 
+// "6,5 solmua", "045°": a given value as a sentence writes it; empty when not given.
+std::string givenInText(const Exercise& exercise, LegQuantity quantity);
+
 } // namespace reittora::exercises

@@ -2,6 +2,7 @@
 
 #include "exercise_text.h"
 #include "leg_exercise.h"
+#include "leg_errors.h"
 #include "level_limits.h"
 #include "random_numbers.h"
 #include "solver.h"
@@ -19,24 +20,15 @@ namespace {
 // let nearly every draw through, so this is never reached.
 constexpr int MaximumDraws = 100000;
 
-ExerciseValue direction(std::string name, double degrees)
-{
-    return {std::move(name), ValueKind::Direction, degrees};
-}
-
-ExerciseValue speed(std::string name, double knots)
-{
-    return {std::move(name), ValueKind::Speed, knots};
-}
+using Q = LegQuantity;
 
 // The ground vector of a drawn water vector and current, rounded as an
 // exercise gives it: whole degrees, tenths of a knot.
 std::pair<double, double> roundedGround(double svs, double nvs, double vs, double vn)
 {
-    const auto sought = solveTriangle(ExerciseType::SpsNps,
-        {direction("SVS", svs), speed("NVS", nvs), direction("VS", vs), speed("VN", vn)});
+    const auto sought = solveTriangle(ExerciseType::SpsNps, {{Q::Svs, svs}, {Q::Nvs, nvs}, {Q::Vs, vs}, {Q::Vn, vn}});
     const double sps = static_cast<double>(std::lround(sought[0].value) % 360);
-    return {sps, shownValue(ValueKind::Speed, sought[1].value)};
+    return {sps, shownValue(Q::Nps, sought[1].value)};
 }
 
 std::vector<ExerciseValue> drawTriangleGiven(ExerciseType type, ValueDraws& draw)
@@ -45,18 +37,18 @@ std::vector<ExerciseValue> drawTriangleGiven(ExerciseType type, ValueDraws& draw
     const auto [vs, vn] = draw.current(nvs);
     switch (type) {
     case ExerciseType::SpsNps:
-        return {direction("SVS", draw.direction()), speed("NVS", nvs), direction("VS", vs), speed("VN", vn)};
+        return {{Q::Svs, draw.direction()}, {Q::Nvs, nvs}, {Q::Vs, vs}, {Q::Vn, vn}};
     case ExerciseType::SvsNps:
-        return {direction("SPS", draw.direction()), speed("NVS", nvs), direction("VS", vs), speed("VN", vn)};
+        return {{Q::Sps, draw.direction()}, {Q::Nvs, nvs}, {Q::Vs, vs}, {Q::Vn, vn}};
     case ExerciseType::Nvs: {
         const double svs = draw.direction();
         const auto [sps, nps] = roundedGround(svs, nvs, vs, vn);
-        return {speed("NPS", nps), direction("SPS", sps), direction("SVS", svs), direction("VS", vs), speed("VN", vn)};
+        return {{Q::Nps, nps}, {Q::Sps, sps}, {Q::Svs, svs}, {Q::Vs, vs}, {Q::Vn, vn}};
     }
     case ExerciseType::VsVn: {
         const double svs = draw.direction();
         const auto [sps, nps] = roundedGround(svs, nvs, vs, vn);
-        return {direction("SVS", svs), speed("NVS", nvs), direction("SPS", sps), speed("NPS", nps)};
+        return {{Q::Svs, svs}, {Q::Nvs, nvs}, {Q::Sps, sps}, {Q::Nps, nps}};
     }
     case ExerciseType::Ohjaus:
     case ExerciseType::Pohja:
@@ -71,14 +63,14 @@ bool soundTriangle(ExerciseType type, const std::vector<ExerciseValue>& given,
     const std::vector<ExerciseValue>& sought, const LevelLimits& limits)
 {
     const SolverState state = stateFromValues(given);
-    const auto shown = [&](const ExerciseValue& value) { return shownValue(value.kind, value.value); };
+    const auto shown = [&](const ExerciseValue& value) { return shownValue(value.quantity, value.value); };
     for (const auto& value : sought) {
-        if (value.name == "NPS" && shown(value) < MinimumMadeGood)
+        if (value.quantity == Q::Nps && shown(value) < MinimumMadeGood)
             return false;
-        if (value.name == "NVS"
+        if (value.quantity == Q::Nvs
             && (shown(value) * 10 < limits.minimumNvsTenths || shown(value) * 10 > limits.maximumNvsTenths))
             return false;
-        if (value.name == "VN"
+        if (value.quantity == Q::Vn
             && (shown(value) * 10 < limits.minimumVnTenths || shown(value) * 10 > limits.maximumVnTenths
                 || shown(value) > limits.maximumVnShare * state.Nvs))
             return false;
@@ -109,6 +101,8 @@ Exercise triangleExercise(ExerciseType type, Level level, std::uint64_t exercise
             sought = solveTriangle(type, given);
         } catch (const SolverError&) {
             continue;
+        } catch (const LegError&) {
+            continue;
         }
         if (!soundTriangle(type, given, sought, levelLimits(level)))
             continue;
@@ -133,10 +127,9 @@ std::vector<Exercise> generateExercises(const ExerciseRequest& request)
     return exercises;
 }
 
-Exercise exerciseFromGiven(ExerciseType type, std::vector<ExerciseValue> given, std::vector<CardRow> card)
+Exercise exerciseFromGiven(ExerciseType type, std::vector<ExerciseValue> given, std::optional<DeviationCard> card)
 {
-    std::vector<ExerciseValue> sought
-        = isLegType(type) ? solveLeg(type, given, card) : solveTriangle(type, given);
+    std::vector<ExerciseValue> sought = isLegType(type) ? solveLeg(type, given, card) : solveTriangle(type, given);
     Exercise exercise{type, Level::Keskitaso, 0, {}, std::move(given), std::move(sought), std::move(card)};
     exercise.text = exerciseText(exercise);
     return exercise;

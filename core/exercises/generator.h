@@ -25,8 +25,9 @@ std::vector<Exercise> generateExercises(const ExerciseRequest& request);
 Exercise generateExercise(ExerciseType type, Level level, std::uint64_t exerciseSeed);
 
 // An exercise of values a teacher chose, solved as a generated one: the level is
-// "keskitaso" and the seed 0. Throws SolverError (or the leg's error) where the
-// values have no answer.
-Exercise exerciseFromGiven(ExerciseType type, std::vector<ExerciseValue> given, std::vector<CardRow> card = {});
+// "keskitaso" and the seed 0. Throws SolverError or LegError where the values
+// have no answer.
+Exercise exerciseFromGiven(
+    ExerciseType type, std::vector<ExerciseValue> given, std::optional<DeviationCard> card = std::nullopt);
 
 } // namespace reittora::exercises

@@ -8,10 +8,10 @@ namespace reittora::exercises {
 
 namespace {
 
-const Answer* answerFor(std::span<const Answer> answers, const std::string& name)
+const Answer* answerFor(std::span<const Answer> answers, LegQuantity quantity)
 {
     for (const auto& answer : answers) {
-        if (answer.name == name && !answer.text.empty())
+        if (answer.quantity == quantity && !answer.text.empty())
             return &answer;
     }
     return nullptr;
@@ -19,49 +19,48 @@ const Answer* answerFor(std::span<const Answer> answers, const std::string& name
 
 std::string verdictText(const Verdict& verdict)
 {
+    const std::string name = valueName(verdict.quantity);
     const std::string correct = valueText(verdict.correct);
     switch (verdict.kind) {
     case VerdictKind::Right:
-        return verdict.name + " oikein (" + correct + ")";
-    case VerdictKind::Wrong: {
-        const ExerciseValue answered{verdict.name, verdict.correct.kind, *verdict.answered};
-        return verdict.name + " väärin: vastasit " + valueText(answered) + ", oikea " + correct;
-    }
+        return name + " oikein (" + correct + ")";
+    case VerdictKind::Wrong:
+        return name + " väärin: vastasit " + valueText({verdict.quantity, *verdict.answered}) + ", oikea " + correct;
     case VerdictKind::Missing:
         break;
     }
-    return verdict.name + " puuttuu: oikea " + correct;
+    return name + " puuttuu: oikea " + correct;
 }
 
 } // namespace
 
 bool Judgement::allRight() const
 {
-    return right == static_cast<int>(verdicts.size()) && right >= asked;
+    return right == static_cast<int>(verdicts.size());
 }
 
 Judgement judge(const Exercise& exercise, std::span<const Answer> answers, Method method)
 {
     for (const auto& answer : answers) {
-        if (!exercise.soughtValue(answer.name))
-            throw AnswerError("Tehtävässä ei kysytä arvoa " + answer.name);
+        if (!exercise.soughtValue(answer.quantity))
+            throw AnswerError("Tehtävässä ei kysytä arvoa " + valueName(answer.quantity));
     }
     Judgement judgement;
     for (const auto& correct : exercise.sought) {
         judgement.asked += correct.asked;
-        const Answer* answer = answerFor(answers, correct.name);
+        const Answer* answer = answerFor(answers, correct.quantity);
         if (!answer && !correct.asked)
             continue;
-        Verdict verdict{correct.name, VerdictKind::Missing, std::nullopt, correct, {}, {}};
+        Verdict verdict{correct.quantity, VerdictKind::Missing, std::nullopt, correct, {}, {}};
         if (answer) {
-            const double value = readAnswer(correct.kind, answer->text);
+            const double value = readAnswer(correct.quantity, answer->text);
             verdict.answered = value;
             if (withinTolerance(correct, value, exercise.type, method)) {
                 verdict.kind = VerdictKind::Right;
                 ++judgement.right;
             } else {
                 verdict.kind = VerdictKind::Wrong;
-                verdict.mistakes = recogniseMistakes(exercise, correct.name, value, method);
+                verdict.mistakes = recogniseMistakes(exercise, correct.quantity, value, method);
             }
         }
         verdict.text = verdictText(verdict);

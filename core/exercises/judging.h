@@ -14,16 +14,16 @@
 
 namespace reittora::exercises {
 
-// What the student wrote for one sought value, by its name ("SVS").
+// What the student wrote for one sought value.
 struct Answer {
-    std::string name;
+    LegQuantity quantity;
     std::string text;
 };
 
 enum class VerdictKind { Right, Wrong, Missing };
 
 struct Verdict {
-    std::string name; // "SVS"
+    LegQuantity quantity;
     VerdictKind kind;
     std::optional<double> answered; // the answer as read; none when missing
     ExerciseValue correct;

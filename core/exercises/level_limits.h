@@ -16,7 +16,11 @@ struct LevelLimits {
     int maximumLeeway;
     int minimumVariation;  // degrees, east positive; 0 and 0: no variation
     int maximumVariation;
-    bool card;             // a deviation card every 10°, rather than one deviation
+    // A deviation card every 10°, its deviations a swing round the compass of
+    // up to this many degrees, and a second swing, twice round, of up to this
+    // many; 0 and 0: no card.
+    int cardSwing;
+    int cardOvertone;
 };
 
 const LevelLimits& levelLimits(Level level);

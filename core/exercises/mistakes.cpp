@@ -3,6 +3,8 @@
 #include "leg_mistakes.h"
 #include "triangle_mistakes.h"
 
+#include <algorithm>
+
 namespace reittora::exercises {
 
 namespace {
@@ -57,8 +59,9 @@ std::vector<MistakenSolution> mistakenSolutions(const Exercise& exercise)
     // Only mistakes that show in some answer can be named.
     std::erase_if(solutions, [&](const MistakenSolution& solution) {
         for (const auto& value : solution.values) {
-            const ExerciseValue* correct = exercise.soughtValue(value.name);
-            if (correct && !withinTolerance(*correct, shownValue(value.kind, value.value), exercise.type, Method::Laskien))
+            const ExerciseValue* correct = exercise.soughtValue(value.quantity);
+            if (correct
+                && !withinTolerance(*correct, shownValue(value.quantity, value.value), exercise.type, Method::Laskien))
                 return false;
         }
         return true;
@@ -67,20 +70,22 @@ std::vector<MistakenSolution> mistakenSolutions(const Exercise& exercise)
 }
 
 std::vector<RecognisedMistake> recogniseMistakes(
-    const Exercise& exercise, std::string_view soughtName, double answer, Method method)
+    const Exercise& exercise, LegQuantity sought, double answer, Method method)
 {
-    const ExerciseValue* correct = exercise.soughtValue(soughtName);
+    const ExerciseValue* correct = exercise.soughtValue(sought);
     std::vector<RecognisedMistake> recognised;
     if (!correct || withinTolerance(*correct, answer, exercise.type, method))
         return recognised;
     for (const auto& solution : mistakenSolutions(exercise)) {
         for (const auto& value : solution.values) {
-            if (value.name != soughtName)
+            if (value.quantity != sought)
                 continue;
             // A mistake that leaves this value as it should be does not explain it.
-            if (withinTolerance(*correct, shownValue(value.kind, value.value), exercise.type, method))
+            if (withinTolerance(*correct, shownValue(value.quantity, value.value), exercise.type, method))
                 continue;
-            if (withinTolerance(value, answer, exercise.type, method))
+            const bool named = std::any_of(recognised.begin(), recognised.end(),
+                [&](const RecognisedMistake& m) { return m.explanation == solution.explanation; });
+            if (!named && withinTolerance(value, answer, exercise.type, method))
                 recognised.push_back({solution.pattern, solution.explanation});
         }
     }

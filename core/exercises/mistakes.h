@@ -54,8 +54,9 @@ struct RecognisedMistake {
 };
 
 // The mistakes whose value for this sought quantity matches the answer within
-// the method's tolerance; all of them where several give the same answer.
+// the method's tolerance; all of them where several give the same answer, each
+// explanation once.
 std::vector<RecognisedMistake> recogniseMistakes(
-    const Exercise& exercise, std::string_view soughtName, double answer, Method method);
+    const Exercise& exercise, LegQuantity sought, double answer, Method method);
 
 } // namespace reittora::exercises

@@ -1,25 +1,31 @@
 #include "solution_steps.h"
 
-namespace reittora::exercises {
+#include "ascii_text.h"
 
-StepValue stepValue(std::string name, ValueKind kind, double value)
-{
-    const ExerciseValue exerciseValue{name, kind, value};
-    return {std::move(name), value, std::string(unitOf(kind)), valueText(exerciseValue)};
-}
+namespace reittora::exercises {
 
 StepValue stepValue(const ExerciseValue& value)
 {
-    return stepValue(value.name, value.kind, value.value);
+    return {valueName(value), value.value, std::string(trimmed(legQuantityInfo(value.quantity).unit)),
+        valueText(value)};
+}
+
+StepValue stepValue(std::string name, LegQuantity kindOf, double value)
+{
+    StepValue step = stepValue(ExerciseValue{kindOf, value});
+    step.name = std::move(name);
+    return step;
 }
 
 SolutionStep knownStep(const Exercise& exercise)
 {
     SolutionStep step{StepKind::Known, "Tunnetaan:", {}, {}};
     for (const auto& value : exercise.given) {
-        step.text += (&value == &exercise.given.front() ? " " : ", ") + value.name + " " + givenText(value);
+        step.text += (step.values.empty() ? " " : ", ") + valueName(value) + " " + givenText(value);
         step.values.push_back(stepValue(value));
     }
+    if (exercise.card)
+        step.text += ", eksymätaulukko";
     step.text += ".";
     return step;
 }
@@ -30,25 +36,11 @@ SolutionStep resultStep(const Exercise& exercise)
     for (const auto& value : exercise.sought) {
         if (!value.asked)
             continue;
-        step.text += (step.values.empty() ? " " : ", ") + value.name + " " + valueText(value);
+        step.text += (step.values.empty() ? " " : ", ") + valueName(value) + " " + valueText(value);
         step.values.push_back(stepValue(value));
     }
     step.text += ".";
     return step;
-}
-
-std::string givenList(const Exercise& exercise, const std::vector<std::string_view>& names)
-{
-    std::string list;
-    for (const auto name : names) {
-        const ExerciseValue* value = exercise.givenValue(name);
-        if (!value)
-            value = exercise.soughtValue(name);
-        if (!value)
-            continue;
-        list += (list.empty() ? "" : ", ") + value->name + " " + givenText(*value);
-    }
-    return list;
 }
 
 } // namespace reittora::exercises

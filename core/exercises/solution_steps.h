@@ -5,20 +5,17 @@
 #include "worked_solution.h"
 
 #include <string>
-#include <vector>
 
 namespace reittora::exercises {
 
-StepValue stepValue(std::string name, ValueKind kind, double value);
+// A value of a step: an exercise's, or a working value of a quantity's kind.
 StepValue stepValue(const ExerciseValue& value);
+StepValue stepValue(std::string name, LegQuantity kindOf, double value);
 
 // "Tunnetaan: SVS 045°, NVS 6,5 kn, ..." with the given values.
 SolutionStep knownStep(const Exercise& exercise);
 
-// The sought values as found.
+// The asked values as found.
 SolutionStep resultStep(const Exercise& exercise);
-
-// "SVS 045°, NVS 6,5 kn": the values as a given list reads them.
-std::string givenList(const Exercise& exercise, const std::vector<std::string_view>& names);
 
 } // namespace reittora::exercises

@@ -33,41 +33,42 @@ std::optional<Method> methodNamed(std::string_view name)
     return std::nullopt;
 }
 
-double tolerance(ValueKind kind, ExerciseType type, Method method)
+double tolerance(LegQuantity quantity, ExerciseType type, Method method)
 {
     const bool plotting = method == Method::Piirtaen;
-    switch (kind) {
-    case ValueKind::Direction:
-    case ValueKind::EastWest:
-    case ValueKind::Leeway:
+    switch (kindOf(quantity)) {
+    case LegKind::Direction:
+    case LegKind::EastWest:
+    case LegKind::Angle:
         // The exams read the card, and so the chain, to whole degrees.
         if (plotting)
             return 2.0;
         return isLegType(type) ? 1.0 : 0.5;
-    case ValueKind::Speed:
-    case ValueKind::Distance:
+    case LegKind::Speed:
+    case LegKind::Distance:
         return plotting ? 0.2 : 0.1;
-    case ValueKind::Duration:
-    case ValueKind::ClockTime:
+    case LegKind::Duration:
+    case LegKind::ClockTime:
         return plotting ? 2.0 : 1.0;
     }
     return 0;
 }
 
-double difference(ValueKind kind, double answer, double correct)
+double difference(LegQuantity quantity, double answer, double correct)
 {
     const double apart = std::fabs(answer - correct);
-    if (kind == ValueKind::Direction)
+    const LegKind kind = kindOf(quantity);
+    if (kind == LegKind::Direction)
         return std::fmin(std::fmod(apart, 360.0), 360.0 - std::fmod(apart, 360.0));
-    if (kind == ValueKind::ClockTime)
+    if (kind == LegKind::ClockTime)
         return std::fmin(std::fmod(apart, MinutesPerDay), MinutesPerDay - std::fmod(apart, MinutesPerDay));
     return apart;
 }
 
 bool withinTolerance(const ExerciseValue& correct, double answer, ExerciseType type, Method method)
 {
-    const double shown = shownValue(correct.kind, correct.value);
-    return difference(correct.kind, answer, shown) <= tolerance(correct.kind, type, method) + BoundSlack;
+    const double shown = shownValue(correct.quantity, correct.value);
+    return difference(correct.quantity, answer, shown) <= tolerance(correct.quantity, type, method) + BoundSlack;
 }
 
 } // namespace reittora::exercises

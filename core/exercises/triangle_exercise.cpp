@@ -1,8 +1,21 @@
 #include "triangle_exercise.h"
 
-#include "current_from_vectors.h"
+#include "leg_chain.h"
 
 namespace reittora::exercises {
+
+namespace {
+
+double valueOf(const std::vector<ExerciseValue>& values, LegQuantity quantity)
+{
+    for (const auto& value : values) {
+        if (value.quantity == quantity)
+            return value.value;
+    }
+    return 0;
+}
+
+} // namespace
 
 std::optional<int> solverMode(ExerciseType type)
 {
@@ -21,17 +34,11 @@ std::optional<int> solverMode(ExerciseType type)
     return std::nullopt;
 }
 
-ExerciseValue triangleValue(Quantity quantity, const SolverState& state)
-{
-    return {std::string(abbreviation(quantity)), isDirection(quantity) ? ValueKind::Direction : ValueKind::Speed,
-        stateField(state, quantity)};
-}
-
 SolverState stateFromValues(const std::vector<ExerciseValue>& values)
 {
     SolverState state;
     for (const auto& value : values) {
-        if (const auto quantity = quantityNamed(value.name))
+        if (const auto quantity = legQuantityInfo(value.quantity).triangle)
             stateField(state, *quantity) = static_cast<float>(value.value);
     }
     return state;
@@ -39,18 +46,21 @@ SolverState stateFromValues(const std::vector<ExerciseValue>& values)
 
 std::vector<ExerciseValue> solveTriangle(ExerciseType type, const std::vector<ExerciseValue>& given)
 {
-    SolverState state = stateFromValues(given);
     std::vector<ExerciseValue> sought;
     if (const auto mode = solverMode(type)) {
+        SolverState state = stateFromValues(given);
         const Calculation& calculation = Calculations[*mode];
         state.Laskenta = calculation.laskenta;
         calculation.routine(state);
         for (const Quantity quantity : calculation.sought)
-            sought.push_back(triangleValue(quantity, state));
+            sought.push_back({legQuantity(quantity), stateField(state, quantity)});
         return sought;
     }
-    const CurrentVector current = currentFromVectors(state.Svs, state.Nvs, state.Sps, state.Nps);
-    return {{"VS", ValueKind::Direction, current.direction}, {"VN", ValueKind::Speed, current.speed}};
+    const LegResult current = currentFromVectors({valueOf(given, LegQuantity::Svs), valueOf(given, LegQuantity::Nvs),
+        valueOf(given, LegQuantity::Sps), valueOf(given, LegQuantity::Nps)});
+    for (const LegValue& value : current.values)
+        sought.push_back({value.quantity, value.value});
+    return sought;
 }
 
 std::optional<SolvedTriangle> exerciseTriangle(const Exercise& exercise)
@@ -65,7 +75,7 @@ std::optional<SolvedTriangle> exerciseTriangle(const Exercise& exercise)
     if (exercise.type == ExerciseType::VsVn)
         return SolvedTriangle{0, state};
     // The leg's triangle: planned from the course over ground, or worked from the heading.
-    if (!exercise.givenValue("VN") || exercise.givenValue("VN")->value == 0)
+    if (state.Vn == 0)
         return std::nullopt;
     const int mode = exercise.type == ExerciseType::Ohjaus ? 1 : 0;
     state.Laskenta = mode;

@@ -1,7 +1,8 @@
 #pragma once
-// The current triangle of an exercise, through the solver: the main window's
-// mode of each triangle type, its state built from given values, and the
-// sought values the solver finds.
+// The current triangle of an exercise: the main window's mode of each
+// triangle type, the solver's state built from values, the sought values the
+// solver (or, for the current found, the leg library) finds, and the triangle
+// a picture draws.
 
 #include "calculations.h"
 #include "exercise.h"
@@ -15,19 +16,15 @@ namespace reittora::exercises {
 // current found from two vectors and for the leg.
 std::optional<int> solverMode(ExerciseType type);
 
-// A value of the triangle as an exercise value: "SVS" a direction, "NVS" a speed.
-ExerciseValue triangleValue(Quantity quantity, const SolverState& state);
-
-// The solver's state with the given values of the triangle's quantities set.
+// The solver's state with the triangle's quantities among the values set.
 SolverState stateFromValues(const std::vector<ExerciseValue>& values);
 
-// The sought values of a triangle type from its given values: the solver's
-// results, or the current found from the water and ground vectors. Throws
-// SolverError where the solver refuses.
+// The sought values of a triangle type from its given values. Throws
+// SolverError or LegError where there is no answer.
 std::vector<ExerciseValue> solveTriangle(ExerciseType type, const std::vector<ExerciseValue>& given);
 
 // The correct triangle of any exercise that has one, as the main window's
-// mode would draw it.
+// mode would draw it; none for a leg without current.
 std::optional<SolvedTriangle> exerciseTriangle(const Exercise& exercise);
 
 } // namespace reittora::exercises

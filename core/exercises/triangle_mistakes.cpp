@@ -1,6 +1,7 @@
 #include "triangle_mistakes.h"
 
 #include "angles.h"
+#include "leg_errors.h"
 #include "solver.h"
 #include "triangle_exercise.h"
 
@@ -22,20 +23,22 @@ double cosineOfDegrees(double degrees)
     return std::cos(toRadians(degrees));
 }
 
-double value(const Exercise& exercise, std::string_view name)
+using Q = LegQuantity;
+
+double value(const Exercise& exercise, LegQuantity quantity)
 {
-    const ExerciseValue* given = exercise.givenValue(name);
-    return given ? given->value : exercise.soughtValue(name)->value;
+    const ExerciseValue* given = exercise.givenValue(quantity);
+    return given ? given->value : exercise.soughtValue(quantity)->value;
 }
 
-ExerciseValue direction(std::string name, double degrees)
+ExerciseValue direction(LegQuantity quantity, double degrees)
 {
-    return {std::move(name), ValueKind::Direction, wrapped(degrees)};
+    return {quantity, wrapped(degrees)};
 }
 
-ExerciseValue speed(std::string name, double knots)
+ExerciseValue speed(LegQuantity quantity, double knots)
 {
-    return {std::move(name), ValueKind::Speed, knots};
+    return {quantity, knots};
 }
 
 MistakenSolution mistake(MistakePattern pattern, std::vector<ExerciseValue> values)
@@ -51,53 +54,58 @@ MistakenSolution leftOut(std::string_view step, std::vector<ExerciseValue> value
 // The solver on the given values with the current turned round.
 std::optional<std::vector<ExerciseValue>> reversedCurrent(const Exercise& exercise)
 {
-    const auto v = [&](std::string_view name) { return value(exercise, name); };
+    const auto v = [&](LegQuantity quantity) { return value(exercise, quantity); };
     if (exercise.type == ExerciseType::VsVn)
-        return std::vector{direction("VS", v("VS") + 180), speed("VN", v("VN"))};
+        return std::vector{direction(Q::Vs, v(Q::Vs) + 180), speed(Q::Vn, v(Q::Vn))};
     // The reversed current leaves the triangle open, which the solver refuses;
     // the student's along-track formula still gives a number.
     if (exercise.type == ExerciseType::Nvs)
-        return std::vector{speed("NVS",
-            v("NPS") * cosineOfDegrees(v("SPS") - v("SVS")) - v("VN") * cosineOfDegrees(v("VS") + 180 - v("SVS")))};
+        return std::vector{speed(Q::Nvs,
+            v(Q::Nps) * cosineOfDegrees(v(Q::Sps) - v(Q::Svs)) - v(Q::Vn) * cosineOfDegrees(v(Q::Vs) + 180 - v(Q::Svs)))};
     std::vector<ExerciseValue> given = exercise.given;
     for (auto& value : given) {
-        if (value.name == "VS")
+        if (value.quantity == Q::Vs)
             value.value = wrapped(value.value + 180);
     }
     try {
         return solveTriangle(exercise.type, given);
     } catch (const SolverError&) {
         return std::nullopt;
+    } catch (const LegError&) {
+        return std::nullopt;
     }
 }
+
+
+} // namespace
 
 // The same formulas with the angles' degrees given to functions that take
 // radians, and the arcus functions' radians read as degrees.
 std::optional<std::vector<ExerciseValue>> inRadians(const Exercise& exercise)
 {
-    const auto v = [&](std::string_view name) { return value(exercise, name); };
+    const auto v = [&](LegQuantity quantity) { return value(exercise, quantity); };
     switch (exercise.type) {
     case ExerciseType::SpsNps: {
-        const double east = v("NVS") * std::sin(v("SVS")) + v("VN") * std::sin(v("VS"));
-        const double north = v("NVS") * std::cos(v("SVS")) + v("VN") * std::cos(v("VS"));
-        return std::vector{direction("SPS", std::atan2(east, north)), speed("NPS", std::hypot(east, north))};
+        const double east = v(Q::Nvs) * std::sin(v(Q::Svs)) + v(Q::Vn) * std::sin(v(Q::Vs));
+        const double north = v(Q::Nvs) * std::cos(v(Q::Svs)) + v(Q::Vn) * std::cos(v(Q::Vs));
+        return std::vector{direction(Q::Sps, std::atan2(east, north)), speed(Q::Nps, std::hypot(east, north))};
     }
     case ExerciseType::SvsNps: {
-        const double offCourse = v("SPS") - v("VS");
-        const double ratio = v("VN") * std::sin(offCourse) / v("NVS");
+        const double offCourse = v(Q::Sps) - v(Q::Vs);
+        const double ratio = v(Q::Vn) * std::sin(offCourse) / v(Q::Nvs);
         if (std::fabs(ratio) > 1)
             return std::nullopt;
         const double correction = std::asin(ratio);
-        return std::vector{direction("SVS", v("SPS") + correction),
-            speed("NPS", v("NVS") * std::cos(correction) + v("VN") * std::cos(offCourse))};
+        return std::vector{direction(Q::Svs, v(Q::Sps) + correction),
+            speed(Q::Nps, v(Q::Nvs) * std::cos(correction) + v(Q::Vn) * std::cos(offCourse))};
     }
     case ExerciseType::Nvs:
         return std::vector{
-            speed("NVS", v("NPS") * std::cos(v("SPS") - v("SVS")) - v("VN") * std::cos(v("VS") - v("SVS")))};
+            speed(Q::Nvs, v(Q::Nps) * std::cos(v(Q::Sps) - v(Q::Svs)) - v(Q::Vn) * std::cos(v(Q::Vs) - v(Q::Svs)))};
     case ExerciseType::VsVn: {
-        const double east = v("NPS") * std::sin(v("SPS")) - v("NVS") * std::sin(v("SVS"));
-        const double north = v("NPS") * std::cos(v("SPS")) - v("NVS") * std::cos(v("SVS"));
-        return std::vector{direction("VS", std::atan2(east, north)), speed("VN", std::hypot(east, north))};
+        const double east = v(Q::Nps) * std::sin(v(Q::Sps)) - v(Q::Nvs) * std::sin(v(Q::Svs));
+        const double north = v(Q::Nps) * std::cos(v(Q::Sps)) - v(Q::Nvs) * std::cos(v(Q::Svs));
+        return std::vector{direction(Q::Vs, std::atan2(east, north)), speed(Q::Vn, std::hypot(east, north))};
     }
     case ExerciseType::Ohjaus:
     case ExerciseType::Pohja:
@@ -105,8 +113,6 @@ std::optional<std::vector<ExerciseValue>> inRadians(const Exercise& exercise)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 std::string stepLeftOutExplanation(std::string_view step)
 {
@@ -116,25 +122,25 @@ std::string stepLeftOutExplanation(std::string_view step)
 
 std::vector<MistakenSolution> triangleMistakes(const Exercise& exercise)
 {
-    const auto v = [&](std::string_view name) { return value(exercise, name); };
+    const auto v = [&](LegQuantity quantity) { return value(exercise, quantity); };
     std::vector<MistakenSolution> mistakes;
     if (auto values = reversedCurrent(exercise))
         mistakes.push_back(mistake(MistakePattern::ReversedCurrent, std::move(*values)));
     if (exercise.type == ExerciseType::SvsNps)
-        mistakes.push_back(mistake(MistakePattern::CorrectionWrongSide, {direction("SVS", 2 * v("SPS") - v("SVS"))}));
+        mistakes.push_back(mistake(MistakePattern::CorrectionWrongSide, {direction(Q::Svs, 2 * v(Q::Sps) - v(Q::Svs))}));
     if (auto values = inRadians(exercise))
         mistakes.push_back(mistake(MistakePattern::CalculatorInRadians, std::move(*values)));
     switch (exercise.type) {
     case ExerciseType::SpsNps:
-        mistakes.push_back(leftOut("virta", {direction("SPS", v("SVS")), speed("NPS", v("NVS"))}));
+        mistakes.push_back(leftOut("virta", {direction(Q::Sps, v(Q::Svs)), speed(Q::Nps, v(Q::Nvs))}));
         break;
     case ExerciseType::SvsNps:
         mistakes.push_back(leftOut("korjauskulma",
-            {direction("SVS", v("SPS")), speed("NPS", v("NVS") + v("VN") * cosineOfDegrees(v("SPS") - v("VS")))}));
-        mistakes.push_back(leftOut("virta", {direction("SVS", v("SPS")), speed("NPS", v("NVS"))}));
+            {direction(Q::Svs, v(Q::Sps)), speed(Q::Nps, v(Q::Nvs) + v(Q::Vn) * cosineOfDegrees(v(Q::Sps) - v(Q::Vs)))}));
+        mistakes.push_back(leftOut("virta", {direction(Q::Svs, v(Q::Sps)), speed(Q::Nps, v(Q::Nvs))}));
         break;
     case ExerciseType::Nvs:
-        mistakes.push_back(leftOut("virta", {speed("NVS", v("NPS"))}));
+        mistakes.push_back(leftOut("virta", {speed(Q::Nvs, v(Q::Nps))}));
         break;
     case ExerciseType::VsVn:
     case ExerciseType::Ohjaus:

@@ -1,24 +1,28 @@
 #include "triangle_solution.h"
 
-#include "current_from_vectors.h"
+#include "angles.h"
 #include "solution_steps.h"
 #include "solver.h"
 #include "triangle_exercise.h"
+
+#include <cmath>
 
 namespace reittora::exercises {
 
 namespace {
 
-std::string given(const Exercise& exercise, std::string_view name)
+using Q = LegQuantity;
+
+std::string given(const Exercise& exercise, LegQuantity quantity)
 {
-    const ExerciseValue* value = exercise.givenValue(name);
-    return value->name + " " + givenText(*value);
+    const ExerciseValue* value = exercise.givenValue(quantity);
+    return valueName(*value) + " " + givenText(*value);
 }
 
-std::string found(const Exercise& exercise, std::string_view name)
+std::string found(const Exercise& exercise, LegQuantity quantity)
 {
-    const ExerciseValue* value = exercise.soughtValue(name);
-    return value->name + " " + valueText(*value);
+    const ExerciseValue* value = exercise.soughtValue(quantity);
+    return valueName(*value) + " " + valueText(*value);
 }
 
 SolutionStep formula(std::string text, std::string formulaText, std::vector<StepValue> values)
@@ -31,9 +35,9 @@ SolutionStep construction(std::string text, std::vector<StepValue> values = {})
     return {StepKind::Construction, std::move(text), {}, std::move(values)};
 }
 
-StepValue foundValue(const Exercise& exercise, std::string_view name)
+StepValue foundValue(const Exercise& exercise, LegQuantity quantity)
 {
-    return stepValue(*exercise.soughtValue(name));
+    return stepValue(*exercise.soughtValue(quantity));
 }
 
 // The solver's own working values for the exercise.
@@ -57,12 +61,12 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
                 {},
                 {}},
             formula("Itäkomponentti:", "itä = NVS · sin(SVS) + VN · sin(VS)",
-                {stepValue("itä", ValueKind::Speed, state.EastSum)}),
+                {stepValue("itä", Q::Nps, state.EastSum)}),
             formula("Pohjoiskomponentti:", "pohjoinen = NVS · cos(SVS) + VN · cos(VS)",
-                {stepValue("pohjoinen", ValueKind::Speed, state.NorthSum)}),
+                {stepValue("pohjoinen", Q::Nps, state.NorthSum)}),
             formula("Suunta pohjan suhteen, neljännes komponenttien etumerkeistä:", "SPS = arctan(itä / pohjoinen)",
-                {foundValue(exercise, "SPS")}),
-            formula("Nopeus pohjan suhteen:", "NPS = √(itä² + pohjoinen²)", {foundValue(exercise, "NPS")}),
+                {foundValue(exercise, Q::Sps)}),
+            formula("Nopeus pohjan suhteen:", "NPS = √(itä² + pohjoinen²)", {foundValue(exercise, Q::Nps)}),
         };
     case ExerciseType::SvsNps:
         return {
@@ -72,10 +76,10 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
                 {},
                 {}},
             formula("Korjauskulma:", "korjaus = arcsin(VN · sin(SPS − VS) / NVS)",
-                {stepValue("korjaus", ValueKind::Direction, state.Correction)}),
-            formula("Ohjattava suunta veden suhteen:", "SVS = SPS + korjaus", {foundValue(exercise, "SVS")}),
+                {stepValue("korjaus", Q::Leeway, state.Correction)}),
+            formula("Ohjattava suunta veden suhteen:", "SVS = SPS + korjaus", {foundValue(exercise, Q::Svs)}),
             formula("Nopeus pohjan suhteen, kulun suuntaiset osat yhteen:",
-                "NPS = NVS · cos(korjaus) + VN · cos(SPS − VS)", {foundValue(exercise, "NPS")}),
+                "NPS = NVS · cos(korjaus) + VN · cos(SPS − VS)", {foundValue(exercise, Q::Nps)}),
         };
     case ExerciseType::Nvs:
         return {
@@ -85,11 +89,12 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
                 {},
                 {}},
             formula("Nopeus veden suhteen:", "NVS = NPS · cos(SPS − SVS) − VN · cos(VS − SVS)",
-                {foundValue(exercise, "NVS")}),
+                {foundValue(exercise, Q::Nvs)}),
         };
     case ExerciseType::VsVn: {
-        const CurrentVector current = currentFromVectors(exercise.givenValue("SVS")->value,
-            exercise.givenValue("NVS")->value, exercise.givenValue("SPS")->value, exercise.givenValue("NPS")->value);
+        // The components of the current found, each the ground's less the water's.
+        const double vs = toRadians(exercise.soughtValue(Q::Vs)->value);
+        const double vn = exercise.soughtValue(Q::Vn)->value;
         return {
             {StepKind::Layout,
                 "Virta on se, mikä kulkuun pohjan suhteen on tullut kulun veden suhteen lisäksi: virta = kulku "
@@ -97,12 +102,12 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
                 {},
                 {}},
             formula("Itäkomponentti:", "itä = NPS · sin(SPS) − NVS · sin(SVS)",
-                {stepValue("itä", ValueKind::Speed, current.east)}),
+                {stepValue("itä", Q::Nps, vn * std::sin(vs))}),
             formula("Pohjoiskomponentti:", "pohjoinen = NPS · cos(SPS) − NVS · cos(SVS)",
-                {stepValue("pohjoinen", ValueKind::Speed, current.north)}),
+                {stepValue("pohjoinen", Q::Nps, vn * std::cos(vs))}),
             formula("Virran suunta, neljännes komponenttien etumerkeistä:", "VS = arctan(itä / pohjoinen)",
-                {foundValue(exercise, "VS")}),
-            formula("Virran nopeus:", "VN = √(itä² + pohjoinen²)", {foundValue(exercise, "VN")}),
+                {foundValue(exercise, Q::Vs)}),
+            formula("Virran nopeus:", "VN = √(itä² + pohjoinen²)", {foundValue(exercise, Q::Vn)}),
         };
     }
     case ExerciseType::Ohjaus:
@@ -119,45 +124,45 @@ std::vector<SolutionStep> plotted(const Exercise& exercise)
     case ExerciseType::SpsNps:
         return {
             construction(scale + " Merkitse lähtöpiste A."),
-            construction("Piirrä A:sta suuntaan " + given(exercise, "SVS") + " jana, jonka pituus on "
-                + given(exercise, "NVS") + ". Merkitse sen pää B: tämä on kulku veden suhteen."),
-            construction("Piirrä B:stä virran suuntaan " + given(exercise, "VS") + " jana, jonka pituus on "
-                + given(exercise, "VN") + ". Merkitse sen pää C."),
-            construction("Yhdistä A ja C: jana AC on kulku pohjan suhteen. Lue sen suunta, " + found(exercise, "SPS")
-                    + ", ja mittaa sen pituus, " + found(exercise, "NPS") + ".",
-                {foundValue(exercise, "SPS"), foundValue(exercise, "NPS")}),
+            construction("Piirrä A:sta suuntaan " + given(exercise, Q::Svs) + " jana, jonka pituus on "
+                + given(exercise, Q::Nvs) + ". Merkitse sen pää B: tämä on kulku veden suhteen."),
+            construction("Piirrä B:stä virran suuntaan " + given(exercise, Q::Vs) + " jana, jonka pituus on "
+                + given(exercise, Q::Vn) + ". Merkitse sen pää C."),
+            construction("Yhdistä A ja C: jana AC on kulku pohjan suhteen. Lue sen suunta, " + found(exercise, Q::Sps)
+                    + ", ja mittaa sen pituus, " + found(exercise, Q::Nps) + ".",
+                {foundValue(exercise, Q::Sps), foundValue(exercise, Q::Nps)}),
         };
     case ExerciseType::SvsNps:
         return {
             construction(scale + " Merkitse lähtöpiste A ja piirrä siitä haluttu kulku pohjan suhteen, "
-                + given(exercise, "SPS") + ", pitkänä viivana."),
-            construction("Merkitse virta lähtöpisteestä: jana A:sta suuntaan " + given(exercise, "VS")
-                + ", pituus " + given(exercise, "VN") + ". Merkitse sen pää B."),
-            construction("Ota harppiin nopeus veden suhteen, " + given(exercise, "NVS")
+                + given(exercise, Q::Sps) + ", pitkänä viivana."),
+            construction("Merkitse virta lähtöpisteestä: jana A:sta suuntaan " + given(exercise, Q::Vs)
+                + ", pituus " + given(exercise, Q::Vn) + ". Merkitse sen pää B."),
+            construction("Ota harppiin nopeus veden suhteen, " + given(exercise, Q::Nvs)
                 + ", ja heilauta B:stä kaari SPS-viivalle. Merkitse leikkauspiste C."),
-            construction("Jana BC on kulku veden suhteen: lue sen suunta, " + found(exercise, "SVS")
-                    + ". Jana AC on kulku pohjan suhteen: mittaa sen pituus, " + found(exercise, "NPS") + ".",
-                {foundValue(exercise, "SVS"), foundValue(exercise, "NPS")}),
+            construction("Jana BC on kulku veden suhteen: lue sen suunta, " + found(exercise, Q::Svs)
+                    + ". Jana AC on kulku pohjan suhteen: mittaa sen pituus, " + found(exercise, Q::Nps) + ".",
+                {foundValue(exercise, Q::Svs), foundValue(exercise, Q::Nps)}),
         };
     case ExerciseType::Nvs:
         return {
-            construction(scale + " Merkitse lähtöpiste A ja piirrä siitä suuntaan " + given(exercise, "SPS")
-                + " jana, jonka pituus on " + given(exercise, "NPS") + ". Merkitse sen pää C."),
-            construction("Merkitse virta lähtöpisteestä: jana A:sta suuntaan " + given(exercise, "VS")
-                + ", pituus " + given(exercise, "VN") + ". Merkitse sen pää B."),
-            construction("Jana BC on kulku veden suhteen; sen suunta on " + given(exercise, "SVS")
-                    + ". Mittaa sen pituus: " + found(exercise, "NVS") + ".",
-                {foundValue(exercise, "NVS")}),
+            construction(scale + " Merkitse lähtöpiste A ja piirrä siitä suuntaan " + given(exercise, Q::Sps)
+                + " jana, jonka pituus on " + given(exercise, Q::Nps) + ". Merkitse sen pää C."),
+            construction("Merkitse virta lähtöpisteestä: jana A:sta suuntaan " + given(exercise, Q::Vs)
+                + ", pituus " + given(exercise, Q::Vn) + ". Merkitse sen pää B."),
+            construction("Jana BC on kulku veden suhteen; sen suunta on " + given(exercise, Q::Svs)
+                    + ". Mittaa sen pituus: " + found(exercise, Q::Nvs) + ".",
+                {foundValue(exercise, Q::Nvs)}),
         };
     case ExerciseType::VsVn:
         return {
             construction(scale + " Merkitse lähtöpiste A ja piirrä siitä kulku veden suhteen: suunta "
-                + given(exercise, "SVS") + ", pituus " + given(exercise, "NVS") + ". Merkitse sen pää B."),
-            construction("Piirrä A:sta kulku pohjan suhteen: suunta " + given(exercise, "SPS") + ", pituus "
-                + given(exercise, "NPS") + ". Merkitse sen pää C."),
-            construction("Jana BC on virta: lue sen suunta B:stä C:hen, " + found(exercise, "VS")
-                    + ", ja mittaa sen pituus, " + found(exercise, "VN") + ".",
-                {foundValue(exercise, "VS"), foundValue(exercise, "VN")}),
+                + given(exercise, Q::Svs) + ", pituus " + given(exercise, Q::Nvs) + ". Merkitse sen pää B."),
+            construction("Piirrä A:sta kulku pohjan suhteen: suunta " + given(exercise, Q::Sps) + ", pituus "
+                + given(exercise, Q::Nps) + ". Merkitse sen pää C."),
+            construction("Jana BC on virta: lue sen suunta B:stä C:hen, " + found(exercise, Q::Vs)
+                    + ", ja mittaa sen pituus, " + found(exercise, Q::Vn) + ".",
+                {foundValue(exercise, Q::Vs), foundValue(exercise, Q::Vn)}),
         };
     case ExerciseType::Ohjaus:
     case ExerciseType::Pohja:

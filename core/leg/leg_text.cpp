@@ -88,13 +88,41 @@ std::string durationText(int minutes)
     return std::to_string(minutes / 60) + " h " + (within < 10 ? "0" : "") + std::to_string(within) + " min";
 }
 
-std::string clockText(int minutes, int days)
+namespace {
+
+// "9.05", with "(+1 vrk)" on a later day.
+std::string clockDigits(int minutes, int days)
 {
     const int within = minutes % 60;
-    std::string text = "klo " + std::to_string(minutes / 60) + "." + (within < 10 ? "0" : "") + std::to_string(within);
+    std::string text = std::to_string(minutes / 60) + "." + (within < 10 ? "0" : "") + std::to_string(within);
     if (days > 0)
         text += " (+" + std::to_string(days) + " vrk)";
     return text;
+}
+
+} // namespace
+
+std::string clockText(int minutes, int days)
+{
+    return "klo " + clockDigits(minutes, days);
+}
+
+std::string legCellText(const LegValue& value)
+{
+    switch (legQuantityInfo(value.quantity).kind) {
+    case LegKind::Duration:
+        return durationText(static_cast<int>(value.value));
+    case LegKind::ClockTime:
+        return clockDigits(static_cast<int>(value.value), value.days);
+    case LegKind::EastWest:
+    case LegKind::Angle:
+        return degreesNumberText(value.value);
+    case LegKind::Direction:
+    case LegKind::Speed:
+    case LegKind::Distance:
+        break;
+    }
+    return formatFixed(static_cast<float>(value.value), Separator);
 }
 
 std::string legValueText(const LegValue& value)

@@ -14,6 +14,10 @@ namespace reittora {
 // "klo 12.12 (+1 vrk)", "3,5 M".
 std::string legValueText(const LegValue& value);
 
+// The value without its unit, as a table's cell holds it: "69,7", "3,7",
+// "2 h 42 min", "12.12 (+1 vrk)".
+std::string legCellText(const LegValue& value);
+
 // The label, a blank and the value: "SVS 69,7°", "Ajoaika 2 h 42 min".
 std::string resultLine(const LegValue& value);
 

@@ -120,11 +120,11 @@ QString numberText(std::size_t index)
 
 QString cardText(const Exercise& exercise)
 {
-    if (exercise.card.empty())
+    if (!exercise.card)
         return {};
     QStringList rows;
-    for (const auto& row : exercise.card)
-        rows << QString::fromStdString(reittora::exercises::cardRowText(row));
+    for (const auto& entry : exercise.card->entries())
+        rows << QString::fromStdString(reittora::exercises::cardEntryText(entry));
     return QStringLiteral("Eksymätaulukko (KS: eks): ") + rows.join(QStringLiteral(", "));
 }
 
@@ -133,7 +133,7 @@ QString answerBlanks(const Exercise& exercise)
     QStringList blanks;
     for (const auto& value : exercise.sought) {
         if (value.asked)
-            blanks << text(value.name) + QStringLiteral(" ________");
+            blanks << text(reittora::exercises::valueName(value)) + QStringLiteral(" ________");
     }
     return QStringLiteral("Vastaus: ") + blanks.join(QStringLiteral("    "));
 }
@@ -142,7 +142,7 @@ QString answers(const Exercise& exercise)
 {
     QStringList values;
     for (const auto& value : exercise.sought)
-        values << text(value.name) + QLatin1Char(' ') + text(reittora::exercises::valueText(value));
+        values << text(reittora::exercises::valueName(value)) + QLatin1Char(' ') + text(reittora::exercises::valueText(value));
     return values.join(QStringLiteral(", "));
 }
 

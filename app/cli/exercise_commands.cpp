@@ -1,0 +1,174 @@
+#include "exercise_commands.h"
+
+#include "arguments.h"
+#include "byte_source.h"
+#include "deviation_card.h"
+#include "exercise_arguments.h"
+#include "exercise_sheets.h"
+#include "leg_errors.h"
+#include "picture_output.h"
+#include "run.h"
+#include "sheet.h"
+#include "solution_text.h"
+#include "solver.h"
+#include "box_texts.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+namespace reittora::cli {
+
+namespace {
+
+using namespace reittora::exercises;
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "."
+        + std::to_string(local.tm_year + 1900);
+}
+
+std::string typesText(const std::vector<ExerciseType>& types)
+{
+    std::string text;
+    for (const ExerciseType type : types)
+        text += (text.empty() ? "" : ", ") + std::string(typeName(type));
+    return text;
+}
+
+int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
+{
+    if (path == StandardInputPath) {
+        writeExerciseSheet(exercises, out);
+        return Answered;
+    }
+    std::ofstream file(path, std::ios::binary);
+    if (file)
+        writeExerciseSheet(exercises, file);
+    if (!file || !file.flush()) {
+        reportCannotRun(err, path + ": taulukkoa ei voi kirjoittaa");
+        return CannotRun;
+    }
+    return Answered;
+}
+
+int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostream& err)
+{
+    const std::vector<Exercise> exercises = generateExercises(request.exercises);
+    if (!request.worksheetPath && !request.keyPath && !request.sheetPath) {
+        for (std::size_t n = 0; n < exercises.size(); ++n)
+            out << n + 1 << ". " << exercises[n].text << '\n';
+        return Answered;
+    }
+    int exitCode = Answered;
+    if (request.worksheetPath || request.keyPath) {
+        const WorksheetHeading heading{today(), std::to_string(request.exercises.seed),
+            std::string(levelName(request.exercises.level)), typesText(request.exercises.types)};
+        const PictureWriter writer;
+        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, exercises, heading)) {
+            reportCannotRun(err, *request.worksheetPath + ": tehtäväpaperia ei voi kirjoittaa");
+            exitCode = CannotRun;
+        }
+        if (request.keyPath && !writer.writeAnswerKey(*request.keyPath, exercises, heading)) {
+            reportCannotRun(err, *request.keyPath + ": vastauksia ei voi kirjoittaa");
+            exitCode = CannotRun;
+        }
+    }
+    if (request.sheetPath && writeSheetFile(*request.sheetPath, exercises, out, err) != Answered)
+        exitCode = CannotRun;
+    return exitCode;
+}
+
+void writeSolution(const Exercise& exercise, Method method, std::ostream& out)
+{
+    out << "\nRatkaisu (" << methodTitle(method) << "):\n";
+    int number = 1;
+    for (const SolutionStep& step : workedSolution(exercise, method))
+        out << number++ << ". " << solutionLine(step) << '\n';
+}
+
+int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
+{
+    Exercise exercise;
+    try {
+        exercise = exerciseFromGiven(request.type, request.given, request.card);
+    } catch (const SolverError& error) {
+        err << errorBoxText(error.what()) << '\n';
+        return CannotRun;
+    } catch (const LegError& error) {
+        reportCannotRun(err, error.what());
+        return CannotRun;
+    }
+    Judgement judgement;
+    try {
+        judgement = judge(exercise, request.answers, request.method);
+    } catch (const AnswerError& error) {
+        reportCannotRun(err, error.what());
+        return CannotRun;
+    }
+    for (const Verdict& verdict : judgement.verdicts) {
+        out << verdict.text << '\n';
+        for (const RecognisedMistake& mistake : verdict.mistakes)
+            out << "  " << mistake.explanation << '\n';
+    }
+    writeSolution(exercise, request.method, out);
+    return judgement.allRight() ? Answered : NotAnswered;
+}
+
+int runGrading(const GradingRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const bool fromInput = request.path == StandardInputPath;
+    const std::string source = fromInput ? "vakiosyöte" : request.path;
+    std::ifstream file;
+    if (!fromInput)
+        file.open(request.path, std::ios::binary);
+    std::istream& stream = fromInput ? in : file;
+    if (!stream) {
+        reportCannotRun(err, source + ": ei voi lukea");
+        return CannotRun;
+    }
+    try {
+        StreamSource table(stream);
+        return gradeSheet(table, out, {request.worksheet, request.method}) ? Answered : NotAnswered;
+    } catch (const SheetError& error) {
+        reportCannotRun(err, source + ": " + error.what());
+    } catch (const ReadError& error) {
+        reportCannotRun(err, source + ": " + error.what());
+    }
+    return CannotRun;
+}
+
+} // namespace
+
+bool isExerciseCommand(std::string_view word)
+{
+    return word == ExercisesCommand || word == CheckCommand;
+}
+
+int runExerciseCommand(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const std::span<const std::string> rest = arguments.subspan(1);
+    ExerciseCommand command;
+    try {
+        command = arguments.front() == ExercisesCommand ? parseExercisesArguments(rest) : parseCheckArguments(rest);
+    } catch (const UsageError& error) {
+        reportCannotRun(err, error.what());
+        return CannotRun;
+    } catch (const CardError& error) {
+        reportCannotRun(err, std::string("--eksymataulukko: ") + error.what());
+        return CannotRun;
+    }
+    if (const auto* exercises = std::get_if<ExercisesRequest>(&command))
+        return runExercises(*exercises, out, err);
+    if (const auto* check = std::get_if<CheckRequest>(&command))
+        return runCheck(*check, out, err);
+    return runGrading(std::get<GradingRequest>(command), in, out, err);
+}
+
+} // namespace reittora::cli

@@ -1,0 +1,330 @@
+#include "exercise_sheets.h"
+
+#include "ascii_text.h"
+#include "judging.h"
+#include "leg_text.h"
+#include "number_format.h"
+#include "semicolon_table.h"
+#include "sheet.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <set>
+
+namespace reittora::cli {
+
+namespace {
+
+using namespace reittora::exercises;
+
+constexpr std::string_view AnswerPrefix = "vastaus ";
+constexpr std::string_view VerdictPrefix = "arvio ";
+constexpr std::string_view CorrectPrefix = "oikea ";
+constexpr std::string_view PointsColumn = "pisteet";
+constexpr std::string_view NotesColumn = "huomiot";
+constexpr std::string_view CodeColumn = "koodi";
+constexpr std::string_view NumberColumn = "numero";
+
+// A value as a cell holds it, in the form its quantity is typed.
+std::string cellText(const ExerciseValue& value, bool given)
+{
+    switch (kindOf(value.quantity)) {
+    case LegKind::Direction:
+        if (given)
+            return std::to_string(std::lround(value.value) % 360);
+        return formatFixed(static_cast<float>(value.value), ',');
+    case LegKind::Speed:
+    case LegKind::Distance:
+        return formatFixed(static_cast<float>(value.value), ',');
+    case LegKind::EastWest:
+    case LegKind::Angle: {
+        const std::string number = degreesNumberText(value.value);
+        return value.value > 0 && kindOf(value.quantity) == LegKind::EastWest ? "+" + number : number;
+    }
+    case LegKind::Duration:
+        return durationText(static_cast<int>(std::lround(value.value)));
+    case LegKind::ClockTime: {
+        const std::string clock = clockText(static_cast<int>(std::lround(value.value)), value.days);
+        return clock.substr(4); // without "klo "
+    }
+    }
+    return {};
+}
+
+std::string cardCell(const Exercise& exercise)
+{
+    if (!exercise.card)
+        return {};
+    std::string cell;
+    for (const CardEntry& entry : exercise.card->entries())
+        cell += (cell.empty() ? "" : ", ") + cardEntryText(entry);
+    return cell;
+}
+
+// Every quantity any of the exercises holds in the list, in the order first met.
+std::vector<LegQuantity> columnsOf(
+    const std::vector<Exercise>& exercises, const std::vector<ExerciseValue> Exercise::*list)
+{
+    std::vector<LegQuantity> columns;
+    for (const auto& exercise : exercises) {
+        for (const auto& value : exercise.*list) {
+            if (std::find(columns.begin(), columns.end(), value.quantity) == columns.end())
+                columns.push_back(value.quantity);
+        }
+    }
+    return columns;
+}
+
+const ExerciseValue* find(const std::vector<ExerciseValue>& values, LegQuantity quantity)
+{
+    for (const auto& value : values) {
+        if (value.quantity == quantity)
+            return &value;
+    }
+    return nullptr;
+}
+
+std::optional<std::size_t> wholeNumber(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool isAddedColumn(std::string_view name)
+{
+    return asciiLower(name).starts_with(VerdictPrefix) || equalIgnoringCase(name, PointsColumn)
+        || equalIgnoringCase(name, NotesColumn);
+}
+
+// The columns of a class's sheet.
+struct GradingColumns {
+    std::vector<std::size_t> kept;                                 // passed through, in order
+    std::vector<std::pair<std::size_t, LegQuantity>> answers;      // "vastaus X"
+    std::optional<std::size_t> code;
+    std::optional<std::size_t> number;
+};
+
+GradingColumns gradingColumns(const std::vector<std::string>& header)
+{
+    GradingColumns columns;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string_view name = trimmed(header[i]);
+        if (isAddedColumn(name))
+            continue;
+        columns.kept.push_back(i);
+        const std::string lower = asciiLower(name);
+        if (lower.starts_with(AnswerPrefix)) {
+            const auto quantity = legQuantityNamed(trimmed(name.substr(AnswerPrefix.size())));
+            if (!quantity)
+                throw SheetError("tuntematon vastaussarake '" + std::string(name) + "'");
+            columns.answers.emplace_back(i, *quantity);
+        } else if (lower == CodeColumn) {
+            columns.code = i;
+        } else if (lower == NumberColumn) {
+            columns.number = i;
+        }
+    }
+    if (columns.answers.empty())
+        throw SheetError("taulukossa ei ole vastaussarakkeita (vastaus SVS, ...)");
+    return columns;
+}
+
+// The exercises the rows refer to, made once each.
+class ExerciseLookup {
+public:
+    explicit ExerciseLookup(const std::optional<ExerciseRequest>& worksheet)
+    {
+        if (worksheet)
+            worksheet_ = generateExercises(*worksheet);
+    }
+
+    const Exercise* byCode(const std::string& code)
+    {
+        auto found = byCode_.find(code);
+        if (found == byCode_.end())
+            found = byCode_.emplace(code, exerciseFromCode(trimmed(code))).first;
+        return found->second ? &*found->second : nullptr;
+    }
+
+    const Exercise* byNumber(std::string_view text) const
+    {
+        const auto number = wholeNumber(text);
+        if (!number || *number < 1 || *number > worksheet_.size())
+            return nullptr;
+        return &worksheet_[*number - 1];
+    }
+
+private:
+    std::vector<Exercise> worksheet_;
+    std::map<std::string, std::optional<Exercise>> byCode_;
+};
+
+std::string verdictWord(VerdictKind kind)
+{
+    switch (kind) {
+    case VerdictKind::Right:
+        return "oikein";
+    case VerdictKind::Wrong:
+        return "väärin";
+    case VerdictKind::Missing:
+        break;
+    }
+    return "puuttuu";
+}
+
+// The added cells of one row: a verdict per answer column, the points, the notes.
+std::vector<std::string> gradeRow(
+    const Exercise& exercise, const Record& record, const GradingColumns& columns, Method method)
+{
+    const auto cell = [&](std::size_t index) { return index < record.fields.size() ? record.fields[index] : ""; };
+    std::vector<Answer> answers;
+    std::map<LegQuantity, std::string> unreadable;
+    for (const auto& [index, quantity] : columns.answers) {
+        const std::string text(trimmed(cell(index)));
+        if (text.empty() || !exercise.soughtValue(quantity))
+            continue;
+        try {
+            readAnswer(quantity, text);
+            answers.push_back({quantity, text});
+        } catch (const AnswerError& error) {
+            unreadable[quantity] = error.what();
+        }
+    }
+    const Judgement judgement = judge(exercise, answers, method);
+    std::vector<std::string> cells;
+    std::string notes;
+    for (const auto& [index, quantity] : columns.answers) {
+        (void)index;
+        std::string verdict;
+        if (unreadable.contains(quantity)) {
+            verdict = "väärin";
+            notes += (notes.empty() ? "" : "; ") + unreadable[quantity];
+        } else if (!exercise.soughtValue(quantity)) {
+            verdict = "";
+        } else {
+            const auto found = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
+                [&](const Verdict& v) { return v.quantity == quantity; });
+            verdict = found == judgement.verdicts.end() ? "" : verdictWord(found->kind);
+        }
+        cells.push_back(verdict);
+    }
+    for (const auto& verdict : judgement.verdicts) {
+        if (verdict.mistakes.empty())
+            continue;
+        std::string names;
+        for (const auto& mistake : verdict.mistakes)
+            names += (names.empty() ? "" : ", ") + std::string(mistakeInfo(mistake.pattern).name);
+        notes += (notes.empty() ? "" : "; ") + valueName(verdict.quantity) + ": " + names;
+    }
+    cells.push_back(std::to_string(judgement.right) + "/" + std::to_string(judgement.asked));
+    cells.push_back(notes);
+    return cells;
+}
+
+void writeLine(std::ostream& out, const std::vector<std::string>& fields, std::string_view lineEnd)
+{
+    out << joinRecord(fields) << (lineEnd.empty() ? "\n" : lineEnd);
+    if (!out)
+        throw WriteError();
+}
+
+} // namespace
+
+std::string answerColumn(LegQuantity quantity)
+{
+    return std::string(AnswerPrefix) + valueName(quantity);
+}
+
+void writeExerciseSheet(const std::vector<Exercise>& exercises, std::ostream& out)
+{
+    const auto given = columnsOf(exercises, &Exercise::given);
+    const auto sought = columnsOf(exercises, &Exercise::sought);
+    const bool anyCard = std::any_of(exercises.begin(), exercises.end(), [](const Exercise& e) { return e.card; });
+    std::vector<std::string> header{"numero", "koodi", "laji", "tehtävä"};
+    for (const LegQuantity quantity : given)
+        header.push_back(valueName(quantity));
+    if (anyCard)
+        header.push_back("eksymätaulukko");
+    for (const LegQuantity quantity : sought)
+        header.push_back(std::string(CorrectPrefix) + valueName(quantity));
+    writeLine(out, header, "\n");
+    for (std::size_t n = 0; n < exercises.size(); ++n) {
+        const Exercise& exercise = exercises[n];
+        std::vector<std::string> row{
+            std::to_string(n + 1), exerciseCode(exercise), std::string(typeName(exercise.type)), exercise.text};
+        for (const LegQuantity quantity : given) {
+            const ExerciseValue* value = find(exercise.given, quantity);
+            row.push_back(value ? cellText(*value, true) : "");
+        }
+        if (anyCard)
+            row.push_back(cardCell(exercise));
+        for (const LegQuantity quantity : sought) {
+            const ExerciseValue* value = find(exercise.sought, quantity);
+            row.push_back(value ? cellText(*value, false) : "");
+        }
+        writeLine(out, row, "\n");
+    }
+}
+
+bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& options)
+{
+    RecordReader reader(table);
+    RawRecord raw;
+    if (!reader.next(raw))
+        throw SheetError("taulukko on tyhjä");
+    const Record header = splitRecord(raw.text);
+    const GradingColumns columns = gradingColumns(header.fields);
+    if (!columns.code && !(columns.number && options.worksheet))
+        throw SheetError("riveiltä puuttuu tehtävä: sarake koodi, tai numero ja --siemen");
+
+    std::vector<std::string> outHeader;
+    for (const std::size_t index : columns.kept)
+        outHeader.push_back(header.fields[index]);
+    for (const auto& [index, quantity] : columns.answers) {
+        (void)index;
+        outHeader.push_back(std::string(VerdictPrefix) + valueName(quantity));
+    }
+    outHeader.emplace_back(PointsColumn);
+    outHeader.emplace_back(NotesColumn);
+    writeLine(out, outHeader, raw.lineEnd);
+
+    ExerciseLookup lookup(options.worksheet);
+    bool graded = true;
+    Record record;
+    while (reader.next(raw)) {
+        if (trimmed(raw.text).empty()) {
+            out << raw.text << raw.lineEnd;
+            continue;
+        }
+        splitRecord(raw.text, record);
+        std::vector<std::string> fields;
+        for (const std::size_t index : columns.kept)
+            fields.push_back(index < record.fields.size() ? record.fields[index] : "");
+        const Exercise* exercise = nullptr;
+        if (columns.code && columns.code < record.fields.size() && !trimmed(record.fields[*columns.code]).empty())
+            exercise = lookup.byCode(record.fields[*columns.code]);
+        else if (columns.number && *columns.number < record.fields.size())
+            exercise = lookup.byNumber(record.fields[*columns.number]);
+        if (exercise) {
+            const auto added = gradeRow(*exercise, record, columns, options.method);
+            fields.insert(fields.end(), added.begin(), added.end());
+        } else {
+            graded = false;
+            fields.resize(fields.size() + columns.answers.size() + 1);
+            fields.emplace_back("tehtävää ei löydy");
+        }
+        writeLine(out, fields, raw.lineEnd);
+    }
+    return graded;
+}
+
+} // namespace reittora::cli
