@@ -84,6 +84,34 @@ val vector(const TriangleLayout& layout, const DrawnVector& v, const PlacedLabel
     return result;
 }
 
+val point(const ChartPoint& p)
+{
+    val result = val::object();
+    result.set("east", p.east);
+    result.set("north", p.north);
+    return result;
+}
+
+val drawnVector(const DrawnVector& v)
+{
+    val label = val::array();
+    for (const LabelLine& line : v.label) {
+        val item = val::object();
+        item.set("text", line.text);
+        item.set("sought", line.sought);
+        label.call<void>("push", item);
+    }
+    val result = val::object();
+    result.set("start", point(v.start));
+    result.set("end", point(v.end));
+    result.set("dot", v.dot);
+    result.set("arrowheads", v.arrowheads);
+    result.set("direction", v.direction);
+    result.set("labelSide", point(v.labelSide));
+    result.set("label", label);
+    return result;
+}
+
 BoxSize sizeOf(const val& sizes, const char* name)
 {
     const val size = sizes[name];
@@ -95,6 +123,12 @@ BoxSize sizeOf(const val& sizes, const char* name)
 } // namespace
 
 val triangleDrawing(const TriangleGeometry& geometry, const val& sizes, double width, double height)
+{
+    return triangleDrawing(geometry, sizes, width, height, {});
+}
+
+val triangleDrawing(
+    const TriangleGeometry& geometry, const val& sizes, double width, double height, const std::vector<ChartLine>& marks)
 {
     const LabelSizes measured{sizeOf(sizes, "water"), sizeOf(sizes, "current"), sizeOf(sizes, "ground"),
         sizeOf(sizes, "gap"), sizeOf(sizes, "scaleBar"), sizeOf(sizes, "north")};
@@ -122,6 +156,40 @@ val triangleDrawing(const TriangleGeometry& geometry, const val& sizes, double w
     bar.set("label", label(layout.scaleBarLabel, {{geometry.scaleBar.text}}));
     result.set("scaleBar", bar);
     result.set("clear", layout.clear);
+    val markLines = val::array();
+    for (const ChartLine& mark : marks)
+        markLines.call<void>("push", segment({layout.toPixels(mark[0]), layout.toPixels(mark[1])}));
+    result.set("marks", markLines);
+    return result;
+}
+
+val geometryValue(const TriangleGeometry& geometry)
+{
+    val result = val::object();
+    result.set("water", drawnVector(geometry.water));
+    result.set("current", drawnVector(geometry.current));
+    result.set("ground", drawnVector(geometry.ground));
+    if (geometry.gap) {
+        val gap = val::object();
+        gap.set("from", point(geometry.gap->from));
+        gap.set("to", point(geometry.gap->to));
+        gap.set("length", geometry.gap->length);
+        gap.set("text", geometry.gap->text);
+        gap.set("labelSide", point(geometry.gap->labelSide));
+        result.set("gap", gap);
+    } else {
+        result.set("gap", val::null());
+    }
+    val bounds = val::object();
+    bounds.set("minEast", geometry.bounds.minEast);
+    bounds.set("minNorth", geometry.bounds.minNorth);
+    bounds.set("maxEast", geometry.bounds.maxEast);
+    bounds.set("maxNorth", geometry.bounds.maxNorth);
+    result.set("bounds", bounds);
+    val scaleBar = val::object();
+    scaleBar.set("length", geometry.scaleBar.length);
+    scaleBar.set("text", geometry.scaleBar.text);
+    result.set("scaleBar", scaleBar);
     return result;
 }
 

@@ -16,6 +16,11 @@ const Sought = '#000080';
 const GapInk = '#606060';
 const LeaderInk = '#909090';
 const LeaderWidth = 0.75;
+// A judged answer drawn over the triangle: a teacher's red pen on the paper.
+const AnswerInk = '#c01010';
+const AnswerWidth = 2;
+const AnswerTipRadius = 3;
+const AnswerLabelGap = 6;
 const NoTriangleText = 'Ei laskettua kolmiota';
 const SvgNs = 'http://www.w3.org/2000/svg';
 
@@ -104,7 +109,26 @@ function scaleBar(svg, bar) {
     label(svg, bar.label, () => Ink);
 }
 
+// Each wrong answer dashed from where its correct vector starts, labelled beyond its tip.
+function answerMarks(svg, drawing) {
+    (drawing.marks ?? []).forEach((mark, index) => {
+        line(svg, mark, { stroke: AnswerInk, 'stroke-width': AnswerWidth, 'stroke-dasharray': '6 4' });
+        element('circle', { cx: fixed(mark.to.x), cy: fixed(mark.to.y), r: AnswerTipRadius, fill: AnswerInk, stroke: 'none' }, svg);
+        const length = Math.hypot(mark.to.x - mark.from.x, mark.to.y - mark.from.y) || 1;
+        const text = drawing.markLabels?.[index] ?? '';
+        const box = boxOf([text]);
+        const reach = AnswerLabelGap + Math.max(box.width, box.height) / 2;
+        const x = Math.min(Math.max(mark.to.x + (mark.to.x - mark.from.x) / length * reach, box.width / 2), Width - box.width / 2);
+        const y = Math.min(Math.max(mark.to.y + (mark.to.y - mark.from.y) / length * reach, box.height / 2), Height - box.height / 2);
+        const node = element('text', {
+            x: fixed(x), y: fixed(y), 'text-anchor': 'middle', 'dominant-baseline': 'central', fill: AnswerInk, stroke: 'none',
+        }, svg);
+        node.textContent = text;
+    });
+}
+
 // The drawing of the calculator's last triangle, or the note that there is none.
+// Anything with the calculator's triangle() and drawing() is drawn alike.
 export function triangleSvg(calculator) {
     const triangle = calculator.triangle();
     const drawing = triangle ? calculator.drawing(labelSizes(triangle), Width, Height) : null;
@@ -132,6 +156,7 @@ export function triangleSvg(calculator) {
     vector(svg, drawing.ground);
     northArrow(svg, drawing.northArrow);
     scaleBar(svg, drawing.scaleBar);
+    answerMarks(svg, drawing);
     return svg;
 }
 

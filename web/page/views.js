@@ -6,6 +6,8 @@
 
 export const Views = [
     { name: 'laskin', label: 'L&askin', load: () => import('./calculator_view.js') },
+    { name: 'harjoitus', label: '&Harjoittele', load: () => import('./practice_view.js') },
+    { name: 'tehtavapaperi', label: '&Tehtäväpaperi', load: () => import('./worksheet_view.js') },
 ];
 
 export class ViewSwitcher {
@@ -22,8 +24,9 @@ export class ViewSwitcher {
             this.made.set(entry.name, await module.create(this.context));
         }
         const view = this.made.get(entry.name);
-        for (const [other, made] of this.made)
-            made.root.hidden = other !== entry.name;
+        // Every other view is hidden, also one not yet made, e.g. when a link opens another first.
+        for (const section of document.querySelectorAll('#Views > .view'))
+            section.hidden = section !== view.root;
         this.current = view;
         view.show?.();
         return view;
