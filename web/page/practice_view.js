@@ -78,6 +78,7 @@ class PracticeView {
     show(exercise) {
         this.exercise = exercise;
         this.checked = false;
+        this.level.value = exercise.level;
         this.heading.textContent = `Tehtävä: ${exercise.title}`;
         this.exerciseText.textContent = exercise.text;
         this.card.hidden = exercise.card.length === 0;
