@@ -44,4 +44,19 @@ AnswerDrawing answerDrawing(const AnswerOverlay& overlay, char decimalSeparator)
     return drawing;
 }
 
+
+PixelRect answerLabelBox(PixelPoint from, PixelPoint to, BoxSize label, BoxSize view)
+{
+    PixelPoint centre = to;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length > 0) {
+        const double reach = AnswerLabelGap + std::max(label.width, label.height) / 2;
+        centre.x += (to.x - from.x) / length * reach;
+        centre.y += (to.y - from.y) / length * reach;
+    }
+    const double left = std::clamp(centre.x - label.width / 2, 0.0, std::max(0.0, view.width - label.width));
+    const double top = std::clamp(centre.y - label.height / 2, 0.0, std::max(0.0, view.height - label.height));
+    return {left, top, label.width, label.height};
+}
+
 } // namespace reittora::exercises

@@ -5,6 +5,7 @@
 
 #include "answer_overlay.h"
 #include "triangle_geometry.h"
+#include "triangle_layout.h"
 
 #include <string>
 #include <vector>
@@ -28,5 +29,12 @@ struct AnswerDrawing {
 };
 
 AnswerDrawing answerDrawing(const AnswerOverlay& overlay, char decimalSeparator);
+
+// The label's gap from its answer's tip, in pixels.
+inline constexpr double AnswerLabelGap = 6;
+
+// Where an answer's label goes in a view, in pixels: centred beyond the tip of
+// its line, clear of the tip, and kept within the view.
+PixelRect answerLabelBox(PixelPoint from, PixelPoint to, BoxSize label, BoxSize view);
 
 } // namespace reittora::exercises

@@ -5,8 +5,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace picture {
 
 namespace {
@@ -15,27 +13,12 @@ namespace {
 const QColor AnswerColour(0xc0, 0x10, 0x10);
 constexpr double AnswerLineWidth = 2;
 constexpr double TipMarkRadius = 3;
-// The label's gap from the answer's tip, beyond it.
-constexpr double LabelGap = 6;
+// Room to either side of the label's text.
+constexpr double TextPadding = 2;
 
 QPointF pointOf(reittora::PixelPoint p)
 {
     return {p.x, p.y};
-}
-
-// Beyond the tip along the line, kept within the picture.
-QRectF labelBox(const QLineF& line, const QSizeF& textSize, const QSizeF& size)
-{
-    QPointF centre = line.p2();
-    if (line.length() > 0) {
-        const QPointF along = (line.p2() - line.p1()) / line.length();
-        centre += along * (LabelGap + std::max(textSize.width(), textSize.height()) / 2);
-    }
-    QRectF box(QPointF(), textSize);
-    box.moveCenter(centre);
-    box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, size.width() - box.width())));
-    box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, size.height() - box.height())));
-    return box;
 }
 
 } // namespace
@@ -60,8 +43,10 @@ void paintAnswerPicture(
         painter.drawEllipse(line.p2(), TipMarkRadius, TipMarkRadius);
         painter.setBrush(Qt::NoBrush);
         const QString label = QString::fromStdString(answer.label);
-        const QSizeF textSize(metrics.horizontalAdvance(label) + 4, metrics.height());
-        painter.drawText(labelBox(line, textSize, size), Qt::AlignCenter, label);
+        const reittora::PixelRect box = reittora::exercises::answerLabelBox(layout.toPixels(answer.start),
+            layout.toPixels(answer.end), {metrics.horizontalAdvance(label) + 2 * TextPadding, metrics.height()},
+            {size.width(), size.height()});
+        painter.drawText(QRectF(box.left, box.top, box.width, box.height), Qt::AlignCenter, label);
     }
     painter.restore();
 }
