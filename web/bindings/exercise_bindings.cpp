@@ -195,22 +195,47 @@ public:
         return drawing_.has_value();
     }
 
-    // The picture of the last check, as the calculator's: the geometry, then
-    // its drawing with each wrong answer a mark with its label.
-    val triangle() const { return drawing_ ? geometryValue(drawing_->triangle) : val::null(); }
+    // The picture of the last check, as the calculator's: the geometry with
+    // the wrong answers' labels ("markLabels"), then its drawing in a view, the
+    // answers as "marks" {from, to, label: {box, text}} placed by the core in
+    // sizes.marks as the page measured the labels.
+    val triangle() const
+    {
+        if (!drawing_)
+            return val::null();
+        val result = geometryValue(drawing_->triangle);
+        std::vector<std::string> labels;
+        for (const AnswerLine& answer : drawing_->answers)
+            labels.push_back(answer.label);
+        result.set("markLabels", strings(labels));
+        return result;
+    }
 
     val drawing(const val& sizes, double width, double height) const
     {
         if (!drawing_)
             return val::null();
-        std::vector<ChartLine> marks;
-        std::vector<std::string> labels;
-        for (const AnswerLine& answer : drawing_->answers) {
-            marks.push_back({answer.start, answer.end});
-            labels.push_back(answer.label);
+        std::vector<ChartLine> lines;
+        for (const AnswerLine& answer : drawing_->answers)
+            lines.push_back({answer.start, answer.end});
+        val result = triangleDrawing(drawing_->triangle, sizes, width, height, lines);
+        val marks = result["marks"];
+        for (std::size_t i = 0; i < drawing_->answers.size(); ++i) {
+            val mark = marks[i];
+            const val size = sizes["marks"][i];
+            const PixelRect placed = answerLabelBox({mark["from"]["x"].as<double>(), mark["from"]["y"].as<double>()},
+                {mark["to"]["x"].as<double>(), mark["to"]["y"].as<double>()},
+                {size["width"].as<double>(), size["height"].as<double>()}, {width, height});
+            val box = val::object();
+            box.set("left", placed.left);
+            box.set("top", placed.top);
+            box.set("width", placed.width);
+            box.set("height", placed.height);
+            val label = val::object();
+            label.set("box", box);
+            label.set("text", drawing_->answers[i].label);
+            mark.set("label", label);
         }
-        val result = triangleDrawing(drawing_->triangle, sizes, width, height, marks);
-        result.set("markLabels", strings(labels));
         return result;
     }
 

@@ -20,7 +20,6 @@ const LeaderWidth = 0.75;
 const AnswerInk = '#c01010';
 const AnswerWidth = 2;
 const AnswerTipRadius = 3;
-const AnswerLabelGap = 6;
 const NoTriangleText = 'Ei laskettua kolmiota';
 const SvgNs = 'http://www.w3.org/2000/svg';
 
@@ -55,6 +54,7 @@ function labelSizes(triangle) {
         gap: triangle.gap ? boxOf([triangle.gap.text]) : { width: 0, height: 0 },
         scaleBar: boxOf([triangle.scaleBar.text]),
         north: boxOf(['N']),
+        marks: (triangle.markLabels ?? []).map((text) => boxOf([text])),
     };
 }
 
@@ -109,22 +109,20 @@ function scaleBar(svg, bar) {
     label(svg, bar.label, () => Ink);
 }
 
-// Each wrong answer dashed from where its correct vector starts, labelled beyond its tip.
+// Each wrong answer dashed from where its correct vector starts, labelled where the core placed it.
 function answerMarks(svg, drawing) {
-    (drawing.marks ?? []).forEach((mark, index) => {
+    for (const mark of drawing.marks ?? []) {
         line(svg, mark, { stroke: AnswerInk, 'stroke-width': AnswerWidth, 'stroke-dasharray': '6 4' });
         element('circle', { cx: fixed(mark.to.x), cy: fixed(mark.to.y), r: AnswerTipRadius, fill: AnswerInk, stroke: 'none' }, svg);
-        const length = Math.hypot(mark.to.x - mark.from.x, mark.to.y - mark.from.y) || 1;
-        const text = drawing.markLabels?.[index] ?? '';
-        const box = boxOf([text]);
-        const reach = AnswerLabelGap + Math.max(box.width, box.height) / 2;
-        const x = Math.min(Math.max(mark.to.x + (mark.to.x - mark.from.x) / length * reach, box.width / 2), Width - box.width / 2);
-        const y = Math.min(Math.max(mark.to.y + (mark.to.y - mark.from.y) / length * reach, box.height / 2), Height - box.height / 2);
+        if (!mark.label)
+            continue;
+        const { box } = mark.label;
         const node = element('text', {
-            x: fixed(x), y: fixed(y), 'text-anchor': 'middle', 'dominant-baseline': 'central', fill: AnswerInk, stroke: 'none',
+            x: fixed(box.left + box.width / 2), y: fixed(box.top + box.height / 2), 'text-anchor': 'middle',
+            'dominant-baseline': 'central', fill: AnswerInk, stroke: 'none',
         }, svg);
-        node.textContent = text;
-    });
+        node.textContent = mark.label.text;
+    }
 }
 
 // The drawing of the calculator's last triangle, or the note that there is none.
