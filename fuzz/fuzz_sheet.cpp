@@ -3,7 +3,10 @@
 // comes back unchanged.
 
 #include "byte_source.h"
+#include "calculations.h"
 #include "fuzz_check.h"
+#include "leg_calculation.h"
+#include "leg_quantities.h"
 #include "semicolon_table.h"
 #include "sheet.h"
 
@@ -14,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -59,18 +63,40 @@ std::string lowered(std::string text)
         text.find_last_not_of(" \t") + 1 - std::min(text.find_first_not_of(" \t"), text.size()));
 }
 
+// Whether a column of this name may be filled in: the calculation's column, or
+// a quantity some calculation, the triangle's or the whole leg's, finds.
+bool mayBeAnswered(const std::string& name)
+{
+    if (name == "laskenta")
+        return true;
+    const std::optional<reittora::LegQuantity> quantity = reittora::legQuantityNamed(name);
+    if (!quantity)
+        return false;
+    const auto finds = [&](const auto& sought) {
+        return std::any_of(sought.begin(), sought.end(), [&](auto found) {
+            if constexpr (std::is_same_v<decltype(found), reittora::Quantity>)
+                return reittora::legQuantity(found) == *quantity;
+            else
+                return found == *quantity;
+        });
+    };
+    return std::any_of(std::begin(reittora::Calculations), std::end(reittora::Calculations),
+               [&](const reittora::Calculation& calculation) { return finds(calculation.sought); })
+        || std::any_of(legCalculations().begin(), legCalculations().end(),
+            [&](const LegCalculation& calculation) { return finds(calculation.sought); });
+}
+
 // Where each of the header's columns that passes through is in the output; the
 // old error columns are left out there.
 std::vector<std::pair<std::size_t, std::size_t>> passThroughColumns(const Record& header)
 {
-    static const std::string_view Known[] = {"laskenta", "sps", "nps", "svs", "nvs", "vs", "vn"};
     std::vector<std::pair<std::size_t, std::size_t>> columns;
     std::size_t written = 0;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string name = lowered(header.fields[i]);
         if (name == "virhe")
             continue;
-        if (std::find(std::begin(Known), std::end(Known), name) == std::end(Known))
+        if (!mayBeAnswered(name))
             columns.emplace_back(i, written);
         ++written;
     }

@@ -124,4 +124,24 @@ TEST_F(CliPicture, SheetWritesOnePictureForEachAnsweredRowByItsNumber)
         EXPECT_TRUE(isPng(contentOf(pictures / name))) << name;
 }
 
+// The pictures' plugin missing, as in a copy of the program alone: the answers
+// still come, the picture is named as impossible, and nothing is written.
+TEST_F(CliPicture, WithoutItsPluginTheProgramAnswersAndSaysWhyThereIsNoPicture)
+{
+    const fs::path program = directory / "reittora-cli";
+    fs::copy_file(REITTORA_CLI, program);
+    const std::string missing = "reittora-cli: kuvia ei voi tehdä: ohjelman kuvaosaa " REITTORA_PICTURE_PLUGIN " ei löydy\n";
+
+    const Outcome single = reittora::testing::runShellCommand(
+        quoted(program) + " " + ModeZero + " --kuva " + quoted(directory / "kolmio.svg") + " 2>&1");
+    EXPECT_EQ(single.exitCode, 1);
+    EXPECT_EQ(single.output, "SPS 101,3°\nNPS 10,2 kn\n" + missing);
+
+    const Outcome sheet = reittora::testing::runShellCommand(quoted(program) + " --csv - --kuvat "
+        + quoted(directory / "kuvat") + " 2>&1 <<'EOF'\nlaskenta;SVS;NVS;VS;VN;SPS;NPS\nsps-nps;90;10,0;180;2,0;;\nEOF");
+    EXPECT_EQ(sheet.exitCode, 1);
+    EXPECT_EQ(sheet.output, missing + "laskenta;SVS;NVS;VS;VN;SPS;NPS;virhe\nsps-nps;90;10,0;180;2,0;101,3;10,2;\n");
+    EXPECT_EQ(namesIn(directory), std::set<std::string>({"reittora-cli"}));
+}
+
 } // namespace

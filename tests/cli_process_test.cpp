@@ -25,8 +25,8 @@ TEST(CliProcess, AnswersOnStandardOutput)
     const Outcome leg = runProgram("ohjaus --sps 90 --nvs 5,0 --vs 210 --vn 2,0 --sorto 3 --tuuli 0 --eranto 8E "
                                    "--eksyma 2W --matka 10,0 --lahto 09:30 2>/dev/null");
     EXPECT_EQ(leg.exitCode, 0);
-    EXPECT_EQ(leg.output,
-        "SVS 69,7°\nNPS 3,7 kn\nTS 66,7°\nMS 58,7°\nKS 60,7°\nAjoaika 2 h 42 min\nTuloaika klo 12.12\n");
+    EXPECT_EQ(
+        leg.output, "SVS 69,7°\nNPS 3,7 kn\nTS 66,7°\nMS 58,7°\nKS 60,7°\nAjoaika 2 h 42 min\nTuloaika klo 12.12\n");
 }
 
 TEST(CliProcess, ErrorsGoToStandardErrorWithTheirExitCodes)

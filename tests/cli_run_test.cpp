@@ -165,12 +165,14 @@ TEST(CliArguments, HelpAnywhereWinsOverEverythingElse)
         {"sps-nps", "--svs", "999", "--help"},
         {"--csv", "--help"},
         {"kurssi", "--help", "--kurssi"},
+        {"ohjaus", "--sps", "999", "--help"},
     };
     for (const auto& arguments : cases) {
         const Outcome outcome = runCli(arguments);
         EXPECT_EQ(outcome.exitCode, Answered);
         EXPECT_NE(outcome.out.find("reittora-cli nvs --nps"), std::string::npos);
         EXPECT_NE(outcome.out.find("reittora-cli --csv TIEDOSTO"), std::string::npos);
+        EXPECT_NE(outcome.out.find("reittora-cli ohjaus --sps SUUNTA"), std::string::npos);
         EXPECT_EQ(outcome.err, "");
     }
 }
@@ -421,7 +423,8 @@ TEST(CliLeg, ProblemsNameTheValueAndWriteNothing)
         {{"ohjaus", "--sps", "400"}, CannotRun,
             "reittora-cli: --sps: arvo '400' ei kelpaa, pitää olla kokonaisluku välillä 0-360\n"},
         {{"ohjaus", "--sps", "40", "--eranto", "8X"}, CannotRun,
-            "reittora-cli: --eranto: arvo '8X' ei kelpaa, pitää olla esim. 8E, 8I, 8W, 8L, +8, -8 tai 0, enintään 180°\n"},
+            "reittora-cli: --eranto: arvo '8X' ei kelpaa, pitää olla esim. 8E, 8I, 8W, 8L, +8, -8 tai 0, enintään "
+            "180°\n"},
         {{"ohjaus", "--sps", "40", "--nvs", "5", "--matka", "-1"}, CannotRun,
             "reittora-cli: --matka: arvo '-1' ei kelpaa, pitää olla välillä 0-999,9, enintään yksi desimaali\n"},
         {{"ohjaus", "--sps", "40", "--nvs", "5", "--matka", "1", "--lahto", "25:00"}, CannotRun,
@@ -486,6 +489,15 @@ TEST(CliLegSheet, RowsOfTheLegAnswerAndRunAgainTheSame)
     EXPECT_EQ(outcome.exitCode, NotAnswered);
     EXPECT_EQ(outcome.out, expected);
     EXPECT_EQ(runSheet(outcome.out).out, expected);
+
+    // A sheet of the triangle's columns is settled at its header, as before the
+    // leg's calculations: a leg row has then no column for its answer.
+    const Outcome triangleSheet
+        = runSheet("laskenta;SPS;NPS;SVS;NVS;VS;VN\nsps-nps;;;90;10,0;180;2,0\nohjaus;90;;;;;\n");
+    EXPECT_EQ(triangleSheet.out,
+        "laskenta;SPS;NPS;SVS;NVS;VS;VN;virhe\n"
+        "sps-nps;101,3;10,2;90;10,0;180;2,0;\n"
+        "ohjaus;90;;;;;;vastaukselle TS ei ole saraketta: lisää se otsikkoriville\n");
 }
 
 } // namespace

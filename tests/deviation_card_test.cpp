@@ -36,8 +36,8 @@ TEST(DeviationCard, ReadsTheFileFormats)
     EXPECT_DOUBLE_EQ(card.entries()[1].deviation, 5);
     EXPECT_DOUBLE_EQ(card.entries()[3].deviation, -3);
 
-    const DeviationCard typed = DeviationCard::fromRows(std::vector<CardRow>{
-        {"10", "+1,5", "11,5"}, {"", "", ""}, {"200", "-0,5", ""}});
+    const DeviationCard typed
+        = DeviationCard::fromRows(std::vector<CardRow>{{"10", "+1,5", "11,5"}, {"", "", ""}, {"200", "-0,5", ""}});
     ASSERT_EQ(typed.entries().size(), 2u);
     EXPECT_DOUBLE_EQ(typed.entries()[0].deviation, 1.5);
 }
@@ -49,7 +49,15 @@ TEST(DeviationCard, InterpolatesRoundTheCircle)
         double compass;
         double deviation;
     } cases[] = {
-        {0, 2}, {45, 3.5}, {90, 5}, {135, 2}, {270, -3}, {315, -0.5}, {359, 2 - 5.0 / 90}, {360, 2}, {-45, -0.5},
+        {0, 2},
+        {45, 3.5},
+        {90, 5},
+        {135, 2},
+        {270, -3},
+        {315, -0.5},
+        {359, 2 - 5.0 / 90},
+        {360, 2},
+        {-45, -0.5},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(card.deviationAt(c.compass), c.deviation, 1e-12) << c.compass;

@@ -1,6 +1,7 @@
 // The exercises' generator, judging, mistakes and worked solutions.
 
 #include "answer_overlay.h"
+#include "case_table.h"
 #include "generator.h"
 #include "judging.h"
 #include "leg_chain.h"
@@ -88,6 +89,39 @@ TEST(Generator, SameSeedTypesAndLevelGiveTheSameExercises)
     ExerciseRequest other = request;
     other.seed = 8;
     EXPECT_NE(generateExercises(other)[0].given, first[0].given);
+}
+
+std::string joined(const std::vector<ExerciseValue>& values, bool given)
+{
+    std::string text;
+    for (const auto& value : values)
+        text += (text.empty() ? "" : "|") + valueName(value) + "=" + (given ? givenText(value) : valueText(value));
+    return text;
+}
+
+// The table the browser build's tests read too: the same exercises everywhere.
+TEST(Generator, MakesTheExercisesOfTheSharedTable)
+{
+    for (const auto& row : cases::readTable("exercises.tsv")) {
+        ExerciseRequest request;
+        request.seed = std::stoull(row.at("seed"));
+        for (const auto& name : cases::splitList(row.at("types"), ','))
+            request.types.push_back(*typeNamed(name));
+        request.level = *levelNamed(row.at("level"));
+        request.count = std::stoi(row.at("number"));
+        const Exercise exercise = generateExercises(request).back();
+        SCOPED_TRACE(row.at("code"));
+        EXPECT_EQ(exerciseCode(exercise), row.at("code"));
+        EXPECT_EQ(exercise.text, row.at("text"));
+        EXPECT_EQ(joined(exercise.given, true), row.at("given"));
+        EXPECT_EQ(joined(exercise.sought, false), row.at("sought"));
+        std::string card;
+        if (exercise.card) {
+            for (const auto& entry : exercise.card->entries())
+                card += (card.empty() ? "" : "|") + cardEntryText(entry);
+        }
+        EXPECT_EQ(card, row.at("card"));
+    }
 }
 
 TEST(Generator, AnExerciseComesBackFromItsCode)

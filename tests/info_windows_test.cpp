@@ -69,9 +69,11 @@ TEST(SplashWindow, ItsShapeIsTheTriangle)
 
 TEST(SplashWindow, OnlyItsTimerClosesIt)
 {
+    // Long enough for the attempts below, which come before the time is up.
+    const std::chrono::milliseconds displayTime(400);
     QElapsedTimer sinceCreation;
     sinceCreation.start();
-    TForm2 splash;
+    TForm2 splash(nullptr, displayTime);
     bool shownAfterEscape = false;
     bool shownAfterCloseCommand = false;
     QTimer::singleShot(100, [&] {
@@ -85,7 +87,7 @@ TEST(SplashWindow, OnlyItsTimerClosesIt)
     splash.exec();
     EXPECT_TRUE(shownAfterEscape);
     EXPECT_TRUE(shownAfterCloseCommand);
-    EXPECT_GE(sinceCreation.elapsed(), 1990);
+    EXPECT_GE(sinceCreation.elapsed(), displayTime.count());
 }
 
 class HelpDialogTest : public testing::Test {

@@ -33,8 +33,8 @@ std::string solution(const LegResult& result)
     return text;
 }
 
-HeadingCorrections corrections(std::optional<WindGiven> wind, std::optional<double> variation,
-    std::optional<double> deviation = std::nullopt)
+HeadingCorrections corrections(
+    std::optional<WindGiven> wind, std::optional<double> variation, std::optional<double> deviation = std::nullopt)
 {
     return {wind, variation, deviation, std::nullopt};
 }
@@ -43,8 +43,8 @@ TEST(LegPlan, TheWholeLegWithCurrentLeewayAndTime)
 {
     PlanInput input{90, 5.0, CurrentGiven{210, 2.0}, corrections(WindGiven{3, 0}, 8, -2), 10.0, 9 * 60 + 30};
     const LegResult result = planLeg(input);
-    EXPECT_EQ(lines(result),
-        "SVS 69,7°\nNPS 3,7 kn\nTS 66,7°\nMS 58,7°\nKS 60,7°\nAjoaika 2 h 42 min\nTuloaika klo 12.12\n");
+    EXPECT_EQ(
+        lines(result), "SVS 69,7°\nNPS 3,7 kn\nTS 66,7°\nMS 58,7°\nKS 60,7°\nAjoaika 2 h 42 min\nTuloaika klo 12.12\n");
     EXPECT_EQ(solution(result),
         "SPS = 090°, NVS = 5,0 kn, VS = 210°, VN = 2,0 kn → SVS = 069,7°, NPS = 3,7 kn\n"
         "SVS = 069,7°, s = (+) −3°, TS = 066,7°, er = (+) −8°, MS = 058,7°, eks = (−) +2°, KS = 060,7°\n"
@@ -70,7 +70,8 @@ TEST(LegPlan, HeadingsTable)
             {0, std::nullopt, std::nullopt, corrections(WindGiven{5, 270}, -4), std::nullopt, std::nullopt},
             "TS 355,0°\nMS 359,0°\n", "SVS = 000°, s = (+) −5°, TS = 355°, er = (−) +4°, MS = 359°\n"},
         {"no corrections: the chart course is steered",
-            {123, std::nullopt, std::nullopt, {}, std::nullopt, std::nullopt}, "TS 123,0°\n", "SVS = 123°, TS = 123°\n"},
+            {123, std::nullopt, std::nullopt, {}, std::nullopt, std::nullopt}, "TS 123,0°\n",
+            "SVS = 123°, TS = 123°\n"},
         {"wind dead ahead: no leeway",
             {45, std::nullopt, std::nullopt, corrections(WindGiven{5, 45}, 0, 0), std::nullopt, std::nullopt},
             "TS 45,0°\nMS 45,0°\nKS 45,0°\n",
@@ -79,9 +80,8 @@ TEST(LegPlan, HeadingsTable)
         {"no leeway given as nought",
             {200, std::nullopt, std::nullopt, corrections(WindGiven{0, 200}, 1.5), std::nullopt, std::nullopt},
             "TS 200,0°\nMS 198,5°\n", nullptr},
-        {"no current but the speed: time on the speed through the water",
-            {10, 8.0, std::nullopt, {}, 17.0, 23 * 60}, "TS 10,0°\nAjoaika 2 h 08 min\nTuloaika klo 1.08 (+1 vrk)\n",
-            nullptr},
+        {"no current but the speed: time on the speed through the water", {10, 8.0, std::nullopt, {}, 17.0, 23 * 60},
+            "TS 10,0°\nAjoaika 2 h 08 min\nTuloaika klo 1.08 (+1 vrk)\n", nullptr},
     };
     for (const auto& c : cases) {
         const LegResult result = planLeg(c.input);
@@ -106,7 +106,8 @@ TEST(LegPlan, RefusesWhatHasNoAnswer)
             "Tuuli lähes vastaan tai myötään: sorto ei määräydy"},
         {{90, 2.0, CurrentGiven{270, 3.0}, {}, std::nullopt, std::nullopt},
             "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
-        {{90, std::nullopt, CurrentGiven{270, 3.0}, {}, std::nullopt, std::nullopt}, "Virran huomioimiseen tarvitaan NVS"},
+        {{90, std::nullopt, CurrentGiven{270, 3.0}, {}, std::nullopt, std::nullopt},
+            "Virran huomioimiseen tarvitaan NVS"},
         {{90, 5.0, std::nullopt, corrections(std::nullopt, std::nullopt, 2), std::nullopt, std::nullopt},
             "Eksymän käyttämiseen tarvitaan myös eranto"},
         {{90, 0.0, std::nullopt, {}, 10.0, std::nullopt}, "NPS on 0,0 kn: ajoaikaa ei voi laskea"},
@@ -146,8 +147,7 @@ TEST(LegReverse, HeadingsTable)
         {"deviation and variation east, no wind",
             {LegQuantity::Ks, 322, corrections(std::nullopt, 6, 2), std::nullopt, std::nullopt, std::nullopt,
                 std::nullopt, std::nullopt},
-            "MS 324,0°\nTS 330,0°\nSVS 330,0°\n",
-            "KS = 322°, eks = +2°, MS = 324°, er = +6°, TS = 330°, SVS = 330°\n"},
+            "MS 324,0°\nTS 330,0°\nSVS 330,0°\n", "KS = 322°, eks = +2°, MS = 324°, er = +6°, TS = 330°, SVS = 330°\n"},
         // Steering 186 with the wind from 248, on the starboard bow: set anticlockwise.
         {"west variation, wind to starboard, current",
             {LegQuantity::Ks, 195, corrections(WindGiven{2, 248}, -13, 4), 6.0, CurrentGiven{135, 1.5}, std::nullopt,
@@ -233,8 +233,7 @@ std::string describe(const PlanInput& input)
         text << " VS " << input.current->direction << " VN " << input.current->speed;
     if (c.wind)
         text << " sorto " << c.wind->leeway << " tuuli " << c.wind->from;
-    text << " eranto " << c.variation.value_or(0) << " eksymä " << c.deviation.value_or(0)
-         << (c.card ? " kortti" : "");
+    text << " eranto " << c.variation.value_or(0) << " eksymä " << c.deviation.value_or(0) << (c.card ? " kortti" : "");
     return text.str();
 }
 

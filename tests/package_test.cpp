@@ -74,6 +74,7 @@ std::set<std::string> expectedFiles()
     std::set<std::string> files{
         "usr/bin/reittora",
         "usr/bin/reittora-cli",
+        REITTORA_PICTURE_PLUGIN,
         "usr/share/applications/" + appId + ".desktop",
         "usr/share/metainfo/" + appId + ".metainfo.xml",
         "usr/share/icons/hicolor/scalable/apps/" + appId + ".svg",
@@ -138,6 +139,15 @@ TEST_F(PackageTest, ProgramsRunFromTheUnpackedRoot)
         = runShellCommand(quoted(installed("usr/bin/reittora-cli")) + " sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0");
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.output, "SPS 101,3°\nNPS 10,2 kn\n");
+
+    // The picture comes from the plugin, found from where the program is.
+    const std::string picture = installed("kolmio.svg");
+    const Outcome drawn = runShellCommand(quoted(installed("usr/bin/reittora-cli"))
+        + " sps-nps --svs 90 --nvs 10,0 --vs 180 --vn 2,0 --kuva " + quoted(picture) + " 2>&1");
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.output;
+    QFile pictureFile(QString::fromStdString(picture));
+    ASSERT_TRUE(pictureFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pictureFile.readAll().contains("<svg"));
 
     // No display: the window program must answer without one.
     const Outcome version

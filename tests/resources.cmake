@@ -2,14 +2,6 @@
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 
-# Registers a check that needs a tool this system lacks: it stays in the suite
-# and is reported as skipped, so a missing tool is seen rather than ignored.
-function(reittora_add_skipped_test name tool)
-    message(STATUS "${tool} not found: ${name} will be skipped")
-    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "${tool} not found")
-    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "not found")
-endfunction()
-
 reittora_add_test(pictures_test
     SOURCES pictures_test.cpp picture_drawing_test.cpp
     LIBRARIES reittora_picture_drawing reittora_resources Qt6::Svg)
@@ -18,14 +10,17 @@ target_compile_definitions(pictures_test PRIVATE
 
 # The Windows version resource, compiled here on any system that has MinGW's
 # resource compiler.
-find_program(REITTORA_WINDRES x86_64-w64-mingw32-windres)
-if(REITTORA_WINDRES)
+find_package(Windres)
+set_package_properties(Windres PROPERTIES TYPE OPTIONAL
+    DESCRIPTION "MinGW's resource compiler (binutils-mingw-w64-x86-64)"
+    PURPOSE "Checks the Windows version resource and icon")
+if(Windres_FOUND)
     set(windows_res ${CMAKE_CURRENT_BINARY_DIR}/reittora.res)
     set(windows_ico ${PROJECT_SOURCE_DIR}/resources/pictures/icon.ico)
     add_custom_command(OUTPUT ${windows_res}
         # windres preprocesses with the MinGW compiler, which need not be installed;
         # the host's preprocessor does the same job for this file.
-        COMMAND ${REITTORA_WINDRES}
+        COMMAND ${Windres_EXECUTABLE}
             --preprocessor=${CMAKE_CXX_COMPILER} --preprocessor-arg=-E --preprocessor-arg=-xc
             -i ${REITTORA_WINDOWS_RC} -O res -o ${windows_res}
         DEPENDS ${REITTORA_WINDOWS_RC} ${windows_ico}
@@ -45,11 +40,17 @@ else()
 endif()
 
 # Desktop identity on Linux.
-find_program(REITTORA_DESKTOP_FILE_VALIDATE desktop-file-validate)
-find_program(REITTORA_APPSTREAMCLI appstreamcli)
+find_package(DesktopFileUtils)
+set_package_properties(DesktopFileUtils PROPERTIES TYPE OPTIONAL
+    DESCRIPTION "desktop-file-validate (desktop-file-utils)"
+    PURPOSE "Checks the desktop entry")
+find_package(AppStream)
+set_package_properties(AppStream PROPERTIES TYPE OPTIONAL
+    DESCRIPTION "appstreamcli (appstream)"
+    PURPOSE "Checks the software centre's metainfo and the installed desktop files")
 set(desktop_file ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.desktop)
-if(REITTORA_DESKTOP_FILE_VALIDATE)
-    add_test(NAME desktop_file_valid COMMAND ${REITTORA_DESKTOP_FILE_VALIDATE} ${desktop_file})
+if(DesktopFileUtils_FOUND)
+    add_test(NAME desktop_file_valid COMMAND ${DesktopFileUtils_VALIDATE_EXECUTABLE} ${desktop_file})
     # desktop-file-validate passes files with warnings; they should not be there either.
     set_tests_properties(desktop_file_valid PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
 else()
@@ -59,9 +60,9 @@ add_test(NAME desktop_file_names_icon COMMAND ${CMAKE_COMMAND} -E cat ${desktop_
 string(REPLACE "." "\\." escaped_app_id ${REITTORA_APP_ID})
 set_tests_properties(desktop_file_names_icon PROPERTIES
     PASS_REGULAR_EXPRESSION "\nIcon=${escaped_app_id}\n")
-if(REITTORA_APPSTREAMCLI)
+if(AppStream_FOUND)
     add_test(NAME metainfo_valid
-        COMMAND ${REITTORA_APPSTREAMCLI} validate --no-net
+        COMMAND ${AppStream_EXECUTABLE} validate --no-net
             ${PROJECT_SOURCE_DIR}/resources/${REITTORA_APP_ID}.metainfo.xml)
 else()
     reittora_add_skipped_test(metainfo_valid appstreamcli)
@@ -73,9 +74,9 @@ set(desktop_tree ${CMAKE_CURRENT_BINARY_DIR}/desktop_identity_tree)
 add_test(NAME desktop_identity_install
     COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR}
         --component desktop_identity --prefix ${desktop_tree}/usr)
-if(REITTORA_APPSTREAMCLI)
+if(AppStream_FOUND)
     add_test(NAME desktop_identity_tree_valid
-        COMMAND ${REITTORA_APPSTREAMCLI} validate-tree --no-net ${desktop_tree})
+        COMMAND ${AppStream_EXECUTABLE} validate-tree --no-net ${desktop_tree})
 else()
     reittora_add_skipped_test(desktop_identity_tree_valid appstreamcli)
 endif()

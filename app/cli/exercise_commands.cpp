@@ -13,7 +13,6 @@
 #include "solver.h"
 #include "box_texts.h"
 
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <istream>
@@ -32,14 +31,6 @@ std::string today()
     localtime_r(&now, &local);
     return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "."
         + std::to_string(local.tm_year + 1900);
-}
-
-std::string typesText(const std::vector<ExerciseType>& types)
-{
-    std::string text;
-    for (const ExerciseType type : types)
-        text += (text.empty() ? "" : ", ") + std::string(typeName(type));
-    return text;
 }
 
 int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
@@ -68,14 +59,17 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
     }
     int exitCode = Answered;
     if (request.worksheetPath || request.keyPath) {
-        const WorksheetHeading heading{today(), std::to_string(request.exercises.seed),
-            std::string(levelName(request.exercises.level)), typesText(request.exercises.types)};
         const PictureWriter writer;
-        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, exercises, heading)) {
+        if (!writer.problem().empty()) {
+            reportCannotRun(err, writer.problem());
+            return CannotRun;
+        }
+        const std::string date = today();
+        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, request.exercises, date, false)) {
             reportCannotRun(err, *request.worksheetPath + ": tehtäväpaperia ei voi kirjoittaa");
             exitCode = CannotRun;
         }
-        if (request.keyPath && !writer.writeAnswerKey(*request.keyPath, exercises, heading)) {
+        if (request.keyPath && !writer.writeWorksheet(*request.keyPath, request.exercises, date, true)) {
             reportCannotRun(err, *request.keyPath + ": vastauksia ei voi kirjoittaa");
             exitCode = CannotRun;
         }
@@ -145,6 +139,43 @@ int runGrading(const GradingRequest& request, std::istream& in, std::ostream& ou
 }
 
 } // namespace
+
+const std::string_view ExerciseUsageText = R"(
+Harjoitus:
+  reittora-cli tehtavat --maara N --siemen S [--lajit LAJIT] [--taso TASO]
+                        [--pdf TEHTÄVÄT.pdf] [--vastaukset AVAIN.pdf] [--csv TAULUKKO]
+  reittora-cli tarkista LAJI ANNETUT ARVOT VASTAUKSET [--tarkkuus laskien|piirtaen]
+  reittora-cli tarkista --csv LUOKKA.csv [--siemen S [--lajit LAJIT] [--taso TASO]]
+                        [--tarkkuus laskien|piirtaen]
+
+tehtavat tekee N tehtävää siemenestä S (luonnollinen luku, jonka voi kirjoittaa
+taululle): samat siemen, lajit ja taso antavat aina samat tehtävät. Lajit
+pilkuin erotettuina: sps-nps, svs-nps, nvs, vs-vn, ohjaus, pohja (oletus
+kaikki, vuorotellen). Taso: helppo (suunnat kymmenin asteina, ei sortoa,
+erantoa eikä eksymätaulukkoa), keskitaso (oletus: sorto, itäinen eranto ja
+eksymätaulukko) tai vaativa (voimakkaampi virta, suurempi sorto, myös
+läntinen eranto). --pdf kirjoittaa tehtäväpaperin ja --vastaukset
+vastausavaimen A4-kokoisina PDF-tiedostoina, --csv tehtävät taulukoksi
+(- vakiotulosteeseen) sarakkeineen numero, koodi, laji, tehtävä, annetut arvot
+ja oikeat vastaukset (oikea SVS, ...). Ilman niitä tehtävät tulostetaan
+numeroituina.
+
+tarkista laskee tehtävän annetuista arvoista ja arvioi vastaukset: valitsimet
+ovat samat kuin laskuilla ja reittiosuudella (esim. svs-nps --sps --nvs --vs
+--vn), vastaukset haettujen suureiden valitsimin (--svs 27,1 --nps 6,2;
+--ks, --ajoaika "2 h 42 min", --tuloaika 12.12, --mps). Tulostaa arvion
+jokaisesta arvosta, tunnistetut tavalliset virheet ja ratkaisun vaiheittain.
+Tarkkuus laskien: suunta ±0,5° (reittiosuudella ±1°), ±0,1 kn, ±0,1 M,
+±1 min; piirtaen: ±2°, ±0,2 kn, ±0,2 M, ±2 min. Paluuarvo 0 kaikki oikein,
+1 jokin väärin tai puuttuu, 2 virheellinen syöte.
+
+tarkista --csv arvioi luokan vastaukset taulukosta: rivin tehtävä sarakkeesta
+koodi tai numero (tehtäväpaperin numero, silloin --siemen, --lajit ja --taso
+kuten paperia tehtäessä), vastaukset sarakkeista "vastaus SVS", ... Taulukko
+tulostetaan sarakkeineen "arvio SVS", ... (oikein, väärin, puuttuu), pisteet
+ja huomiot. Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
+2 käyttökelvoton taulukko.
+)";
 
 bool isExerciseCommand(std::string_view word)
 {

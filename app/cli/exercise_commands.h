@@ -8,6 +8,9 @@
 
 namespace reittora::cli {
 
+// The practice commands' part of --help.
+extern const std::string_view ExerciseUsageText;
+
 // Whether the word is one of the practice commands.
 bool isExerciseCommand(std::string_view word);
 

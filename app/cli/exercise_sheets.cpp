@@ -142,9 +142,8 @@ GradingColumns gradingColumns(const std::vector<std::string>& header)
 class ExerciseLookup {
 public:
     explicit ExerciseLookup(const std::optional<ExerciseRequest>& worksheet)
+        : worksheet_(worksheet)
     {
-        if (worksheet)
-            worksheet_ = generateExercises(*worksheet);
     }
 
     const Exercise* byCode(const std::string& code)
@@ -155,16 +154,26 @@ public:
         return found->second ? &*found->second : nullptr;
     }
 
-    const Exercise* byNumber(std::string_view text) const
+    // The worksheet's exercise n is the last of a worksheet of n exercises.
+    const Exercise* byNumber(std::string_view text)
     {
         const auto number = wholeNumber(text);
-        if (!number || *number < 1 || *number > worksheet_.size())
+        if (!worksheet_ || !number || *number < 1 || *number > MaximumNumber)
             return nullptr;
-        return &worksheet_[*number - 1];
+        auto found = byNumber_.find(*number);
+        if (found == byNumber_.end()) {
+            ExerciseRequest request = *worksheet_;
+            request.count = static_cast<int>(*number);
+            found = byNumber_.emplace(*number, generateExercises(request).back()).first;
+        }
+        return &found->second;
     }
 
 private:
-    std::vector<Exercise> worksheet_;
+    static constexpr std::size_t MaximumNumber = 1000;
+
+    std::optional<ExerciseRequest> worksheet_;
+    std::map<std::size_t, Exercise> byNumber_;
     std::map<std::string, std::optional<Exercise>> byCode_;
 };
 
@@ -202,8 +211,8 @@ std::vector<std::string> gradeRow(
     const Judgement judgement = judge(exercise, answers, method);
     std::vector<std::string> cells;
     std::string notes;
-    for (const auto& [index, quantity] : columns.answers) {
-        (void)index;
+    for (const auto& answerColumn : columns.answers) {
+        const LegQuantity quantity = answerColumn.second;
         std::string verdict;
         if (unreadable.contains(quantity)) {
             verdict = "väärin";
@@ -289,10 +298,8 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
     std::vector<std::string> outHeader;
     for (const std::size_t index : columns.kept)
         outHeader.push_back(header.fields[index]);
-    for (const auto& [index, quantity] : columns.answers) {
-        (void)index;
-        outHeader.push_back(std::string(VerdictPrefix) + valueName(quantity));
-    }
+    for (const auto& answerColumn : columns.answers)
+        outHeader.push_back(std::string(VerdictPrefix) + valueName(answerColumn.second));
     outHeader.emplace_back(PointsColumn);
     outHeader.emplace_back(NotesColumn);
     writeLine(out, outHeader, raw.lineEnd);

@@ -15,16 +15,15 @@ namespace {
 
 using Q = LegQuantity;
 
-constexpr Q CurrentFoundGiven[] = {
-    Q::Svs, Q::Nvs, Q::Sps, Q::Nps, Q::OffsetDirection, Q::OffsetDistance, Q::Elapsed, Q::LastFixTime, Q::FixTime};
+constexpr Q CurrentFoundGiven[]
+    = {Q::Svs, Q::Nvs, Q::Sps, Q::Nps, Q::OffsetDirection, Q::OffsetDistance, Q::Elapsed, Q::LastFixTime, Q::FixTime};
 constexpr Q CurrentFoundSought[] = {Q::Vs, Q::Vn};
 constexpr Q PlanGiven[]
     = {Q::Sps, Q::Nvs, Q::Vs, Q::Vn, Q::Leeway, Q::Wind, Q::Variation, Q::Deviation, Q::Distance, Q::Departure};
 constexpr Q PlanSought[] = {Q::Svs, Q::Nps, Q::Ts, Q::Ms, Q::Ks, Q::RunningTime, Q::Arrival};
-constexpr Q ReverseGiven[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Variation, Q::Leeway, Q::Wind, Q::Nvs, Q::Vs,
-    Q::Vn, Q::Distance, Q::Departure, Q::Elapsed};
-constexpr Q ReverseSought[]
-    = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningTime, Q::Arrival, Q::DistanceMadeGood};
+constexpr Q ReverseGiven[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Variation, Q::Leeway, Q::Wind, Q::Nvs, Q::Vs, Q::Vn,
+    Q::Distance, Q::Departure, Q::Elapsed};
+constexpr Q ReverseSought[] = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningTime, Q::Arrival, Q::DistanceMadeGood};
 
 // The headings the reverse may start from, from the compass on.
 constexpr Q StartHeadings[] = {Q::Ks, Q::Ms, Q::Ts};
@@ -170,8 +169,7 @@ LegResult solveCurrentFound(const Given& given)
     if (vector) {
         for (const Q quantity : Vectors)
             given.require(quantity);
-        return currentFromVectors(
-            {given.value(Q::Svs), given.value(Q::Nvs), given.value(Q::Sps), given.value(Q::Nps)});
+        return currentFromVectors({given.value(Q::Svs), given.value(Q::Nvs), given.value(Q::Sps), given.value(Q::Nps)});
     }
     given.require(Q::OffsetDirection);
     given.require(Q::OffsetDistance);
@@ -180,9 +178,8 @@ LegResult solveCurrentFound(const Given& given)
     given.together(Q::LastFixTime, Q::FixTime);
     if (!given.has(Q::LastFixTime))
         given.require(Q::Elapsed);
-    const double elapsed = given.has(Q::Elapsed)
-        ? given.value(Q::Elapsed)
-        : minutesBetween(given.value(Q::LastFixTime), given.value(Q::FixTime));
+    const double elapsed = given.has(Q::Elapsed) ? given.value(Q::Elapsed)
+                                                 : minutesBetween(given.value(Q::LastFixTime), given.value(Q::FixTime));
     return currentFromFix({given.value(Q::OffsetDirection), given.value(Q::OffsetDistance), elapsed});
 }
 
@@ -260,7 +257,8 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
         return sought;
     // The headings up to the start are given, not found.
     const auto startAt = std::find(std::begin(StartHeadings), std::end(StartHeadings), *start);
-    std::erase_if(sought, [&](Q quantity) { return std::find(std::begin(StartHeadings), startAt + 1, quantity) != startAt + 1; });
+    std::erase_if(
+        sought, [&](Q quantity) { return std::find(std::begin(StartHeadings), startAt + 1, quantity) != startAt + 1; });
     return sought;
 }
 
@@ -269,12 +267,9 @@ LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, c
 {
     const Given values(given, card, names);
     switch (calculation.road) {
-    case LegRoad::CurrentFound:
-        return solveCurrentFound(values);
-    case LegRoad::Plan:
-        return solvePlan(values);
-    case LegRoad::Reverse:
-        return solveReverse(values, given, laterHeadings);
+    case LegRoad::CurrentFound: return solveCurrentFound(values);
+    case LegRoad::Plan: return solvePlan(values);
+    case LegRoad::Reverse: return solveReverse(values, given, laterHeadings);
     }
     throw LegRequestError("tuntematon lasku");
 }

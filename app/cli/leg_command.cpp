@@ -100,8 +100,8 @@ LegArguments scanArguments(const LegCalculation& calculation, std::span<const st
             && std::find(calculation.given.begin(), calculation.given.end(), *quantity) != calculation.given.end();
         const bool isCard = option == CardOption && calculation.takesCard;
         if (!isQuantity && !isCard) {
-            const bool known = (quantity && legQuantityInfo(*quantity).word == option.substr(2))
-                || option == CardOption || option == PictureOption || option == PicturesOption;
+            const bool known = (quantity && legQuantityInfo(*quantity).word == option.substr(2)) || option == CardOption
+                || option == PictureOption || option == PicturesOption;
             throw UsageError(known ? std::string(option) + " ei kuulu laskuun " + command
                                    : "tuntematon valitsin " + std::string(option));
         }

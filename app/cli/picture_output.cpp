@@ -1,119 +1,140 @@
 #include "picture_output.h"
 
-#include "picture_file.h"
-#include "triangle_geometry.h"
-#include "worksheet_pdf.h"
+#include "picture_format.h"
+#include "picture_plugin.h"
 
-#include <QDir>
-#include <QFont>
-#include <QGuiApplication>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 namespace reittora::cli {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// A picture the size of a usual window's, in a font a little larger than its.
-const QSize PictureSize(640, 560);
-constexpr int FontPixels = 13;
-// The sheets and the command line write the decimal comma.
-constexpr char DecimalSeparator = ',';
+// Where the plugin is: beside the program in the build folder, and in the
+// package at the same place relative to the program as the build installs it.
+constexpr const char* PluginFileName = REITTORA_PICTURE_PLUGIN_FILE;
+constexpr const char* InstalledPluginDirectory = REITTORA_PICTURE_PLUGIN_DIR;
 
-// Qt keeps the arguments for the application's life; the platform is given here
-// so that no display is looked for, whatever the environment says.
-int applicationArgumentCount = 3;
-char programName[] = "reittora-cli";
-char platformOption[] = "-platform";
-char offscreenPlatform[] = "offscreen";
-char* applicationArguments[] = {programName, platformOption, offscreenPlatform, nullptr};
-
-// Qt's own notes about the platform (no runtime directory, fonts) are not this
-// program's messages: a script reads only the program's on its error stream.
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&)
+std::optional<fs::path> programDirectory()
 {
+    std::array<char, 4096> buffer{};
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0)
+        return std::nullopt;
+    return fs::path(std::string(buffer.data(), static_cast<std::size_t>(length))).parent_path();
 }
 
-QString fromLocal(const std::string& path)
+std::optional<fs::path> pluginPath()
 {
-    return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    const std::optional<fs::path> directory = programDirectory();
+    if (!directory)
+        return std::nullopt;
+    for (const fs::path& candidate :
+        {*directory / PluginFileName, *directory / InstalledPluginDirectory / PluginFileName}) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return std::nullopt;
 }
 
-picture::WorksheetHeading pdfHeading(const WorksheetHeading& heading)
+template <typename Entry>
+Entry* entryOf(void* library, const char* name)
 {
-    return {QString::fromStdString(heading.date), QString::fromStdString(heading.seed),
-        QString::fromStdString(heading.level), QString::fromStdString(heading.types)};
+    return reinterpret_cast<Entry*>(dlsym(library, name));
 }
 
 } // namespace
 
 bool isPictureName(std::string_view path)
 {
-    return picture::pictureFormatOf(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))).has_value();
+    return pictureFormatOf(path).has_value();
 }
 
 std::string rowPictureName(const std::string& directory, std::size_t row)
 {
-    return QDir(fromLocal(directory))
-        .filePath(QStringLiteral("rivi-%1%2").arg(row).arg(picture::PngSuffix))
-        .toLocal8Bit()
-        .toStdString();
+    return (fs::path(directory) / ("rivi-" + std::to_string(row) + std::string(PngSuffix))).string();
 }
 
-// Qt's application object for the writer's life, and its notes kept quiet.
-struct PictureWriter::QtSession {
-    QtSession()
-        : previousHandler(qInstallMessageHandler(quietMessages))
-    {
-        if (!QCoreApplication::instance())
-            application = std::make_unique<QGuiApplication>(applicationArgumentCount, applicationArguments);
-    }
-    ~QtSession()
-    {
-        application.reset();
-        qInstallMessageHandler(previousHandler);
-    }
-    QtSession(const QtSession&) = delete;
-    QtSession& operator=(const QtSession&) = delete;
-
-    QtMessageHandler previousHandler;
-    std::unique_ptr<QGuiApplication> application;
+// The loaded plugin's entries. The plugin is never unloaded: Qt's libraries,
+// once loaded, are not made to be taken out of a running program.
+struct PictureWriter::Plugin {
+    ReittoraPicturesStop* stop = nullptr;
+    ReittoraWriteTrianglePicture* writeTriangle = nullptr;
+    ReittoraWriteWorksheet* writeWorksheet = nullptr;
 };
 
 PictureWriter::PictureWriter()
-    : session_(std::make_unique<QtSession>())
 {
+    const std::optional<fs::path> path = pluginPath();
+    if (!path) {
+        problem_ = std::string("kuvia ei voi tehdä: ohjelman kuvaosaa ") + PluginFileName + " ei löydy";
+        return;
+    }
+    void* library = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        problem_ = "kuvia ei voi tehdä: ohjelman kuvaosaa " + path->string() + " ei voi ladata (" + dlerror() + ")";
+        return;
+    }
+    auto* start = entryOf<ReittoraPicturesStart>(library, pictures::StartEntry);
+    auto plugin = std::make_unique<Plugin>();
+    plugin->stop = entryOf<ReittoraPicturesStop>(library, pictures::StopEntry);
+    plugin->writeTriangle = entryOf<ReittoraWriteTrianglePicture>(library, pictures::WriteTrianglePictureEntry);
+    plugin->writeWorksheet = entryOf<ReittoraWriteWorksheet>(library, pictures::WriteWorksheetEntry);
+    if (!start || !plugin->stop || !plugin->writeTriangle || !plugin->writeWorksheet) {
+        problem_ = "kuvia ei voi tehdä: ohjelman kuvaosa " + path->string() + " on eri versiota kuin ohjelma";
+        return;
+    }
+    if (!start()) {
+        plugin->stop();
+        problem_ = "kuvia ei voi tehdä: kuvien piirtoa ei voi käynnistää";
+        return;
+    }
+    plugin_ = std::move(plugin);
 }
 
-PictureWriter::~PictureWriter() = default;
+PictureWriter::~PictureWriter()
+{
+    if (plugin_)
+        plugin_->stop();
+}
 
 bool PictureWriter::write(const std::string& path, const SolvedTriangle& solution) const
 {
-    const QString name = fromLocal(path);
-    const std::optional<picture::PictureFormat> format = picture::pictureFormatOf(name);
-    if (!format)
+    if (!plugin_)
         return false;
-    picture::PictureOptions options;
-    options.size = PictureSize;
-    options.font = QGuiApplication::font();
-    options.font.setPixelSize(FontPixels);
-    options.title = QStringLiteral("Vektorikolmio");
-    return picture::writeTrianglePicture(name, *format, triangleGeometry(solution, DecimalSeparator), options);
+    const SolverState& state = solution.state;
+    const ReittoraTriangle triangle{
+        solution.laskenta, state.Sps, state.Nps, state.Svs, state.Nvs, state.Vs, state.Vn};
+    return plugin_->writeTriangle(path.c_str(), &triangle) != 0;
 }
 
 bool PictureWriter::writeWorksheet(
-    const std::string& path, const std::vector<exercises::Exercise>& exercises, const WorksheetHeading& heading) const
+    const std::string& path, const exercises::ExerciseRequest& request, const std::string& date, bool answerKey) const
 {
-    return picture::writeWorksheetPdf(fromLocal(path), exercises, pdfHeading(heading));
-}
-
-bool PictureWriter::writeAnswerKey(
-    const std::string& path, const std::vector<exercises::Exercise>& exercises, const WorksheetHeading& heading) const
-{
-    return picture::writeAnswerKeyPdf(fromLocal(path), exercises, pdfHeading(heading));
+    if (!plugin_)
+        return false;
+    std::vector<std::int32_t> types;
+    for (const exercises::ExerciseType type : request.types)
+        types.push_back(static_cast<std::int32_t>(type));
+    const ReittoraWorksheet worksheet{request.seed, static_cast<std::int32_t>(request.level), request.count,
+        types.data(), static_cast<std::int32_t>(types.size()), date.c_str()};
+    return plugin_->writeWorksheet(path.c_str(), &worksheet, answerKey ? 1 : 0) != 0;
 }
 
 bool PictureWriter::makeDirectory(const std::string& directory)
 {
-    return QDir().mkpath(fromLocal(directory));
+    std::error_code error;
+    fs::create_directories(directory, error);
+    return !error && fs::is_directory(directory, error);
 }
 
 } // namespace reittora::cli

@@ -67,7 +67,12 @@ Paluuarvo: 0 kaikki laskettiin, 1 lasku tai jokin taulukon rivi epäonnistui,
 
 int writePicture(const std::string& path, const SolvedTriangle& triangle, std::ostream& err)
 {
-    if (PictureWriter().write(path, triangle))
+    const PictureWriter writer;
+    if (!writer.problem().empty()) {
+        reportCannotRun(err, writer.problem());
+        return NotAnswered;
+    }
+    if (writer.write(path, triangle))
         return Answered;
     reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa");
     return NotAnswered;
@@ -103,7 +108,10 @@ public:
         : directory_(std::move(directory))
         , err_(err)
     {
-        if (!PictureWriter::makeDirectory(directory_)) {
+        if (!writer_.problem().empty()) {
+            reportCannotRun(err_, writer_.problem());
+            failed_ = true;
+        } else if (!PictureWriter::makeDirectory(directory_)) {
             reportCannotRun(err_, directory_ + ": hakemistoa ei voi luoda");
             failed_ = true;
         }
@@ -163,7 +171,7 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
         return runCalculation(*calculation, out, err);
     if (const auto* sheet = std::get_if<SheetRequest>(&request))
         return runSheet(*sheet, in, out, err);
-    out << UsageText << LegUsageText;
+    out << UsageText << LegUsageText << ExerciseUsageText;
     return Answered;
 }
 

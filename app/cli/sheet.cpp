@@ -16,6 +16,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace reittora::cli {
@@ -74,6 +75,7 @@ public:
             } else if (const std::optional<LegQuantity> quantity = legQuantityNamed(name)) {
                 place(quantity_[index(*quantity)], i, name);
                 roles_[i] = Role::Quantity;
+                legSheet_ = legSheet_ || !legQuantityInfo(*quantity).triangle;
             }
         }
         if (!calculation_)
@@ -98,21 +100,23 @@ public:
     }
     const std::vector<LegQuantity>& appended() const { return appended_; }
 
-    // Some calculation seeks a quantity that has no column yet.
+    // Some calculation seeks a quantity that has no column yet. The whole
+    // leg's calculations count once the header or a row shows the sheet is one
+    // of theirs, so that a sheet of the triangle alone is settled as soon as
+    // its own columns are.
     bool lacksSought() const
     {
-        const auto lacks = [this](const auto& sought) {
-            return std::any_of(sought.begin(), sought.end(), [this](auto quantity) { return !of(quantity); });
-        };
         return std::any_of(std::begin(reittora::Calculations), std::end(reittora::Calculations),
-                   [&](const reittora::Calculation& calculation) { return lacks(calculation.sought); })
-            || std::any_of(legCalculations().begin(), legCalculations().end(),
-                [&](const LegCalculation& calculation) { return lacks(calculation.sought); });
+                   [this](const reittora::Calculation& calculation) { return lacksAny(calculation.sought); })
+            || (legSheet_
+                && std::any_of(legCalculations().begin(), legCalculations().end(),
+                    [this](const LegCalculation& calculation) { return lacksAny(calculation.sought); }));
     }
 
     // Gives the sought quantities the header lacks a column at the end.
     template <typename Sought> void appendSought(const Sought& sought)
     {
+        legSheet_ = legSheet_ || std::is_same_v<typename Sought::value_type, LegQuantity>;
         for (const auto quantity : sought) {
             if (!quantity_[index(quantity)]) {
                 quantity_[index(quantity)] = headerWidth() + appended_.size();
@@ -134,11 +138,21 @@ private:
     // One byte a column: a header may have millions of them.
     std::vector<Role> roles_;
     std::optional<std::size_t> calculation_;
+    template <typename Quantities> bool lacksAny(const Quantities& quantities) const
+    {
+        for (const auto quantity : quantities) {
+            if (!of(quantity))
+                return true;
+        }
+        return false;
+    }
+
     static LegQuantity legQuantityOf(Quantity quantity) { return legQuantity(quantity); }
     static LegQuantity legQuantityOf(LegQuantity quantity) { return quantity; }
 
     std::array<std::optional<std::size_t>, LegQuantityCount> quantity_{};
     std::vector<LegQuantity> appended_;
+    bool legSheet_ = false; // the header has a column of the whole leg, or a row is one of its calculations
 };
 
 // What a row's sought cells say instead of what the row held, by quantity.
@@ -204,13 +218,21 @@ void answerTriangleRow(const Record& row, const Columns& columns, const Calculat
 }
 
 // A row of one of the whole leg's calculations: a blank cell is a value not given.
-void answerLegRow(const LegCalculation& calculation, const GivenTexts& given, RowResult& result)
+void answerLegRow(const LegCalculation& calculation, const Columns& columns, const GivenTexts& given, RowResult& result)
 {
     try {
-        const LegResult leg = solveLeg(calculation, given, std::nullopt,
+        const LegResult leg = solveLeg(
+            calculation, given, std::nullopt,
             [](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); }, LaterHeadings::Ignored);
-        for (const LegValue& value : leg.values)
+        for (const LegValue& value : leg.values) {
+            // A sheet settled before its first leg row may have no column for an answer.
+            if (!columns.of(value.quantity)) {
+                result.error = "vastaukselle " + std::string(legQuantityInfo(value.quantity).label)
+                    + " ei ole saraketta: lisää se otsikkoriville";
+                return;
+            }
             result.sought[index(value.quantity)] = legCellText(value);
+        }
         result.triangle = leg.triangle;
     } catch (const LegRequestError& error) {
         result.error = error.what();
@@ -232,8 +254,7 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
     const LegCalculation* leg = name.empty() ? nullptr : legCalculationNamed(name);
     const GivenTexts given = [&](LegQuantity quantity) -> std::optional<std::string_view> {
         const std::optional<std::size_t> column = columns.of(quantity);
-        if (!leg || !column
-            || std::find(leg->given.begin(), leg->given.end(), quantity) == leg->given.end())
+        if (!leg || !column || std::find(leg->given.begin(), leg->given.end(), quantity) == leg->given.end())
             return std::nullopt;
         const std::string_view text = fieldAt(row.fields, *column);
         return trimmed(text).empty() ? std::nullopt : std::optional<std::string_view>(text);
@@ -258,7 +279,7 @@ void answerRow(const Record& row, const Columns& columns, RowResult& result)
     if (calculation)
         answerTriangleRow(row, columns, *calculation, result);
     else if (leg)
-        answerLegRow(*leg, given, result);
+        answerLegRow(*leg, columns, given, result);
     else
         result.error = "tuntematon laskenta '" + std::string(name) + "' (" + calculationChoices() + ")";
 }

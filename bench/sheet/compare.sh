@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times reittora-cli --csv against the same arithmetic in awk on one generated
-# sheet, both under /usr/bin/time -v in the same run, and checks that the peak
-# memory does not grow with the sheet.
+# sheet, both under /usr/bin/time -v in the same run, and shows the peak memory
+# beside the program's own floor (its --help), which the sheet should not raise
+# by more than a little whatever its size (1 300 000 rows make about 50 MB).
 #
 #   bench/sheet/compare.sh [ROWS] [CLI]...
 #
@@ -37,5 +38,6 @@ printf '%s: %s bytes, %s rows\n' "$sheet" "$(stat -c %s "$sheet")" "$rows"
 printf '%-40s %10s %10s %12s\n' "" "elapsed" "cpu" "peak"
 measure "awk (same arithmetic)" /dev/null awk -f bench/sheet/same_arithmetic.awk "$sheet"
 for program in "${programs[@]}"; do
+    measure "$program --help" /dev/null "$program" --help
     measure "$program" "$work/out-$(basename "$program").csv" "$program" --csv "$sheet"
 done

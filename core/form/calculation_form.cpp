@@ -13,20 +13,27 @@ namespace {
 
 // How each input field lays out its quantity's picture into a mask: MaskEdit2
 // aligns to the right ("!"); MaskEdit3 and MaskEdit4 read their digits alone
-// (save flag 0) and bring a direction into 0..360 when the field is left.
+// (save flag 0).
 struct FieldStyle {
     bool alignedRight;
     bool withLiterals;
-    bool directionCheckedOnExit;
 };
 
 constexpr FieldStyle FieldStyles[CalculationForm::FieldCount] = {
-    {false, true, false},
-    {true, true, false},
-    {false, false, true},
-    {false, false, true},
-    {false, true, false},
+    {false, true},
+    {true, true},
+    {false, false},
+    {false, false},
+    {false, true},
 };
+
+// A field that reads its digits alone brings a direction into 0..360 when it is
+// left. MaskEdit2, showing SPS in NVS?, keeps its literal, and the calculation
+// wraps that course instead (the calculation's DirectionWrap).
+bool directionCheckedOnExit(int number, Quantity quantity)
+{
+    return isDirection(quantity) && !FieldStyles[number - 1].withLiterals;
+}
 
 // What an empty field becomes when it is left.
 constexpr std::string_view SpeedReplacement = "00,0";
@@ -187,7 +194,7 @@ void CalculationForm::fieldExit(int number)
         field.setText(isDirection(fieldQuantities_[number - 1]) ? DirectionReplacement : SpeedReplacement);
         messages_.showMessage(ValueMissingMessage);
     }
-    if (FieldStyles[number - 1].directionCheckedOnExit) {
+    if (directionCheckedOnExit(number, fieldQuantities_[number - 1])) {
         std::int32_t direction = textToInt(field.text());
         if (direction > 360) {
             while (direction >= 360)

@@ -62,8 +62,7 @@ double readCell(LegQuantity quantity, std::string_view name, std::string_view te
 
 std::optional<NumberedEntry> readRow(const CardRow& row, std::size_t line)
 {
-    if (trimmed(row.compassHeading).empty() && trimmed(row.deviation).empty()
-        && trimmed(row.magneticHeading).empty())
+    if (trimmed(row.compassHeading).empty() && trimmed(row.deviation).empty() && trimmed(row.magneticHeading).empty())
         return std::nullopt;
     const double compass = readCell(LegQuantity::Ks, "KS", row.compassHeading, line);
     const double deviation = readCell(LegQuantity::Deviation, "eks", row.deviation, line);
@@ -71,8 +70,8 @@ std::optional<NumberedEntry> readRow(const CardRow& row, std::size_t line)
         const double magnetic = readCell(LegQuantity::Ms, "MS", row.magneticHeading, line);
         if (std::fabs(turnBetween(compass + deviation, magnetic)) > MagneticSlack)
             throw CardError::atLine(line,
-                "MS " + degreesNumberText(magnetic) + " ei täsmää: KS + eks = "
-                    + degreesNumberText(wrapDegrees(compass + deviation)));
+                "MS " + degreesNumberText(magnetic)
+                    + " ei täsmää: KS + eks = " + degreesNumberText(wrapDegrees(compass + deviation)));
     }
     return NumberedEntry{{wrapDegrees(compass), deviation}, line};
 }
@@ -83,9 +82,8 @@ std::vector<CardEntry> checkedEntries(std::vector<NumberedEntry> numbered)
 {
     if (numbered.empty())
         throw CardError("eksymätaulukossa ei ole yhtään riviä");
-    std::stable_sort(numbered.begin(), numbered.end(), [](const NumberedEntry& a, const NumberedEntry& b) {
-        return a.entry.compassHeading < b.entry.compassHeading;
-    });
+    std::stable_sort(numbered.begin(), numbered.end(),
+        [](const NumberedEntry& a, const NumberedEntry& b) { return a.entry.compassHeading < b.entry.compassHeading; });
 
     std::vector<NumberedEntry> unique;
     for (const NumberedEntry& next : numbered) {
@@ -111,9 +109,8 @@ std::vector<CardEntry> checkedEntries(std::vector<NumberedEntry> numbered)
             if (deviationChange >= headingChange)
                 throw CardError::atLine(std::max(from.line, to.line),
                     "eksymä muuttuu KS:n " + degreesNumberText(from.entry.compassHeading) + " ja "
-                        + degreesNumberText(to.entry.compassHeading) + " välillä "
-                        + degreesNumberText(deviationChange) + "°, vaikka suunta muuttuu vain "
-                        + degreesNumberText(headingChange)
+                        + degreesNumberText(to.entry.compassHeading) + " välillä " + degreesNumberText(deviationChange)
+                        + "°, vaikka suunta muuttuu vain " + degreesNumberText(headingChange)
                         + "°: muutoksen pitää olla alle 1° suunnan astetta kohden");
         }
     }
@@ -204,21 +201,18 @@ double DeviationCard::compassHeadingFor(double magneticHeading) const
     // MS = KS + eks grows with KS along every segment, so the MS column, taken
     // round the circle from the first entry, is as ordered as the KS column.
     const CardEntry& first = entries_.front();
-    const double firstMagnetic = first.compassHeading + first.deviation;
-    const double magnetic = firstMagnetic + wrapDegrees(magneticHeading - firstMagnetic);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const CardEntry& from = entries_[i];
-        const bool last = i + 1 == entries_.size();
-        const CardEntry& to = last ? first : entries_[i + 1];
-        const double fromCompass = from.compassHeading;
-        const double toCompass = to.compassHeading + (last ? 360 : 0);
-        const double fromMagnetic = fromCompass + from.deviation;
-        const double toMagnetic = toCompass + to.deviation;
-        if (magnetic < toMagnetic || last)
-            return wrapDegrees(
-                fromCompass + (magnetic - fromMagnetic) * (toCompass - fromCompass) / (toMagnetic - fromMagnetic));
-    }
-    return wrapDegrees(magneticHeading);
+    const auto magneticOf = [](const CardEntry& entry) { return entry.compassHeading + entry.deviation; };
+    const double magnetic = magneticOf(first) + wrapDegrees(magneticHeading - magneticOf(first));
+    std::size_t segment = 0;
+    while (segment + 1 < entries_.size() && magnetic >= magneticOf(entries_[segment + 1]))
+        ++segment;
+    // The last segment runs from the last entry across north to the first.
+    const bool acrossNorth = segment + 1 == entries_.size();
+    const CardEntry& from = entries_[segment];
+    const CardEntry to = acrossNorth ? CardEntry{first.compassHeading + 360, first.deviation} : entries_[segment + 1];
+    return wrapDegrees(from.compassHeading
+        + (magnetic - magneticOf(from)) * (to.compassHeading - from.compassHeading)
+            / (magneticOf(to) - magneticOf(from)));
 }
 
 std::string DeviationCard::text() const

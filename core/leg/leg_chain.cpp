@@ -30,10 +30,7 @@ int leewayTurn(double heading, double windFrom)
 // Builds a result's values and steps in the order they are found.
 class LegBuilder {
 public:
-    explicit LegBuilder(LegRoad road)
-    {
-        result_.road = road;
-    }
+    explicit LegBuilder(LegRoad road) { result_.road = road; }
 
     // A value the result lists and the solution writes.
     void found(StepGroup group, LegQuantity quantity, double value, int days = 0)
@@ -59,10 +56,7 @@ public:
         result_.steps.push_back({StepKind::Note, group, LegQuantity::Ts, 0, 0, 0, false, std::string(text)});
     }
 
-    void triangle(const SolverState& state)
-    {
-        result_.triangle = SolvedTriangle{state.Laskenta, state};
-    }
+    void triangle(const SolverState& state) { result_.triangle = SolvedTriangle{state.Laskenta, state}; }
 
     LegResult take() { return std::move(result_); }
 
@@ -207,7 +201,8 @@ LegResult planLeg(const PlanInput& input)
     if (corrections.card || corrections.deviation) {
         const double compass = corrections.card ? corrections.card->compassHeadingFor(heading)
                                                 : wrapDegrees(heading - *corrections.deviation);
-        leg.correction(LegQuantity::Deviation, corrections.card ? turnBetween(compass, heading) : *corrections.deviation);
+        leg.correction(
+            LegQuantity::Deviation, corrections.card ? turnBetween(compass, heading) : *corrections.deviation);
         leg.found(StepGroup::Headings, LegQuantity::Ks, compass);
     }
 

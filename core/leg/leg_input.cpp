@@ -158,17 +158,13 @@ double readLegValue(LegQuantity quantity, std::string_view text)
 double readLegValue(LegQuantity quantity, std::string_view text, std::size_t decimals)
 {
     switch (legQuantityInfo(quantity).kind) {
-    case LegKind::EastWest:
-        return readEastWest(quantity, text, decimals);
-    case LegKind::Duration:
-        return readDuration(quantity, text);
-    case LegKind::ClockTime:
-        return readClockTime(quantity, text);
+    case LegKind::EastWest: return readEastWest(quantity, text, decimals);
+    case LegKind::Duration: return readDuration(quantity, text);
+    case LegKind::ClockTime: return readClockTime(quantity, text);
     case LegKind::Direction:
     case LegKind::Speed:
     case LegKind::Angle:
-    case LegKind::Distance:
-        break;
+    case LegKind::Distance: break;
     }
     return readNumber(quantity, text, decimals);
 }

@@ -18,21 +18,19 @@ constexpr LegQuantityInfo LegOwn[] = {
     {"er", "Eranto", "eranto", "eranto", LegKind::EastWest, "°", 180, "180", 1, std::nullopt},
     {"eks", "Eksymä", "eksymä", "eksyma", LegKind::EastWest, "°", 90, "90", 1, std::nullopt},
     {"s", "Sorto", "sorto", "sorto", LegKind::Angle, "°", 45, "45", 1, std::nullopt},
-    {"tuuli", "Tuuli", "tuulen suunta, josta tuulee", "tuuli", LegKind::Direction, "°", 360, "360", 0,
-        std::nullopt},
+    {"tuuli", "Tuuli", "tuulen suunta, josta tuulee", "tuuli", LegKind::Direction, "°", 360, "360", 0, std::nullopt},
     {"Matka", "Matka", "matka", "matka", LegKind::Distance, " M", 999.9L, "999,9", 1, std::nullopt},
     {"Aika", "Aika", "kulunut aika", "aika", LegKind::Duration, "", 99 * 60 + 59, "99 h 59 min", 0, std::nullopt},
     {"Ajoaika", "Ajoaika", "ajoaika", "ajoaika", LegKind::Duration, "", 0, "", 0, std::nullopt},
     {"Lähtöaika", "Lähtöaika", "lähtöaika", "lahto", LegKind::ClockTime, "", 0, "", 0, std::nullopt},
     {"Tuloaika", "Tuloaika", "tuloaika", "tuloaika", LegKind::ClockTime, "", 0, "", 0, std::nullopt},
     {"MPS", "MPS", "matka pohjan suhteen", "mps", LegKind::Distance, " M", 999.9L, "999,9", 1, std::nullopt},
-    {"Suunta", "Suunta", "havaitun paikan suunta merkintäpaikasta", "suunta", LegKind::Direction, "°", 360, "360",
-        0, std::nullopt},
-    {"Etäisyys", "Etäisyys", "havaitun paikan etäisyys merkintäpaikasta", "etaisyys", LegKind::Distance, " M",
-        999.9L, "999,9", 1, std::nullopt},
-    {"Alku", "Alku", "edellisen paikan kellonaika", "alku", LegKind::ClockTime, "", 0, "", 0, std::nullopt},
-    {"Havainto", "Havainto", "havaitun paikan kellonaika", "havainto", LegKind::ClockTime, "", 0, "", 0,
+    {"Suunta", "Suunta", "havaitun paikan suunta merkintäpaikasta", "suunta", LegKind::Direction, "°", 360, "360", 0,
         std::nullopt},
+    {"Etäisyys", "Etäisyys", "havaitun paikan etäisyys merkintäpaikasta", "etaisyys", LegKind::Distance, " M", 999.9L,
+        "999,9", 1, std::nullopt},
+    {"Alku", "Alku", "edellisen paikan kellonaika", "alku", LegKind::ClockTime, "", 0, "", 0, std::nullopt},
+    {"Havainto", "Havainto", "havaitun paikan kellonaika", "havainto", LegKind::ClockTime, "", 0, "", 0, std::nullopt},
 };
 
 static_assert(TriangleCount + std::size(LegOwn) == LegQuantityCount);
@@ -49,9 +47,9 @@ struct LegTable {
             const QuantityInfo& info = quantityInfo(quantity);
             words[i] = asciiLower(info.abbreviation);
             const bool direction = info.kind == QuantityKind::Direction;
-            rows[static_cast<std::size_t>(legQuantity(quantity))] = {info.abbreviation, info.abbreviation,
-                info.meaning, words[i], direction ? LegKind::Direction : LegKind::Speed, direction ? "°" : " kn",
-                info.maximum, info.maximumText, info.decimals, quantity};
+            rows[static_cast<std::size_t>(legQuantity(quantity))] = {info.abbreviation, info.abbreviation, info.meaning,
+                words[i], direction ? LegKind::Direction : LegKind::Speed, direction ? "°" : " kn", info.maximum,
+                info.maximumText, info.decimals, quantity};
         }
         for (std::size_t i = 0; i < std::size(LegOwn); ++i)
             rows[TriangleCount + i] = LegOwn[i];

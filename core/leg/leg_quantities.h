@@ -23,9 +23,9 @@ enum class LegQuantity : std::uint8_t {
     Vs,
     Vn,
     // The headings between the chart and the compass.
-    Ts, // true heading steered
-    Ms, // magnetic heading
-    Ks, // compass heading
+    Ts,        // true heading steered
+    Ms,        // magnetic heading
+    Ks,        // compass heading
     Variation, // eranto, east positive
     Deviation, // eksymä, east positive
     Leeway,    // sorto, degrees

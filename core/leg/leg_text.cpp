@@ -110,17 +110,13 @@ std::string clockText(int minutes, int days)
 std::string legCellText(const LegValue& value)
 {
     switch (legQuantityInfo(value.quantity).kind) {
-    case LegKind::Duration:
-        return durationText(static_cast<int>(value.value));
-    case LegKind::ClockTime:
-        return clockDigits(static_cast<int>(value.value), value.days);
+    case LegKind::Duration: return durationText(static_cast<int>(value.value));
+    case LegKind::ClockTime: return clockDigits(static_cast<int>(value.value), value.days);
     case LegKind::EastWest:
-    case LegKind::Angle:
-        return degreesNumberText(value.value);
+    case LegKind::Angle: return degreesNumberText(value.value);
     case LegKind::Direction:
     case LegKind::Speed:
-    case LegKind::Distance:
-        break;
+    case LegKind::Distance: break;
     }
     return formatFixed(static_cast<float>(value.value), Separator);
 }
@@ -129,24 +125,18 @@ std::string legValueText(const LegValue& value)
 {
     const LegQuantityInfo& info = legQuantityInfo(value.quantity);
     switch (info.kind) {
-    case LegKind::Direction:
-        return degreesText(static_cast<float>(value.value), Separator);
-    case LegKind::Speed:
-        return knotsText(static_cast<float>(value.value), Separator);
+    case LegKind::Direction: return degreesText(static_cast<float>(value.value), Separator);
+    case LegKind::Speed: return knotsText(static_cast<float>(value.value), Separator);
     case LegKind::EastWest: {
         const std::string magnitude = degreesNumberText(std::fabs(value.value));
         if (magnitude == "0")
             return "0°";
         return magnitude + (value.value > 0 ? "° itäinen" : "° läntinen");
     }
-    case LegKind::Angle:
-        return degreesNumberText(value.value) + "°";
-    case LegKind::Distance:
-        return formatFixed(static_cast<float>(value.value), Separator) + std::string(info.unit);
-    case LegKind::Duration:
-        return durationText(static_cast<int>(value.value));
-    case LegKind::ClockTime:
-        return clockText(static_cast<int>(value.value), value.days);
+    case LegKind::Angle: return degreesNumberText(value.value) + "°";
+    case LegKind::Distance: return formatFixed(static_cast<float>(value.value), Separator) + std::string(info.unit);
+    case LegKind::Duration: return durationText(static_cast<int>(value.value));
+    case LegKind::ClockTime: return clockText(static_cast<int>(value.value), value.days);
     }
     return {};
 }

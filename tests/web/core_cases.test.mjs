@@ -93,3 +93,28 @@ test('the calculator starts in the first mode with the locale separator', () => 
         assert.deepEqual(triangle.ground.label.map((line) => line.text), ['SPS 101.3°', 'NPS 10.2 kn']);
     });
 });
+
+test('exercises: the same exercises as the native build', () => {
+    for (const c of readTable(casesDir, 'exercises.tsv')) {
+        const exercises = core.generateExercises(c.seed, splitList(c.types, ','), c.level, Number(c.number));
+        const exercise = exercises[exercises.length - 1];
+        const joined = (values) => values.map((v) => `${v.name}=${v.text}`).join('|');
+        assert.deepEqual(
+            [exercise.code, exercise.text, joined(exercise.given), joined(exercise.sought), exercise.card.join('|')],
+            [c.code, c.text, c.given, c.sought, c.card], c.code);
+    }
+});
+
+test('exercises: an answer judged, worked and drawn from the exercise\'s code', () => {
+    const code = 'svs-nps.keskitaso.309689372594955804';
+    const exercise = core.exerciseFromCode(code);
+    const svs = exercise.sought.find((v) => v.name === 'SVS');
+    const judged = core.judgeAnswers(code, [{ quantity: svs.quantity, text: '329,5' }], 'laskien');
+    assert.deepEqual([judged.verdicts[0].text, judged.verdicts[1].kind, judged.allRight],
+        ['SVS oikein (329,5°)', 'puuttuu', false]);
+    assert.match(core.judgeAnswers(code, [{ quantity: svs.quantity, text: 'x' }], 'laskien').error, /SVS/);
+    const steps = core.workedSolution(code, 'piirtaen');
+    assert.equal(steps.filter((step) => step.kind === 'construction').length, 4);
+    const picture = core.answerOverlay(code, [{ quantity: svs.quantity, text: '300' }]);
+    assert.deepEqual([picture.laskenta, picture.answers[0].vector, picture.answers[0].label], [1, 'water', 'vastaus SVS 300,0°']);
+});

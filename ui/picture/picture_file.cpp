@@ -11,11 +11,7 @@ namespace picture {
 
 std::optional<PictureFormat> pictureFormatOf(const QString& path)
 {
-    if (path.endsWith(SvgSuffix, Qt::CaseInsensitive))
-        return PictureFormat::Svg;
-    if (path.endsWith(PngSuffix, Qt::CaseInsensitive))
-        return PictureFormat::Png;
-    return std::nullopt;
+    return reittora::pictureFormatOf(path.toStdString());
 }
 
 bool writeTrianglePicture(const QString& path, PictureFormat format, const reittora::TriangleGeometry& triangle,

@@ -2,6 +2,7 @@
 // A triangle written to an SVG or PNG file, whole or not at all: the file
 // appears under its name only once everything is written.
 
+#include "picture_format.h"
 #include "triangle_geometry.h"
 
 #include <QFont>
@@ -12,10 +13,10 @@
 
 namespace picture {
 
-enum class PictureFormat { Svg, Png };
+using reittora::PictureFormat;
 
-inline const QString SvgSuffix = QStringLiteral(".svg");
-inline const QString PngSuffix = QStringLiteral(".png");
+inline const QString SvgSuffix = QString::fromLatin1(reittora::SvgSuffix);
+inline const QString PngSuffix = QString::fromLatin1(reittora::PngSuffix);
 
 // By the name's suffix, in any case; nothing for any other name.
 std::optional<PictureFormat> pictureFormatOf(const QString& path);

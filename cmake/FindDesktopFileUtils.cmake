@@ -1,0 +1,5 @@
+# freedesktop.org's desktop-file-validate. Sets DesktopFileUtils_FOUND and
+# DesktopFileUtils_VALIDATE_EXECUTABLE.
+find_program(DesktopFileUtils_VALIDATE_EXECUTABLE desktop-file-validate)
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(DesktopFileUtils REQUIRED_VARS DesktopFileUtils_VALIDATE_EXECUTABLE)

@@ -1,0 +1,116 @@
+// The practice commands of the built program: "tarkista" with its verdicts and
+// exit codes, a class's sheet graded, and "tehtavat" writing its sheet and PDFs.
+
+#include "shell_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Outcome = reittora::testing::ShellOutcome;
+
+Outcome runProgram(const std::string& commandTail)
+{
+    return reittora::testing::runShellCommand("'" REITTORA_CLI "' " + commandTail);
+}
+
+const std::string TextbookExercise = "tarkista svs-nps --sps 45 --nvs 6,5 --vs 135 --vn 2,0 ";
+
+TEST(CliExercises, CheckGivesVerdictsThenTheSolutionAndItsExitCode)
+{
+    const Outcome wrong = runProgram(TextbookExercise + "--svs 27,1 --nps 5,2 2>&1");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.output.starts_with("SVS oikein (27,1°)\nNPS väärin: vastasit 5,2 kn, oikea 6,2 kn\n\n"
+                                         "Ratkaisu (laskien):\n1. Tunnetaan: "))
+        << wrong.output;
+    EXPECT_NE(wrong.output.find("korjaus = arcsin(VN · sin(SPS − VS) / NVS) = -17,9°"), std::string::npos);
+
+    const Outcome right = runProgram(TextbookExercise + "--svs 28 --nps 6,0 --tarkkuus piirtaen 2>&1");
+    EXPECT_EQ(right.exitCode, 0) << right.output;
+    EXPECT_NE(right.output.find("Ratkaisu (piirtäen):"), std::string::npos);
+
+    const Outcome reversed = runProgram(TextbookExercise + "--svs 62,9 --nps 6,2 2>&1");
+    EXPECT_EQ(reversed.exitCode, 1);
+    EXPECT_NE(reversed.output.find("  Näyttää siltä, että virran suunta on käännetty: virran suunta on se, jonne "
+                                   "virta vie.\n  Näyttää siltä, että korjauskulma"),
+        std::string::npos)
+        << reversed.output;
+}
+
+TEST(CliExercises, BadInputIsExitCodeTwo)
+{
+    const char* commands[] = {
+        "tarkista svs-nps --sps 45 --nvs 6,5 --vs 135 --vn 2,0 --svs 27,x",
+        "tarkista svs-nps --sps 45 --nvs 6,5 --vs 135 --svs 27,1",
+        "tarkista kolmio --sps 45",
+        "tarkista svs-nps --sps 45 --nvs 1,0 --vs 135 --vn 2,0 --svs 27",
+        "tarkista ohjaus --sps 90 --nvs 5,0 --eranto 8X --ks 90",
+        "tehtavat --siemen 7",
+        "tehtavat --maara 0 --siemen 7",
+        "tehtavat --maara 3 --siemen 7 --taso kova",
+    };
+    for (const char* command : commands) {
+        const Outcome outcome = runProgram(std::string(command) + " 2>&1 >/dev/null");
+        EXPECT_EQ(outcome.exitCode, 2) << command;
+        EXPECT_FALSE(outcome.output.empty()) << command;
+    }
+    EXPECT_EQ(runProgram("tarkista svs-nps --sps 45 --nvs 6,5 --vs 135 --svs 27,1 2>&1 >/dev/null").output,
+        "reittora-cli: puuttuu --vn\n");
+}
+
+TEST(CliExercises, AClassSheetIsGradedRowByRow)
+{
+    const Outcome outcome = runProgram("tarkista --csv - --siemen 7 2>/dev/null <<'EOF'\n"
+                                       "oppilas;numero;vastaus SVS;vastaus NPS\n"
+                                       "Aino;2;329,5;8,3\n"
+                                       "Eero;2;294,5;\n"
+                                       "\n"
+                                       "Olli;svs-nps.keskitaso.1;1;2\n"
+                                       "EOF");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output,
+        "oppilas;numero;vastaus SVS;vastaus NPS;arvio SVS;arvio NPS;pisteet;huomiot\n"
+        "Aino;2;329,5;8,3;oikein;oikein;2/2;\n"
+        "Eero;2;294,5;;väärin;puuttuu;0/2;SVS: käännetty virta, korjaus väärälle puolelle\n"
+        "\n"
+        "Olli;svs-nps.keskitaso.1;1;2;;;;tehtävää ei löydy\n");
+}
+
+TEST(CliExercises, TheExercisesAsASheetNameEachByItsCode)
+{
+    const Outcome outcome = runProgram("tehtavat --maara 2 --siemen 7 --lajit svs-nps --taso helppo --csv - 2>&1");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.output.starts_with("numero;koodi;laji;tehtävä;SPS;NVS;VS;VN;oikea SVS;oikea NPS\n1;svs-nps.helppo."))
+        << outcome.output;
+}
+
+// The worksheet and its key as a reader sees them: the text of each page.
+TEST(CliExercises, WorksheetAndKeyShowTheNumberedExercisesAndTheAnswers)
+{
+    if (reittora::testing::runShellCommand("command -v pdftotext >/dev/null").exitCode != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // In a folder of its own, removed afterwards.
+    const Outcome texts = reittora::testing::runShellCommand(
+        "D=$(mktemp -d) && '" REITTORA_CLI "' tehtavat --maara 4 --siemen 7 --pdf \"$D/tehtavat.pdf\" "
+        "--vastaukset \"$D/avain.pdf\" && pdftotext -layout \"$D/tehtavat.pdf\" - && echo ===== "
+        "&& pdftotext -layout \"$D/avain.pdf\" -; status=$?; rm -rf \"$D\"; exit $status");
+    ASSERT_EQ(texts.exitCode, 0) << texts.output;
+    const std::size_t split = texts.output.find("=====");
+    ASSERT_NE(split, std::string::npos);
+    const std::string worksheet = texts.output.substr(0, split);
+    const std::string key = texts.output.substr(split);
+    EXPECT_NE(worksheet.find("Siemen 7"), std::string::npos) << worksheet;
+    for (const char* number : {"1.", "2.", "3.", "4."})
+        EXPECT_NE(worksheet.find(std::string(number) + "   "), std::string::npos) << number;
+    EXPECT_NE(worksheet.find("Vene kulkee veden suhteen suuntaan 205° nopeudella 8,5 solmua."), std::string::npos);
+    EXPECT_NE(worksheet.find("Vastaus: SPS ________"), std::string::npos);
+    // The key's answers are those of the shared table of exercises.
+    EXPECT_NE(key.find("SPS 207,9°, NPS 6,7 kn"), std::string::npos) << key;
+    EXPECT_NE(key.find("SVS 329,5°, NPS 8,3 kn"), std::string::npos);
+    EXPECT_NE(key.find("VS 195,2°, VN 0,7 kn"), std::string::npos);
+    EXPECT_NE(key.find("korjaus = arcsin"), std::string::npos);
+}
+
+} // namespace
