@@ -2,12 +2,15 @@
 
 #include "avut.h"
 #include "leg_window.h"
+#include "practice_window.h"
 #include "reittora11.h"
 #include "splash2.h"
 #include "tiedot1.h"
 #include "triangle_window.h"
+#include "worksheet_dialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 namespace {
 
@@ -18,10 +21,13 @@ public:
         : paalomake(state, boxes)
         , triangleWindow(boxes, &paalomake)
         , legWindow(boxes, &paalomake)
+        , practiceWindow(boxes, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()), &paalomake)
+        , worksheetDialog(boxes, &paalomake)
     {
         // Only the main window ends the program when it is closed.
         for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
-                 static_cast<QWidget*>(&triangleWindow), static_cast<QWidget*>(&legWindow)})
+                 static_cast<QWidget*>(&triangleWindow), static_cast<QWidget*>(&legWindow),
+                 static_cast<QWidget*>(&practiceWindow), static_cast<QWidget*>(&worksheetDialog)})
             window->setAttribute(Qt::WA_QuitOnClose, false);
 
         QObject::connect(&paalomake, &TPaalomake::helpAsked, &pagesDlg, &TPagesDlg::showInFront);
@@ -31,6 +37,8 @@ public:
         QObject::connect(&paalomake, &TPaalomake::fieldsMatchSolutionChanged, &triangleWindow,
             &TriangleWindow::setFieldsMatch);
         QObject::connect(&paalomake, &TPaalomake::legAsked, &legWindow, &LegWindow::showInFront);
+        QObject::connect(&paalomake, &TPaalomake::practiceAsked, &practiceWindow, &PracticeWindow::showInFront);
+        QObject::connect(&paalomake, &TPaalomake::worksheetAsked, &worksheetDialog, &WorksheetDialog::exec);
     }
 
     TPaalomake paalomake;
@@ -38,6 +46,8 @@ public:
     TPagesDlg pagesDlg;
     TriangleWindow triangleWindow;
     LegWindow legWindow;
+    PracticeWindow practiceWindow;
+    WorksheetDialog worksheetDialog;
 };
 
 } // namespace

@@ -41,6 +41,8 @@ signals:
     void aboutAsked();
     void triangleAsked();
     void legAsked();
+    void practiceAsked();
+    void worksheetAsked();
 
 protected:
     void makeControls() override;

@@ -96,6 +96,12 @@ BoxSize sizeOf(const val& sizes, const char* name)
 
 val triangleDrawing(const TriangleGeometry& geometry, const val& sizes, double width, double height)
 {
+    return triangleDrawing(geometry, sizes, width, height, {});
+}
+
+val triangleDrawing(
+    const TriangleGeometry& geometry, const val& sizes, double width, double height, const std::vector<ChartLine>& marks)
+{
     const LabelSizes measured{sizeOf(sizes, "water"), sizeOf(sizes, "current"), sizeOf(sizes, "ground"),
         sizeOf(sizes, "gap"), sizeOf(sizes, "scaleBar"), sizeOf(sizes, "north")};
     const TriangleLayout layout = layoutTriangle(geometry, measured, {width, height});
@@ -122,6 +128,10 @@ val triangleDrawing(const TriangleGeometry& geometry, const val& sizes, double w
     bar.set("label", label(layout.scaleBarLabel, {{geometry.scaleBar.text}}));
     result.set("scaleBar", bar);
     result.set("clear", layout.clear);
+    val markLines = val::array();
+    for (const ChartLine& mark : marks)
+        markLines.call<void>("push", segment({layout.toPixels(mark[0]), layout.toPixels(mark[1])}));
+    result.set("marks", markLines);
     return result;
 }
 

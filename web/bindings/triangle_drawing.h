@@ -7,10 +7,19 @@
 
 #include <emscripten/val.h>
 
+#include <array>
+#include <vector>
+
 namespace reittora::web {
 
 // sizes: {water, current, ground, gap, scaleBar, north}, each {width, height},
 // the texts as the page's font draws them.
 emscripten::val triangleDrawing(const TriangleGeometry& geometry, const emscripten::val& sizes, double width, double height);
+
+// The same, with further lines in knots laid out with the triangle: "marks",
+// each {from, to} in the view's pixels, in their order.
+using ChartLine = std::array<ChartPoint, 2>;
+emscripten::val triangleDrawing(const TriangleGeometry& geometry, const emscripten::val& sizes, double width,
+    double height, const std::vector<ChartLine>& marks);
 
 } // namespace reittora::web

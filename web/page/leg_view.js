@@ -172,7 +172,7 @@ export async function create({ core }) {
     roadChosen();
     sourceChosen();
     return {
-        root,
+        elements: [root],
         focus: () => form.querySelector('input[name="legRoad"]:checked').focus(),
     };
 }

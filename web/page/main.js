@@ -60,7 +60,8 @@ async function start() {
     await nextTask();
     const calculator = new loaded.Calculator(decimalSeparator);
     const switcher = new ViewSwitcher({ core: loaded, calculator, nextTask });
-    const first = await switcher.show(Views[0].name);
+    // A link that carries an exercise opens the practice view with it.
+    const first = await switcher.show(location.hash.includes('tehtava=') ? 'harjoitus' : Views[0].name);
     await nextTask();
     const helpDialog = new HelpDialog();
     const aboutBox = new AboutBox();

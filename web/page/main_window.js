@@ -19,7 +19,8 @@ export class MainWindow {
         this.button = document.getElementById('Laskenappi');
         this.fields = [];
         for (let number = 1; number <= FieldCount; number += 1)
-            this.fields.push(new MaskedInput(core, calculator, number));
+            this.fields.push(new MaskedInput(core, calculator.field(number), document.getElementById(`MaskEdit${number}`),
+                document.getElementById(`MaskEdit${number}Note`), number));
 
         for (const radio of this.radios)
             radio.addEventListener('change', () => this.run(() => calculator.Laskuryhma1Click(this.selectedMode())));

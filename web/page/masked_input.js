@@ -1,4 +1,4 @@
-// One of the main window's masked fields: an <input> that shows what the core's
+// A masked field: an <input> that shows what the core's
 // field model shows and sends it every key, tap and paste. The model decides what
 // a key does; this only translates the browser's events and draws the result.
 
@@ -19,12 +19,14 @@ const EditingKeys = {
 const NoteMilliseconds = 4000;
 
 export class MaskedInput {
-    constructor(core, calculator, number) {
+    // A core field model shown in an <input>, with an element for its notes;
+    // the main window's fields also carry their number.
+    constructor(core, field, input, note, number = 0) {
         this.core = core;
         this.number = number;
-        this.field = calculator.field(number);
-        this.input = document.getElementById(`MaskEdit${number}`);
-        this.note = document.getElementById(`MaskEdit${number}Note`);
+        this.field = field;
+        this.input = input;
+        this.note = note;
         this.pointerEntering = false;
         this.input.spellcheck = false;
         this.input.setAttribute('autocapitalize', 'off');

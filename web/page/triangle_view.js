@@ -16,6 +16,10 @@ const Sought = '#000080';
 const GapInk = '#606060';
 const LeaderInk = '#909090';
 const LeaderWidth = 0.75;
+// A judged answer drawn over the triangle: a teacher's red pen on the paper.
+const AnswerInk = '#c01010';
+const AnswerWidth = 2;
+const AnswerTipRadius = 3;
 const NoTriangleText = 'Ei laskettua kolmiota';
 const SvgNs = 'http://www.w3.org/2000/svg';
 
@@ -60,6 +64,7 @@ function labelSizes(triangle) {
         gap: triangle.gap ? boxOf([triangle.gap.text]) : { width: 0, height: 0 },
         scaleBar: boxOf([triangle.scaleBar.text]),
         north: boxOf(['N']),
+        marks: (triangle.markLabels ?? []).map((text) => boxOf([text])),
     };
 }
 
@@ -118,7 +123,24 @@ function scaleBar(svg, bar) {
     label(svg, bar.label, () => Ink);
 }
 
+// Each wrong answer dashed from where its correct vector starts, labelled where the core placed it.
+function answerMarks(svg, drawing) {
+    for (const mark of drawing.marks ?? []) {
+        line(svg, mark, { stroke: AnswerInk, 'stroke-width': AnswerWidth, 'stroke-dasharray': '6 4' });
+        element('circle', { cx: fixed(mark.to.x), cy: fixed(mark.to.y), r: AnswerTipRadius, fill: AnswerInk, stroke: 'none' }, svg);
+        if (!mark.label)
+            continue;
+        const { box } = mark.label;
+        const node = element('text', {
+            x: fixed(box.left + box.width / 2), y: fixed(box.top + box.height / 2), 'text-anchor': 'middle',
+            'dominant-baseline': 'central', fill: AnswerInk, stroke: 'none',
+        }, svg);
+        node.textContent = mark.label.text;
+    }
+}
+
 // The drawing of the calculator's last triangle, or the note that there is none.
+// Anything with the calculator's triangle() and drawing() is drawn alike.
 export function triangleSvg(calculator) {
     const triangle = calculator.triangle();
     const drawing = triangle ? calculator.drawing(labelSizes(triangle), Width, Height) : null;
@@ -145,6 +167,7 @@ export function triangleSvg(calculator) {
     vector(svg, drawing.ground);
     northArrow(svg, drawing.northArrow);
     scaleBar(svg, drawing.scaleBar);
+    answerMarks(svg, drawing);
     return svg;
 }
 

@@ -9,6 +9,8 @@
 export const Views = [
     { name: 'laskin', label: 'L&askin', load: () => import('./calculator_view.js') },
     { name: 'reittiosuus', label: '&Reittiosuus', load: () => import('./leg_view.js') },
+    { name: 'harjoitus', label: '&Harjoittele', load: () => import('./practice_view.js') },
+    { name: 'tehtavapaperi', label: '&Tehtäväpaperi', load: () => import('./worksheet_view.js') },
 ];
 
 export class ViewSwitcher {
@@ -25,9 +27,14 @@ export class ViewSwitcher {
             this.made.set(entry.name, await module.create(this.context));
         }
         const view = this.made.get(entry.name);
-        for (const [other, made] of this.made) {
+        // Only the current view's elements show: every other view is hidden, also
+        // one not yet made (a link may open another view first).
+        const shown = new Set(view.elements);
+        for (const section of document.querySelectorAll('#Views > .view'))
+            section.hidden = !shown.has(section);
+        for (const made of this.made.values()) {
             for (const element of made.elements)
-                element.hidden = other !== entry.name;
+                element.hidden = !shown.has(element);
         }
         this.current = view;
         view.show?.();

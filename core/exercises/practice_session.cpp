@@ -1,0 +1,67 @@
+#include "practice_session.h"
+
+#include "generator.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace reittora::exercises {
+
+PracticeSession::PracticeSession(std::uint64_t seed)
+    : random_(seed)
+{
+}
+
+void PracticeSession::setTypes(std::vector<ExerciseType> types)
+{
+    types_ = std::move(types);
+}
+
+void PracticeSession::setLevel(Level level)
+{
+    level_ = level;
+}
+
+void PracticeSession::setMethod(Method method)
+{
+    method_ = method;
+}
+
+const Exercise& PracticeSession::newExercise()
+{
+    const std::vector<ExerciseType> all(std::begin(AllExerciseTypes), std::end(AllExerciseTypes));
+    const std::vector<ExerciseType>& from = types_.empty() ? all : types_;
+    const ExerciseType type = from[static_cast<std::size_t>(random_.between(0, static_cast<int>(from.size()) - 1))];
+    return setExercise(generateExercise(type, level_, random_.next()));
+}
+
+const Exercise& PracticeSession::setExercise(Exercise exercise)
+{
+    exercise_ = std::move(exercise);
+    exerciseCounted_ = false;
+    return *exercise_;
+}
+
+Judgement PracticeSession::check(std::span<const Answer> answers)
+{
+    if (!exercise_)
+        throw std::logic_error("no exercise to check");
+    Judgement judgement = judge(*exercise_, answers, method_);
+    const bool answered = std::any_of(judgement.verdicts.begin(), judgement.verdicts.end(),
+        [](const Verdict& verdict) { return verdict.kind != VerdictKind::Missing; });
+    if (answered && !exerciseCounted_) {
+        exerciseCounted_ = true;
+        ++checked_;
+        if (judgement.allRight())
+            ++right_;
+    }
+    return judgement;
+}
+
+std::string PracticeSession::scoreText() const
+{
+    return std::to_string(right_) + "/" + std::to_string(checked_) + " oikein";
+}
+
+} // namespace reittora::exercises

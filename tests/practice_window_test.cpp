@@ -1,0 +1,155 @@
+// The practice window and the worksheet dialog, headless: a student's road
+// through two exercises typed at the keyboard, and a teacher's two PDF files.
+
+#include "answer_view.h"
+#include "exercise.h"
+#include "fake_message_boxes.h"
+#include "mask_edit.h"
+#include "practice_window.h"
+#include "worksheet_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using reittora::LegQuantity;
+using namespace reittora::exercises;
+
+namespace {
+
+constexpr std::uint64_t Seed = 7;
+
+// Only the one type, so that the road is the same whatever the seed draws.
+void chooseOnly(PracticeWindow& window, ExerciseType type)
+{
+    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        box->setChecked(box->text() == QString::fromUtf8(typeTitle(type).data()));
+}
+
+MaskEdit* field(PracticeWindow& window, const QString& name)
+{
+    for (MaskEdit* edit : window.findChildren<MaskEdit*>()) {
+        if (edit->accessibleName() == name)
+            return edit;
+    }
+    return nullptr;
+}
+
+// The digits a student types into the field's mask for a value: "0271" for
+// 27,1° in "999,9", "062" for 6,2 kn in "99,9".
+QString typedDigits(LegQuantity quantity, double value)
+{
+    const int width = reittora::legQuantityInfo(quantity).kind == reittora::LegKind::Direction ? 5 : 4;
+    return QString::asprintf("%0*.1f", width, value).remove(QLatin1Char('.'));
+}
+
+void typeAnswer(PracticeWindow& window, LegQuantity quantity, double value)
+{
+    MaskEdit* edit = field(window, QString::fromStdString(valueName(quantity)));
+    ASSERT_NE(edit, nullptr) << valueName(quantity);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, typedDigits(quantity, value));
+}
+
+void pressEnterAndWait(PracticeWindow& window)
+{
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    // Enter clicks Tarkista as a press would, which takes a moment.
+    QTest::qWait(250);
+}
+
+QString verdict(PracticeWindow& window)
+{
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("verdictText"))->toPlainText();
+}
+
+QString score(PracticeWindow& window)
+{
+    return window.findChild<QLabel*>(QStringLiteral("scoreLabel"))->text();
+}
+
+} // namespace
+
+TEST(PracticeWindowTest, RightAnswersScoreAndAWrongOneIsShownWithTheRightValueAndDrawn)
+{
+    FakeMessageBoxes boxes;
+    PracticeWindow window(boxes, Seed);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Harjoittele"));
+    EXPECT_EQ(score(window), QStringLiteral("0/0 oikein"));
+
+    chooseOnly(window, ExerciseType::SvsNps);
+    window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    const Exercise first = *window.session().exercise();
+    ASSERT_EQ(first.type, ExerciseType::SvsNps);
+    for (const ExerciseValue& value : first.sought)
+        typeAnswer(window, value.quantity, value.value);
+    pressEnterAndWait(window);
+    EXPECT_TRUE(verdict(window).contains(QStringLiteral("SVS oikein"))) << verdict(window).toStdString();
+    EXPECT_TRUE(verdict(window).contains(QStringLiteral("NPS oikein"))) << verdict(window).toStdString();
+    EXPECT_FALSE(verdict(window).contains(QStringLiteral("väärin")));
+    EXPECT_EQ(score(window), QStringLiteral("1/1 oikein"));
+    EXPECT_TRUE(boxes.errors.isEmpty());
+
+    window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    const Exercise second = *window.session().exercise();
+    ASSERT_NE(second.seed, first.seed);
+    const ExerciseValue& svs = *second.soughtValue(LegQuantity::Svs);
+    const ExerciseValue& nps = *second.soughtValue(LegQuantity::Nps);
+    typeAnswer(window, LegQuantity::Svs, std::fmod(svs.value + 20, 360));
+    typeAnswer(window, LegQuantity::Nps, nps.value);
+    pressEnterAndWait(window);
+    const QString text = verdict(window);
+    EXPECT_TRUE(text.contains(QStringLiteral("SVS väärin"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("oikea ") + QString::fromStdString(valueText(svs)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NPS oikein"))) << text.toStdString();
+    EXPECT_EQ(score(window), QStringLiteral("1/2 oikein"));
+
+    // The wrong course through the water is drawn over the correct triangle.
+    const auto& drawing = window.findChild<AnswerView*>()->drawing();
+    ASSERT_TRUE(drawing.has_value());
+    ASSERT_EQ(drawing->answers.size(), 1u);
+    EXPECT_EQ(drawing->answers.front().vector, TriangleVector::Water);
+}
+
+TEST(WorksheetDialogTest, WritesTheWorksheetAndItsKeyIntoTheFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FakeMessageBoxes boxes;
+    WorksheetDialog dialog(boxes);
+    dialog.show();
+    dialog.findChild<QSpinBox*>(QStringLiteral("seedBox"))->setValue(7);
+    dialog.findChild<QSpinBox*>(QStringLiteral("countBox"))->setValue(4);
+    dialog.findChild<QLineEdit*>(QStringLiteral("folderEdit"))->setText(folder.path());
+    EXPECT_EQ(dialog.worksheetPath(), folder.filePath(QStringLiteral("tehtavat-7.pdf")));
+    EXPECT_EQ(dialog.answerKeyPath(), folder.filePath(QStringLiteral("avain-7.pdf")));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (const QString& path : {dialog.worksheetPath(), dialog.answerKeyPath()}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_TRUE(file.read(5) == "%PDF-") << path.toStdString();
+    }
+
+    // A folder that is not there is refused with a message, and nothing is written.
+    dialog.findChild<QLineEdit*>(QStringLiteral("folderEdit"))->setText(folder.filePath(QStringLiteral("puuttuu")));
+    dialog.show();
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    EXPECT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+}

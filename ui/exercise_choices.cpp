@@ -1,0 +1,75 @@
+#include "exercise_choices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+
+#include <iterator>
+
+using namespace reittora::exercises;
+
+namespace exercise_choices {
+
+namespace {
+
+constexpr Level Levels[] = {Level::Helppo, Level::Keskitaso, Level::Vaativa};
+constexpr Method Methods[] = {Method::Laskien, Method::Piirtaen};
+
+QString fromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void fillLevels(QComboBox& box, Level chosen)
+{
+    for (const Level level : Levels) {
+        box.addItem(fromStd(levelName(level)));
+        if (level == chosen)
+            box.setCurrentIndex(box.count() - 1);
+    }
+}
+
+Level chosenLevel(const QComboBox& box)
+{
+    return Levels[box.currentIndex()];
+}
+
+void fillMethods(QComboBox& box)
+{
+    for (const Method method : Methods)
+        box.addItem(fromStd(methodTitle(method)));
+}
+
+Method chosenMethod(const QComboBox& box)
+{
+    return Methods[box.currentIndex()];
+}
+
+TypeBoxes makeTypeBoxes(QWidget& parent, QGridLayout& grid, int columns)
+{
+    TypeBoxes boxes;
+    for (const ExerciseType type : AllExerciseTypes) {
+        auto* box = new QCheckBox(fromStd(typeTitle(type)), &parent);
+        box->setChecked(true);
+        const int index = static_cast<int>(boxes.size());
+        grid.addWidget(box, index / columns, index % columns);
+        boxes.emplace_back(type, box);
+    }
+    return boxes;
+}
+
+std::vector<ExerciseType> chosenTypes(const TypeBoxes& boxes)
+{
+    std::vector<ExerciseType> types;
+    for (const auto& [type, box] : boxes) {
+        if (box->isChecked())
+            types.push_back(type);
+    }
+    if (types.empty())
+        types.assign(std::begin(AllExerciseTypes), std::end(AllExerciseTypes));
+    return types;
+}
+
+} // namespace exercise_choices

@@ -1,0 +1,25 @@
+// The choices of exercises as controls, shared by the practice view and the
+// worksheet: the level in a list and the types as check boxes, filled from
+// the core's names and read back in its terms.
+
+export function fillLevels(core, select, chosen) {
+    const levels = core.exerciseLevels();
+    for (const name of levels)
+        select.add(new Option(name, name, false, name === chosen));
+}
+
+// One checked box per type inside the fieldset; returns a reader of the
+// checked types' names ("svs-nps,nvs"), empty for none, which means all.
+export function typeBoxes(core, fieldset) {
+    const boxes = core.exerciseTypes().map(({ name, title }) => {
+        const label = document.createElement('label');
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.checked = true;
+        box.value = name;
+        label.append(box, ` ${title}`);
+        fieldset.append(label);
+        return box;
+    });
+    return () => boxes.filter((box) => box.checked).map((box) => box.value).join(',');
+}

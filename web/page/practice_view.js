@@ -1,0 +1,198 @@
+// "Harjoittele": one exercise at a time from the core's practice session, the
+// answers typed in masked fields as in the calculator, the verdict with the
+// mistakes that explain it (announced), the worked solution's steps, and the
+// triangle with the wrong answers dashed over it. A link "#tehtava=<code>"
+// opens the exercise it carries. The core judges and explains; this lays out.
+
+import { showBoxes } from './dialogs.js';
+import { fillLevels, typeBoxes } from './exercise_choices.js';
+import { MaskedInput } from './masked_input.js';
+import { triangleSvg } from './triangle_view.js';
+
+const LinkKey = 'tehtava';
+const NoPictureText = 'Kolmio näkyy, kun vastaus on tarkistettu.';
+
+// The exercise a link carries, or null.
+export function linkedExercise(hash = location.hash) {
+    return new URLSearchParams(hash.replace(/^#/, '')).get(LinkKey);
+}
+
+function text(tag, content, className) {
+    const node = document.createElement(tag);
+    node.textContent = content;
+    if (className)
+        node.className = className;
+    return node;
+}
+
+class PracticeView {
+    constructor(core) {
+        this.core = core;
+        this.practice = new core.Practice(Date.now() % 2 ** 32);
+        this.root = document.getElementById('PracticeView');
+        this.level = document.getElementById('HarjoitusTaso');
+        this.method = document.getElementById('HarjoitusTarkkuus');
+        this.score = document.getElementById('Pisteet');
+        this.heading = document.getElementById('HarjoitusOtsikko');
+        this.exerciseText = document.getElementById('Harjoitus');
+        this.card = document.getElementById('HarjoitusTaulukko');
+        this.answers = document.getElementById('Vastaukset');
+        this.checkButton = document.getElementById('Tarkistanappi');
+        this.newButton = document.getElementById('UusiTehtava');
+        this.verdict = document.getElementById('Palaute');
+        this.picture = document.getElementById('HarjoitusKuva');
+        this.solution = document.getElementById('Ratkaisu');
+        this.fields = [];
+        this.exercise = null;
+        this.checked = false;
+
+        fillLevels(core, this.level, 'helppo');
+        this.chosenTypes = typeBoxes(core, document.getElementById('HarjoitusLajit'));
+        this.checkButton.addEventListener('click', () => this.check());
+        this.newButton.addEventListener('click', () => this.newExercise());
+        // The method sets the tolerance and the kind of solution: a checked answer is judged again.
+        this.method.addEventListener('change', () => this.checked && this.check());
+        this.root.addEventListener('keydown', (event) => this.key(event));
+    }
+
+    choose() {
+        this.practice.choose(this.chosenTypes(), this.level.value, this.method.value);
+    }
+
+    newExercise() {
+        this.choose();
+        this.show(this.practice.newExercise());
+        this.fields[0]?.input.focus();
+    }
+
+    // The exercise of a link; false when the link's code is none.
+    open(code) {
+        this.choose();
+        const exercise = this.practice.exerciseFromLink(code);
+        if (!exercise)
+            return false;
+        this.show(exercise);
+        return true;
+    }
+
+    show(exercise) {
+        this.exercise = exercise;
+        this.checked = false;
+        this.level.value = exercise.level;
+        this.heading.textContent = `Tehtävä: ${exercise.title}`;
+        this.exerciseText.textContent = exercise.text;
+        this.card.hidden = exercise.card.length === 0;
+        this.card.textContent = `Eksymätaulukko (KS eks): ${exercise.card.join(', ')}`;
+        this.verdict.replaceChildren();
+        this.solution.replaceChildren();
+        this.picture.replaceChildren(text('p', NoPictureText, 'picture-note'));
+        this.score.textContent = this.practice.scoreText();
+        this.makeFields(exercise.fields);
+    }
+
+    makeFields(fields) {
+        for (const field of this.fields)
+            field.field.delete();
+        this.fields = [];
+        this.answers.replaceChildren();
+        fields.forEach((spec, index) => {
+            const id = `Vastaus${index + 1}`;
+            const label = text('label', `${spec.name}${spec.name.toLowerCase() === spec.meaning ? '' : ` (${spec.meaning})`}`
+                + `${spec.asked ? '' : ', välitulos'}:`, 'answer-label');
+            label.htmlFor = id;
+            const input = document.createElement('input');
+            input.id = id;
+            input.className = 'mask-edit answer-edit';
+            input.setAttribute('aria-label', `${spec.name}, ${spec.meaning}`);
+            const note = text('span', '', 'field-note answer-note');
+            note.setAttribute('role', 'status');
+            note.hidden = true;
+            const row = document.createElement('div');
+            row.className = 'answer-row';
+            row.append(label, input, text('span', spec.unit, 'answer-unit'), note);
+            this.answers.append(row);
+            this.fields.push(new MaskedInput(this.core, new this.core.MaskedField(spec.mask), input, note));
+        });
+    }
+
+    check() {
+        if (!this.exercise)
+            return;
+        this.practice.choose(this.chosenTypes(), this.level.value, this.method.value);
+        const result = this.practice.check(this.fields.map((f) => f.field.displayText()));
+        if (result.error) {
+            showBoxes([{ error: true, text: result.error }]);
+            return;
+        }
+        this.checked = true;
+        this.score.textContent = result.score;
+        this.showVerdicts(result.verdicts);
+        this.showSolution(result.solution);
+        this.picture.replaceChildren(triangleSvg(this.practice));
+    }
+
+    showVerdicts(verdicts) {
+        const lines = [];
+        for (const verdict of verdicts) {
+            const item = text('p', verdict.text, `verdict-${verdict.kind}`);
+            lines.push(item);
+            for (const mistake of verdict.mistakes)
+                lines.push(text('p', `– ${mistake}`, 'verdict-mistake'));
+        }
+        this.verdict.replaceChildren(...lines);
+    }
+
+    showSolution(steps) {
+        this.solution.replaceChildren(...steps.map((step) => {
+            const item = text('li', step.text);
+            if (step.formula) {
+                item.append(document.createElement('br'), text('i', step.formula));
+                if (step.values.length)
+                    item.append(' = ', text('b', step.values.join(', ')));
+            }
+            return item;
+        }));
+    }
+
+    // Enter checks, except on a button, which Enter presses; Alt+T and Alt+U
+    // press "Tarkista" and "Uusi tehtävä".
+    key(event) {
+        if (event.ctrlKey || event.metaKey)
+            return;
+        if (event.altKey && (event.code === 'KeyT' || event.code === 'KeyU')) {
+            event.preventDefault();
+            (event.code === 'KeyT' ? this.checkButton : this.newButton).click();
+        } else if (!event.altKey && event.key === 'Enter' && event.target.tagName !== 'BUTTON'
+            && event.target.tagName !== 'SELECT') {
+            event.preventDefault();
+            this.check();
+        }
+    }
+
+    // "Jaa": a link to this exercise, for a teacher to send to a class.
+    link() {
+        return `${location.origin}${location.pathname}#${LinkKey}=${encodeURIComponent(this.exercise.code)}`;
+    }
+}
+
+export async function create({ core }) {
+    const view = new PracticeView(core);
+    const code = linkedExercise();
+    if (!code || !view.open(code))
+        view.newExercise();
+    return {
+        elements: [view.root],
+        view,
+        focus: () => (view.fields[0]?.input ?? view.checkButton).focus(),
+        share: async () => {
+            const link = view.link();
+            history.replaceState(null, '', link);
+            try {
+                await navigator.clipboard.writeText(link);
+                return showBoxes([{ error: false, text: 'Linkki tehtävään kopioitu leikepöydälle.' }]);
+            } catch {
+                return showBoxes([{ error: false, text: `Kopioi linkki osoiteriviltä:\n${link}` }]);
+            }
+        },
+    };
+}
