@@ -3,10 +3,28 @@
 #include "dialog_frame.h"
 #include "screen_placement.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
+// Beside its title, a window manager's title bar holds the window's icon and
+// its buttons, and its font is often bold and larger than the box's own.
+constexpr int TitleBarExtras = 120;
+constexpr double TitleFontScale = 1.25;
+
+// The least width at which a title bar shows the whole title.
+int widthForTitle(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * TitleFontScale);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarExtras;
+}
 
 // A box centred on the screen once it knows its size, which it works out only
 // as it is shown.
@@ -23,6 +41,8 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        // The box sizes itself to its text, which may be shorter than its title.
+        setFixedWidth(std::max(width(), widthForTitle(windowTitle())));
         centreOnScreen(*this);
     }
 };
@@ -57,7 +77,7 @@ void QtMessageBoxes::showError(const QString& text)
 
 bool QtMessageBoxes::askYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title_, text, QMessageBox::NoButton);
+    CentredBox box(QMessageBox::Question, title_, text);
     QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
     box.setDefaultButton(no);
