@@ -5,10 +5,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,14 +34,16 @@ public:
             icon, title, text, QMessageBox::NoButton, nullptr, DialogFrameFlags | Qt::MSWindowsFixedSizeDialogHint)
     {
         keepFromMinimising(*this);
+        // The box sizes itself to its text, which may be shorter than its
+        // title; the text's least width is the title's.
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setMinimumWidth(widthForTitle(title));
     }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        // The box sizes itself to its text, which may be shorter than its title.
-        setFixedWidth(std::max(width(), widthForTitle(windowTitle())));
         centreOnScreen(*this);
     }
 };
