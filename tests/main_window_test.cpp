@@ -652,7 +652,7 @@ TEST_F(MainWindowTest, F10AndAltAloneOpenTheFirstMenu)
     fillFields({"100", "90", "180", "20"});
     chooseMode(0);
     auto* menu = child<QMenu>("Ohjelma1");
-    const auto alone = [this] {
+    const auto alone = [] {
         QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(focused(), Qt::Key_Alt);
     };
