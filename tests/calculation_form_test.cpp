@@ -5,6 +5,7 @@
 #include "calculation_form.h"
 #include "calculations.h"
 #include "case_table.h"
+#include "spoken_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -179,16 +180,34 @@ TEST_F(CalculationFormTest, FailedCalculationKeepsThePreviousResultsAndTheReadQu
     EXPECT_EQ(form.lastSolution()->laskenta, 1);
     EXPECT_EQ(form.lastSolution()->state.Nvs, 10.0f);
 
+    EXPECT_TRUE(form.fieldsShowLastSolution());
     key(2, "010");
+    EXPECT_FALSE(form.fieldsShowLastSolution());
     EXPECT_THROW(form.LaskenappiClick(), SolverError);
+    // The stale result stays beside the changed inputs; the triangle no longer matches them.
+    EXPECT_FALSE(form.fieldsShowLastSolution());
     EXPECT_EQ(state.Nvs, 1.0f);
     EXPECT_EQ(form.edit6Text(), "101,5°");
     EXPECT_EQ(form.edit7Text(), "9,8 kn");
     ASSERT_TRUE(form.lastSolution());
     EXPECT_EQ(form.lastSolution()->state.Nvs, 10.0f);
 
+    key(2, "100");
+    EXPECT_TRUE(form.fieldsShowLastSolution()) << "the same values again";
+
     setUpMode(1);
     EXPECT_FALSE(form.lastSolution());
+    EXPECT_FALSE(form.fieldsShowLastSolution());
+}
+
+TEST_F(CalculationFormTest, ResultsAreSpokenAsTheyAreShown)
+{
+    calculate(0, {"100", "90", "180", "20"});
+    EXPECT_EQ(spokenResults(form), "SPS 101,3°, NPS 10,2 kn");
+    calculate(1, {"100", "90", "0", "20"});
+    EXPECT_EQ(spokenResults(form), "SVS 101,5°, NPS 9,8 kn");
+    calculate(2, {"098", "90", "102", "0", "20"});
+    EXPECT_EQ(spokenResults(form), "NVS 10,0 kn");
 }
 
 TEST_F(CalculationFormTest, SquareHeadingsAndZeroMadeGoodAreAnswered)

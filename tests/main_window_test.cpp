@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: keys, clicks and focus moves,
 // headless, with the boxes recorded instead of shown.
 
+#include "announcement.h"
 #include "fake_message_boxes.h"
 #include "mask_edit.h"
 #include "masked_field.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -397,8 +400,11 @@ TEST_F(MainWindowTest, UnmarkedMenuItemIsReachedByItsFirstLetter)
 {
     bool chosen = false;
     QObject::connect(child<QAction>("Lyhenteet1"), &QAction::triggered, [&] { chosen = true; });
+    // Alt alone opens the first menu; the keys go to the open menu, and a
+    // letter of no item there goes to the bar's titles.
     press(Qt::Key_Alt);
-    press(Qt::Key_I);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_I);
     auto* info = child<QMenu>("Info1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 1000));
     QTest::keyClick(info, Qt::Key_L);
@@ -637,6 +643,120 @@ TEST_F(MainWindowTest, SelectAllAndPasteGoThroughTheMask)
     QApplication::clipboard()->setText("7.5 kn");
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field(2)->text(), "7_,5");
+}
+
+// F10, or Alt pressed and released alone, opens the first menu: the arrow
+// key that follows moves in it and leaves the mode and the fields alone.
+TEST_F(MainWindowTest, F10AndAltAloneOpenTheFirstMenu)
+{
+    fillFields({"100", "90", "180", "20"});
+    chooseMode(0);
+    auto* menu = child<QMenu>("Ohjelma1");
+    const auto alone = [] {
+        QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focused(), Qt::Key_Alt);
+    };
+    const auto f10 = [this] { press(Qt::Key_F10); };
+    for (const std::function<void()>& open : {std::function<void()>(f10), std::function<void()>(alone)}) {
+        open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+        EXPECT_EQ(child<QMenuBar>("MainMenu1")->activeAction(), menu->menuAction());
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_TRUE(modeItem(0)->isChecked());
+        EXPECT_EQ(field(2)->text(), "10,0");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000));
+    }
+}
+
+// Counts the times a widget is shown: each showing of the announcement is what
+// the accessibility bridge reports as an alert appearing.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, ResultsAreAnnouncedAsAnAlert)
+{
+    auto* announcement = window.findChild<Announcement*>();
+    ASSERT_TRUE(announcement);
+    ShowCounter counter(announcement);
+    fillFields({"100", "90", "180", "20"});
+    press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    EXPECT_EQ(announcement->text(), QString::fromUtf8("SPS 101,3°, NPS 10,2 kn"));
+    EXPECT_EQ(counter.shows, 1);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(announcement);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), QString::fromUtf8("SPS 101,3°, NPS 10,2 kn"));
+    EXPECT_FALSE(alert->state().invisible);
+
+    // The same results again are said again; a failure announces nothing.
+    press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.shows == 2; }, 1000));
+    chooseMode(2);
+    fillFields({"098", "90", "102", "0", "20"});
+    press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announcement->text() == "NVS 10,0 kn"; }, 1000));
+}
+
+// A focus move writes no control again with its own text, which a screen
+// reader hears as a deletion and an insertion (a write also puts the cursor at
+// the end), and an empty field reads as nothing rather than as its mask.
+TEST_F(MainWindowTest, ScreenReadersHearNoNoiseAndNoMask)
+{
+    fillFields({"100", "90", "180", "20"});
+    press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    for (QLineEdit* result : {edit6(), edit7()})
+        result->setCursorPosition(0);
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Backtab);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(edit6()->cursorPosition(), 0);
+    EXPECT_EQ(edit7()->cursorPosition(), 0);
+
+    chooseMode(1);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(field(2)->text(), "__,_");
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(field(2));
+    ASSERT_TRUE(empty && empty->textInterface());
+    EXPECT_EQ(empty->text(QAccessible::Value), QString());
+    EXPECT_EQ(empty->textInterface()->characterCount(), 0);
+    type("5");
+    EXPECT_EQ(empty->textInterface()->text(0, empty->textInterface()->characterCount()), "5 , ");
+}
+
+// The triangle window is told when the fields stop holding what the triangle
+// was calculated from, and when they hold it again.
+TEST_F(MainWindowTest, ReportsWhetherTheFieldsStillMatchTheSolution)
+{
+    QSignalSpy match(&window, &TPaalomake::fieldsMatchSolutionChanged);
+    fillFields({"100", "90", "180", "20"});
+    press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    ASSERT_EQ(match.count(), 1);
+    EXPECT_TRUE(match.at(0).at(0).toBool());
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), field(3));
+    type("9");
+    ASSERT_EQ(match.count(), 2);
+    EXPECT_FALSE(match.at(1).at(0).toBool());
+    press(Qt::Key_Escape);
+    ASSERT_EQ(match.count(), 3);
+    EXPECT_TRUE(match.at(2).at(0).toBool());
 }
 
 } // namespace

@@ -13,9 +13,10 @@
 
 namespace {
 
-TEST(MessageBoxes, BoxIsCentredOnTheScreenWithACloseButtonOnlyAndStaysShown)
+TEST(MessageBoxes, BoxIsCentredOnTheScreenWideEnoughForItsTitleWithACloseButtonOnlyAndStaysShown)
 {
     QRect shownAt;
+    int titleWidth = 0;
     Qt::WindowFlags flags;
     bool cameBack = false;
     QTimer closer;
@@ -25,6 +26,7 @@ TEST(MessageBoxes, BoxIsCentredOnTheScreenWithACloseButtonOnlyAndStaysShown)
             return;
         closer.stop();
         shownAt = box->frameGeometry();
+        titleWidth = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
         flags = box->windowFlags();
         box->showMinimized(); // as a window manager that offers it anyway
         cameBack = QTest::qWaitFor([&] { return !box->isMinimized(); }, 1000);
@@ -39,6 +41,8 @@ TEST(MessageBoxes, BoxIsCentredOnTheScreenWithACloseButtonOnlyAndStaysShown)
     EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(cameBack);
+    // Wide enough for its title beside a title bar's icon and buttons.
+    EXPECT_GE(shownAt.width(), titleWidth + 100);
 }
 
 } // namespace

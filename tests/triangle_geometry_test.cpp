@@ -1,6 +1,7 @@
 // The triangle as a drawing, from the values the solver leaves behind.
 
 #include "solver.h"
+#include "triangle_description.h"
 #include "triangle_geometry.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,14 @@ TEST(TriangleGeometry, AllZeroDrawsThreeDotsWithSeparateLabels)
     EXPECT_LT(dot(g.water.labelSide, g.current.labelSide), 0.5);
     EXPECT_LT(dot(g.water.labelSide, g.ground.labelSide), 0.5);
     EXPECT_LT(dot(g.current.labelSide, g.ground.labelSide), 0.5);
+}
+
+TEST(TriangleDescription, TellsTheTriangleInWords)
+{
+    EXPECT_EQ(reittora::describeTriangle(drawn(0, {.svs = 90, .nvs = 10, .vs = 180, .vn = 2})),
+        "SVS 90°, NVS 10,0 kn; virta 180°, 2,0 kn; SPS 101,3°, NPS 10,2 kn");
+    EXPECT_EQ(reittora::describeTriangle(drawn(2, {.svs = 102, .vs = 0, .vn = 2, .sps = 90, .nps = 9.8f})),
+        "SVS 102°, NVS 10,0 kn; virta 0°, 2,0 kn; SPS 90°, NPS 9,8 kn; ero 0,1 kn");
 }
 
 } // namespace

@@ -551,4 +551,19 @@ TEST_F(TriangleWindowTest, OpensBesideTheMainWindowWhereverItIs)
     }
 }
 
+// A reader without the window's font draws the texts in a sans-serif one, not
+// in its own default.
+TEST_F(TriangleWindowTest, SavedSvgNamesFallbackFonts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    showWithTriangle();
+    saveAs(dir.filePath("kolmio.svg"), TriangleWindow::SvgFilter);
+    QFile svg(dir.filePath("kolmio.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray content = svg.readAll();
+    EXPECT_TRUE(content.contains("font-family=\"MS Sans Serif, Arial, Liberation Sans, sans-serif\""));
+    EXPECT_FALSE(content.contains("font-family=\"MS Sans Serif\""));
+}
+
 } // namespace

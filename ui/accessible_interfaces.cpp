@@ -6,6 +6,8 @@
 
 #include <QAccessibleWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The masked field as an editable text whose characters are the model's spoken
@@ -52,7 +54,7 @@ public:
     void addSelection(int, int) override { }
     void removeSelection(int) override { }
     void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
     void setCursorPosition(int) override { }
 
     QString text(int startOffset, int endOffset) const override

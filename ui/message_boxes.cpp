@@ -3,10 +3,27 @@
 #include "dialog_frame.h"
 #include "screen_placement.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// Beside its title, a window manager's title bar holds the window's icon and
+// its buttons, and its font is often bold and larger than the box's own.
+constexpr int TitleBarExtras = 120;
+constexpr double TitleFontScale = 1.25;
+
+// The least width at which a title bar shows the whole title.
+int widthForTitle(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * TitleFontScale);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarExtras;
+}
 
 // A box centred on the screen once it knows its size, which it works out only
 // as it is shown.
@@ -17,6 +34,10 @@ public:
             icon, title, text, QMessageBox::NoButton, nullptr, DialogFrameFlags | Qt::MSWindowsFixedSizeDialogHint)
     {
         keepFromMinimising(*this);
+        // The box sizes itself to its text, which may be shorter than its
+        // title; the text's least width is the title's.
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setMinimumWidth(widthForTitle(title));
     }
 
 protected:
@@ -57,7 +78,7 @@ void QtMessageBoxes::showError(const QString& text)
 
 bool QtMessageBoxes::askYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title_, text, QMessageBox::NoButton);
+    CentredBox box(QMessageBox::Question, title_, text);
     QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
     box.setDefaultButton(no);

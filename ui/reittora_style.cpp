@@ -5,7 +5,8 @@ int ReittoraStyle::styleHint(
 {
     switch (hint) {
     case SH_ToolTip_WakeUpDelay: return 500;
-    case SH_MenuBar_AltKeyNavigation: return true;
+    // Alt alone is handled by the menus' own watcher, which opens the first menu.
+    case SH_MenuBar_AltKeyNavigation: return false;
     default: return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 }

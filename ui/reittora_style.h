@@ -1,6 +1,6 @@
 #pragma once
 // The program's look over the desktop's style: hints appear after half a
-// second, and Alt alone opens the menu bar for the keyboard.
+// second, and the toolkit leaves Alt alone to the menus' own watcher.
 
 #include <QProxyStyle>
 

@@ -34,9 +34,9 @@ public:
     void setText(std::string_view value);
     // What the field shows: the blank character in empty positions.
     std::string displayText() const;
-    // What a screen reader reads: the characters shown with empty positions as
-    // spaces, position for position, so an empty field reads as blank, not as its mask.
-    const std::string& spokenText() const { return cells_; }
+    // What a screen reader reads: nothing for an empty field, whose mask is no
+    // value; else the characters shown with spaces for the empty positions.
+    std::string spokenText() const { return allBlank() ? std::string() : cells_; }
 
     // The cursor is a position 0..length(); the selection starts at selectionStart().
     int cursor() const { return selectionStart_; }
