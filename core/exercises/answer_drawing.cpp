@@ -21,10 +21,10 @@ const DrawnVector& drawnOf(const TriangleGeometry& triangle, TriangleVector vect
 
 void widen(ChartBounds& bounds, ChartPoint point)
 {
-    bounds.minEast = std::min(bounds.minEast, point.east);
-    bounds.maxEast = std::max(bounds.maxEast, point.east);
-    bounds.minNorth = std::min(bounds.minNorth, point.north);
-    bounds.maxNorth = std::max(bounds.maxNorth, point.north);
+    bounds.minEast = std::min(bounds.minEast, point.x);
+    bounds.maxEast = std::max(bounds.maxEast, point.x);
+    bounds.minNorth = std::min(bounds.minNorth, point.y);
+    bounds.maxNorth = std::max(bounds.maxNorth, point.y);
 }
 
 } // namespace
@@ -33,11 +33,10 @@ AnswerDrawing answerDrawing(const AnswerOverlay& overlay, char decimalSeparator)
 {
     AnswerDrawing drawing{triangleGeometry(overlay.triangle, decimalSeparator), {}};
     for (const AnswerVector& answer : overlay.answers) {
-        // Drawn from where the picture starts the correct vector, which may
-        // stand a little apart from a line it would run over.
+        // Drawn from where the picture starts the correct vector.
         const ChartPoint start = drawnOf(drawing.triangle, answer.vector).start;
         const double radians = toRadians(answer.direction);
-        const ChartPoint end{start.east + answer.speed * std::sin(radians), start.north + answer.speed * std::cos(radians)};
+        const ChartPoint end{start.x + answer.speed * std::sin(radians), start.y + answer.speed * std::cos(radians)};
         drawing.answers.push_back({answer.vector, start, end, answer.label});
         widen(drawing.triangle.bounds, end);
     }
