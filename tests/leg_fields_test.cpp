@@ -1,6 +1,7 @@
 // A leg as a window or a page fills it in: blank fields are not given, a value
-// that means something only with another asks for it, and the current found
-// from the fix with clock times.
+// that means something only with another asks for it, two that exclude each
+// other are named within the sentence, and the current found from the fix with
+// clock times.
 
 #include "deviation_card.h"
 #include "leg_calculation.h"
@@ -41,6 +42,10 @@ TEST(LegFields, RefusesWhatIsMissingOrGivenTwice)
             DeviationCard::parse("0;+2\n180;-2\n"), "Anna joko eksymä tai eksymätaulukko, ei molempia"},
         {LegRoad::CurrentFound, {{Q::OffsetDirection, "180"}, {Q::OffsetDistance, "4,2"}, {Q::LastFixTime, "10.10"}},
             std::nullopt, "Puuttuu Havainto"},
+        {LegRoad::Reverse, {{Q::Ms, "90"}, {Q::Variation, "2E"}, {Q::Nvs, "5"}, {Q::Distance, "10"}, {Q::Elapsed, "1 h"}},
+            std::nullopt, "Anna joko matka tai aika, ei molempia"},
+        {LegRoad::Reverse, {{Q::Ms, "90"}, {Q::Variation, "2E"}, {Q::Deviation, "1E"}}, std::nullopt,
+            "Anna joko MS tai eksymä, ei molempia"},
     };
     for (const auto& [road, texts, card, message] : cases) {
         try {
