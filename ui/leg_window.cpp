@@ -3,8 +3,8 @@
 #include "box_texts.h"
 #include "deviation_card.h"
 #include "error_reporting.h"
+#include "leg_calculation.h"
 #include "leg_errors.h"
-#include "leg_fields.h"
 #include "leg_input.h"
 #include "leg_text.h"
 #include "message_boxes.h"
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using reittora::LegQuantity;
 
@@ -198,28 +199,24 @@ void LegWindow::currentSourceChosen()
     ui->fixGroup->setEnabled(!vectors);
 }
 
-reittora::LegFields LegWindow::fields() const
+reittora::LegResult LegWindow::solveFields() const
 {
-    reittora::LegFields fields;
+    std::map<LegQuantity, std::string> texts;
     if (ui->currentRadio->isChecked()) {
-        fields.road = reittora::LegRoad::CurrentFound;
-        fields.fromFix = ui->fixRadio->isChecked();
         for (const auto& [field, quantity] : currentFields_) {
             if (field->isEnabled())
-                fields.texts[quantity] = field->text().toStdString();
+                texts[quantity] = field->text().toStdString();
         }
-        return fields;
+        return reittora::solveLegFields(reittora::LegRoad::CurrentFound, texts, std::nullopt);
     }
     const bool reverse = ui->reverseRadio->isChecked();
-    fields.road = reverse ? reittora::LegRoad::Reverse : reittora::LegRoad::Plan;
-    fields.start = StartHeadings[ui->startCombo->currentIndex()];
-    fields.texts[reverse ? fields.start : LegQuantity::Sps] = ui->headingEdit->text().toStdString();
+    texts[reverse ? StartHeadings[ui->startCombo->currentIndex()] : LegQuantity::Sps]
+        = ui->headingEdit->text().toStdString();
     for (const auto& [field, quantity] : legFields_) {
         if (field->isEnabled() && (field != ui->elapsedEdit || reverse))
-            fields.texts[quantity] = field->text().toStdString();
+            texts[quantity] = field->text().toStdString();
     }
-    fields.card = typedCard();
-    return fields;
+    return reittora::solveLegFields(reverse ? reittora::LegRoad::Reverse : reittora::LegRoad::Plan, texts, typedCard());
 }
 
 // The table's rows as typed, nothing when no deviation is typed. A row with
@@ -266,7 +263,7 @@ void LegWindow::fillCard(const reittora::DeviationCard& card)
 void LegWindow::calculateClicked()
 {
     clearResult();
-    handle([this] { showResult(reittora::solveLegFields(fields())); });
+    handle([this] { showResult(solveFields()); });
 }
 
 void LegWindow::showResult(const reittora::LegResult& result)

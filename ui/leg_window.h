@@ -23,7 +23,6 @@ class QLineEdit;
 
 namespace reittora {
 class DeviationCard;
-struct LegFields;
 struct LegResult;
 }
 
@@ -59,7 +58,8 @@ private:
     void loadCardClicked();
     void saveCardClicked();
 
-    reittora::LegFields fields() const;
+    // The leg the fields give, solved; throws as the leg library does.
+    reittora::LegResult solveFields() const;
     std::optional<reittora::DeviationCard> typedCard() const;
     void fillCard(const reittora::DeviationCard& card);
     void showResult(const reittora::LegResult& result);

@@ -4,6 +4,7 @@
 #include "ascii_text.h"
 #include "leg_errors.h"
 #include "leg_text.h"
+#include "quantities.h"
 #include "run.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace reittora::cli {
 
@@ -122,7 +124,7 @@ LegArguments scanArguments(const LegCalculation& calculation, std::span<const st
             scanned.values.emplace(*quantity, std::move(value));
     }
     if (scanned.cardPath && scanned.values.contains(LegQuantity::Deviation))
-        throw UsageError(optionOf(LegQuantity::Deviation) + " ja " + std::string(CardOption) + " eivät käy yhdessä");
+        throw UsageError(commandWording(optionOf).apart(optionOf(LegQuantity::Deviation), CardOption));
     return scanned;
 }
 
@@ -159,6 +161,20 @@ void writeAnswers(const LegResult& result, bool explain, std::ostream& out)
 
 } // namespace
 
+LegWording commandWording(QuantityNames names)
+{
+    return {
+        std::move(names),
+        [](std::string_view name) { return missingMessage(name); },
+        [](std::string_view one, std::string_view other) {
+            return std::string(one) + " tarvitsee myös " + std::string(other);
+        },
+        [](std::string_view one, std::string_view other) {
+            return std::string(one) + " ja " + std::string(other) + " eivät käy yhdessä";
+        },
+    };
+}
+
 const LegCalculation* legCommandOf(std::span<const std::string> arguments)
 {
     for (std::size_t next = 0; next < arguments.size(); ++next) {
@@ -188,7 +204,7 @@ int runLegCommand(
             const auto found = scanned.values.find(quantity);
             return found == scanned.values.end() ? std::nullopt : std::optional<std::string_view>(found->second);
         };
-        result = solveLeg(calculation, given, card, optionOf, LaterHeadings::Refused);
+        result = solveLeg(calculation, given, card, commandWording(optionOf), LaterHeadings::Refused);
     } catch (const UsageError& error) {
         reportCannotRun(err, error.what());
         return CannotRun;

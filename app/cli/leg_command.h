@@ -22,6 +22,10 @@ const LegCalculation* legCommandOf(std::span<const std::string> arguments);
 int runLegCommand(
     const LegCalculation& calculation, std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
+// The command line's and a sheet's wording, with the values named as given:
+// "puuttuu --vn", "--vs tarvitsee myös --vn", "--ks ja --ms eivät käy yhdessä".
+LegWording commandWording(QuantityNames names);
+
 // The usage's part that describes these commands.
 extern const std::string_view LegUsageText;
 

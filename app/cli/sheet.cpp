@@ -4,6 +4,7 @@
 #include "box_texts.h"
 #include "calculation.h"
 #include "leg_calculation.h"
+#include "leg_command.h"
 #include "leg_errors.h"
 #include "leg_text.h"
 #include "quantities.h"
@@ -221,9 +222,9 @@ void answerTriangleRow(const Record& row, const Columns& columns, const Calculat
 void answerLegRow(const LegCalculation& calculation, const Columns& columns, const GivenTexts& given, RowResult& result)
 {
     try {
-        const LegResult leg = solveLeg(
-            calculation, given, std::nullopt,
-            [](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); }, LaterHeadings::Ignored);
+        const LegResult leg = solveLeg(calculation, given, std::nullopt,
+            commandWording([](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); }),
+            LaterHeadings::Ignored);
         for (const LegValue& value : leg.values) {
             // A sheet settled before its first leg row may have no column for an answer.
             if (!columns.of(value.quantity)) {
@@ -234,8 +235,6 @@ void answerLegRow(const LegCalculation& calculation, const Columns& columns, con
             result.sought[index(value.quantity)] = legCellText(value);
         }
         result.triangle = leg.triangle;
-    } catch (const LegRequestError& error) {
-        result.error = error.what();
     } catch (const LegError& error) {
         result.error = error.what();
     }

@@ -43,4 +43,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Given values that do not make the calculation, or one that does not fit its
+// quantity; the message names them as the caller does.
+class LegRequestError : public LegError {
+public:
+    using LegError::LegError;
+};
+
 } // namespace reittora

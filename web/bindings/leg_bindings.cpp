@@ -4,9 +4,9 @@
 
 #include "box_texts.h"
 #include "deviation_card.h"
+#include "leg_calculation.h"
 #include "leg_chain.h"
 #include "leg_errors.h"
-#include "leg_fields.h"
 #include "leg_input.h"
 #include "leg_quantities.h"
 #include "leg_text.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -42,14 +43,19 @@ bool blank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
-// request: {road: "ohjaus" | "pohja" | "virta", start: "ks", fromFix, texts: {word: text}, card: text}.
-LegFields fieldsOf(const val& request)
+// A leg as the page fills it in.
+struct PageFields {
+    LegRoad road = LegRoad::Plan;
+    std::map<LegQuantity, std::string> texts;
+    std::optional<DeviationCard> card;
+};
+
+// request: {road: "ohjaus" | "pohja" | "virta", texts: {word: text}, card: text}, the texts
+// being those of the fields in use.
+PageFields fieldsOf(const val& request)
 {
-    LegFields fields;
+    PageFields fields;
     fields.road = roadNamed(request["road"].as<std::string>());
-    if (const auto start = legQuantityNamed(request["start"].as<std::string>()))
-        fields.start = *start;
-    fields.fromFix = request["fromFix"].as<bool>();
     const val texts = request["texts"];
     const val words = val::global("Object").call<val>("keys", texts);
     for (int i = 0, count = words["length"].as<int>(); i < count; ++i) {
@@ -76,8 +82,8 @@ public:
     {
         clear();
         try {
-            const LegFields fields = fieldsOf(request);
-            result_ = solveLegFields(fields);
+            const PageFields fields = fieldsOf(request);
+            result_ = solveLegFields(fields.road, fields.texts, fields.card);
             if (const auto wind = fields.texts.find(LegQuantity::Wind); wind != fields.texts.end() && !blank(wind->second))
                 windFrom_ = readLegValue(LegQuantity::Wind, wind->second);
         } catch (const LegInputError& error) {

@@ -135,7 +135,7 @@ export async function create({ core }) {
                 texts[input.dataset.word] = input.value;
         }
         return {
-            road: road(), start: byId('startCombo').value, fromFix: fromFix(), texts,
+            road: road(), texts,
             card: road() === 'virta' ? '' : byId('cardText').value,
         };
     }

@@ -1,21 +1,21 @@
 #pragma once
-// The whole leg's three calculations as the command line and a sheet run them:
-// what each may be given and what it finds, how the given values must combine,
-// and the core's road each takes.
+// The whole leg's three calculations as every front end runs them: what each
+// may be given and what it finds, how the given values must combine, and the
+// road each takes. Messages name the values as the caller does.
 
 #include "deviation_card.h"
 #include "leg_chain.h"
 #include "leg_quantities.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace reittora::cli {
+namespace reittora {
 
 struct LegCalculation {
     std::string_view name; // "OHJAUS" in a sheet; the command's word is the same in lower case
@@ -30,24 +30,34 @@ std::span<const LegCalculation> legCalculations();
 
 // By name in any case: "OHJAUS", "ohjaus".
 const LegCalculation* legCalculationNamed(std::string_view name);
-
-// Given values that do not make the calculation, or one that does not fit its
-// quantity; the message names them as the caller does.
-class LegRequestError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The calculation that takes this road.
+const LegCalculation& legCalculationOf(LegRoad road);
 
 // The text given for a quantity; nothing when it is not given.
 using GivenTexts = std::function<std::optional<std::string_view>(LegQuantity)>;
 // A quantity as the caller names it: "--eranto", "Eranto".
 using QuantityNames = std::function<std::string(LegQuantity)>;
 
+// How the caller names the values and says what is wrong with them.
+struct LegWording {
+    QuantityNames name;
+    // A value not given: "puuttuu --vn".
+    std::function<std::string(std::string_view name)> missing;
+    // One value given asks for the other too: "--vs tarvitsee myös --vn".
+    std::function<std::string(std::string_view one, std::string_view other)> needs;
+    // Two values that must not both be given: "--ks ja --ms eivät käy yhdessä".
+    std::function<std::string(std::string_view one, std::string_view other)> apart;
+};
+
+// A window's or a page's wording: a field by its label, "Puuttuu VN" for
+// whatever is still blank, "Anna joko matka tai aika, ei molempia".
+LegWording fieldWording();
+
 // Whether a heading after the first of KS, MS and TS may be given too. A sheet
 // that is run again holds the reverse's answers in its MS and TS columns.
 enum class LaterHeadings { Refused, Ignored };
 
-// A deviation card with what the caller calls it: "--eksymataulukko".
+// A deviation card with what the caller calls it: "--eksymataulukko", "eksymätaulukko".
 struct GivenCard {
     DeviationCard card;
     std::string name;
@@ -57,9 +67,14 @@ struct GivenCard {
 // heading at or before the one it starts from.
 std::vector<LegQuantity> legSought(const LegCalculation& calculation, const GivenTexts& given);
 
-// Reads the given texts and solves the leg. Throws LegRequestError and the
-// core's LegError.
+// Reads the given texts and solves the leg. Throws LegRequestError for what
+// was given, LegError for a leg that cannot be solved.
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
-    const QuantityNames& names, LaterHeadings laterHeadings);
+    const LegWording& wording, LaterHeadings laterHeadings);
 
-} // namespace reittora::cli
+// A window's or a page's fields by their quantity, a blank field being a value
+// not given, solved with the fields' wording.
+LegResult solveLegFields(
+    LegRoad road, const std::map<LegQuantity, std::string>& texts, const std::optional<DeviationCard>& card);
+
+} // namespace reittora

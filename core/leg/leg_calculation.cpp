@@ -4,12 +4,11 @@
 #include "leg_errors.h"
 #include "leg_input.h"
 #include "leg_time.h"
-#include "quantities.h"
 
 #include <algorithm>
 #include <array>
 
-namespace reittora::cli {
+namespace reittora {
 
 namespace {
 
@@ -28,7 +27,7 @@ constexpr Q ReverseSought[] = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningT
 // The headings the reverse may start from, from the compass on.
 constexpr Q StartHeadings[] = {Q::Ks, Q::Ms, Q::Ts};
 
-constexpr LegCalculation Calculations[] = {
+constexpr LegCalculation LegCalculations[] = {
     {"VS-VN", LegRoad::CurrentFound, false, CurrentFoundGiven, CurrentFoundSought},
     {"OHJAUS", LegRoad::Plan, true, PlanGiven, PlanSought},
     {"POHJA", LegRoad::Reverse, true, ReverseGiven, ReverseSought},
@@ -37,10 +36,10 @@ constexpr LegCalculation Calculations[] = {
 // The given values of one calculation, read and checked against each other.
 class Given {
 public:
-    Given(const GivenTexts& texts, const std::optional<GivenCard>& card, const QuantityNames& names)
+    Given(const GivenTexts& texts, const std::optional<GivenCard>& card, const LegWording& wording)
         : texts_(texts)
         , card_(card)
-        , names_(names)
+        , wording_(wording)
     {
     }
 
@@ -52,7 +51,7 @@ public:
         try {
             return readLegValue(quantity, *texts_(quantity));
         } catch (const LegInputError& error) {
-            throw LegRequestError(error.messageNaming(names_(quantity)));
+            throw LegRequestError(error.messageNaming(wording_.name(quantity)));
         }
     }
 
@@ -64,13 +63,13 @@ public:
     void require(Q quantity) const
     {
         if (!has(quantity))
-            throw LegRequestError(missingMessage(names_(quantity)));
+            throw missingError(wording_.name(quantity));
     }
 
     void needs(Q quantity, Q other) const
     {
         if (has(quantity) && !has(other))
-            throw needsError(names_(quantity), names_(other));
+            throw needsError(wording_.name(quantity), wording_.name(other));
     }
 
     void together(Q one, Q other) const
@@ -82,29 +81,34 @@ public:
     void apart(Q one, Q other) const
     {
         if (has(one) && has(other))
-            throw apartError(names_(one), names_(other));
+            throw apartError(wording_.name(one), wording_.name(other));
     }
 
     // The deviation a heading needs, or that it must not have.
     void needsDeviation(Q quantity) const
     {
         if (has(quantity) && !hasDeviation())
-            throw needsError(names_(quantity), names_(Q::Deviation));
+            throw needsError(wording_.name(quantity), wording_.name(Q::Deviation));
     }
     void refusesDeviation(Q quantity) const
     {
         apart(quantity, Q::Deviation);
         if (has(quantity) && card_)
-            throw apartError(names_(quantity), card_->name);
+            throw apartError(wording_.name(quantity), card_->name);
+    }
+    void refusesCardWithDeviation() const
+    {
+        if (card_ && has(Q::Deviation))
+            throw apartError(wording_.name(Q::Deviation), card_->name);
     }
     // A card stands for the deviation: it needs the variation as the deviation does.
     void cardNeeds(Q other) const
     {
         if (card_ && !has(other))
-            throw needsError(card_->name, names_(other));
+            throw needsError(card_->name, wording_.name(other));
     }
 
-    std::string name(Q quantity) const { return names_(quantity); }
+    std::string name(Q quantity) const { return wording_.name(quantity); }
 
     HeadingCorrections corrections() const
     {
@@ -125,19 +129,21 @@ public:
         return CurrentGiven{value(Q::Vs), value(Q::Vn)};
     }
 
+    LegRequestError missingError(const std::string& what) const { return LegRequestError(wording_.missing(what)); }
+
 private:
-    static LegRequestError needsError(const std::string& one, const std::string& other)
+    LegRequestError needsError(const std::string& one, const std::string& other) const
     {
-        return LegRequestError(one + " tarvitsee myös " + other);
+        return LegRequestError(wording_.needs(one, other));
     }
-    static LegRequestError apartError(const std::string& one, const std::string& other)
+    LegRequestError apartError(const std::string& one, const std::string& other) const
     {
-        return LegRequestError(one + " ja " + other + " eivät käy yhdessä");
+        return LegRequestError(wording_.apart(one, other));
     }
 
     const GivenTexts& texts_;
     const std::optional<GivenCard>& card_;
-    const QuantityNames& names_;
+    const LegWording& wording_;
 };
 
 std::optional<Q> startHeading(const GivenTexts& given)
@@ -162,7 +168,7 @@ LegResult solveCurrentFound(const Given& given)
     if (vector && offset)
         given.apart(*vector, *offset);
     if (!vector && !offset)
-        throw LegRequestError("puuttuu joko " + given.name(Q::Svs) + ", " + given.name(Q::Nvs) + ", "
+        throw given.missingError("joko " + given.name(Q::Svs) + ", " + given.name(Q::Nvs) + ", "
             + given.name(Q::Sps) + " ja " + given.name(Q::Nps) + " tai " + given.name(Q::OffsetDirection) + ", "
             + given.name(Q::OffsetDistance) + " ja " + given.name(Q::Elapsed));
 
@@ -186,6 +192,7 @@ LegResult solveCurrentFound(const Given& given)
 LegResult solvePlan(const Given& given)
 {
     given.require(Q::Sps);
+    given.refusesCardWithDeviation();
     given.together(Q::Vs, Q::Vn);
     given.needs(Q::Vs, Q::Nvs);
     given.together(Q::Leeway, Q::Wind);
@@ -201,7 +208,7 @@ LegResult solveReverse(const Given& given, const GivenTexts& texts, LaterHeading
 {
     const std::optional<Q> start = startHeading(texts);
     if (!start)
-        throw LegRequestError("puuttuu " + given.name(Q::Ks) + ", " + given.name(Q::Ms) + " tai " + given.name(Q::Ts));
+        throw given.missingError(given.name(Q::Ks) + ", " + given.name(Q::Ms) + " tai " + given.name(Q::Ts));
     if (laterHeadings == LaterHeadings::Refused) {
         for (const Q later : StartHeadings) {
             if (later != *start)
@@ -218,6 +225,7 @@ LegResult solveReverse(const Given& given, const GivenTexts& texts, LaterHeading
         else
             given.apart(Q::Ts, Q::Variation);
     }
+    given.refusesCardWithDeviation();
     given.together(Q::Leeway, Q::Wind);
     given.together(Q::Vs, Q::Vn);
     given.needs(Q::Vs, Q::Nvs);
@@ -235,16 +243,41 @@ LegResult solveReverse(const Given& given, const GivenTexts& texts, LaterHeading
 
 std::span<const LegCalculation> legCalculations()
 {
-    return Calculations;
+    return LegCalculations;
 }
 
 const LegCalculation* legCalculationNamed(std::string_view name)
 {
-    for (const LegCalculation& calculation : Calculations) {
+    for (const LegCalculation& calculation : LegCalculations) {
         if (equalIgnoringCase(name, calculation.name))
             return &calculation;
     }
     return nullptr;
+}
+
+const LegCalculation& legCalculationOf(LegRoad road)
+{
+    return *std::find_if(
+        std::begin(LegCalculations), std::end(LegCalculations), [road](const LegCalculation& c) { return c.road == road; });
+}
+
+LegWording fieldWording()
+{
+    // A label that is a word reads in lower case within a sentence: "matka", but "MS".
+    const auto inSentence = [](std::string_view label) {
+        std::string text(label);
+        if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+            text[0] = char(text[0] - 'A' + 'a');
+        return text;
+    };
+    return {
+        [](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); },
+        [](std::string_view name) { return "Puuttuu " + std::string(name); },
+        [](std::string_view, std::string_view other) { return "Puuttuu " + std::string(other); },
+        [inSentence](std::string_view one, std::string_view other) {
+            return "Anna joko " + inSentence(one) + " tai " + inSentence(other) + ", ei molempia";
+        },
+    };
 }
 
 std::vector<LegQuantity> legSought(const LegCalculation& calculation, const GivenTexts& given)
@@ -263,9 +296,9 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
 }
 
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
-    const QuantityNames& names, LaterHeadings laterHeadings)
+    const LegWording& wording, LaterHeadings laterHeadings)
 {
-    const Given values(given, card, names);
+    const Given values(given, card, wording);
     switch (calculation.road) {
     case LegRoad::CurrentFound: return solveCurrentFound(values);
     case LegRoad::Plan: return solvePlan(values);
@@ -274,4 +307,19 @@ LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, c
     throw LegRequestError("tuntematon lasku");
 }
 
-} // namespace reittora::cli
+LegResult solveLegFields(
+    LegRoad road, const std::map<LegQuantity, std::string>& texts, const std::optional<DeviationCard>& card)
+{
+    const GivenTexts filled = [&texts](LegQuantity quantity) -> std::optional<std::string_view> {
+        const auto found = texts.find(quantity);
+        if (found == texts.end() || trimmed(found->second).empty())
+            return std::nullopt;
+        return found->second;
+    };
+    std::optional<GivenCard> named;
+    if (card)
+        named = GivenCard{*card, "eksymätaulukko"};
+    return solveLeg(legCalculationOf(road), filled, named, fieldWording(), LaterHeadings::Refused);
+}
+
+} // namespace reittora
