@@ -82,8 +82,8 @@ bool mayBeAnswered(const std::string& name)
     };
     return std::any_of(std::begin(reittora::Calculations), std::end(reittora::Calculations),
                [&](const reittora::Calculation& calculation) { return finds(calculation.sought); })
-        || std::any_of(legCalculations().begin(), legCalculations().end(),
-            [&](const LegCalculation& calculation) { return finds(calculation.sought); });
+        || std::any_of(reittora::legCalculations().begin(), reittora::legCalculations().end(),
+            [&](const reittora::LegCalculation& calculation) { return finds(calculation.sought); });
 }
 
 // Where each of the header's columns that passes through is in the output; the

@@ -6,7 +6,6 @@
 #include "calculations.h"
 #include "pasted_text.h"
 #include "spoken_texts.h"
-#include "triangle_description.h"
 #include "triangle_drawing.h"
 #include "triangle_value.h"
 #include "web_calculator.h"
@@ -89,13 +88,6 @@ public:
 
     // The results as a screen reader announces them after "Laske".
     std::string spokenResults() const { return reittora::spokenResults(form()); }
-
-    // The last triangle told in words; empty without one.
-    std::string triangleDescription() const
-    {
-        const auto geometry = calculator_.triangle();
-        return geometry ? describeTriangle(*geometry) : std::string();
-    }
 
     // Whether the fields still hold what the drawn triangle was calculated from.
     bool fieldsShowLastSolution() const { return form().fieldsShowLastSolution(); }
@@ -225,7 +217,6 @@ EMSCRIPTEN_BINDINGS(reittora)
         .function("triangle", &Calculator::triangle)
         .function("drawing", &Calculator::drawing)
         .function("spokenResults", &Calculator::spokenResults)
-        .function("triangleDescription", &Calculator::triangleDescription)
         .function("fieldsShowLastSolution", &Calculator::fieldsShowLastSolution)
         .function("solverState", &Calculator::solverState);
 

@@ -1,5 +1,6 @@
 #include "triangle_drawing.h"
 
+#include "triangle_description.h"
 #include "triangle_layout.h"
 
 #include <string>
@@ -109,6 +110,7 @@ val triangleDrawing(
     result.set("width", width);
     result.set("height", height);
     result.set("lineWidth", LineWidth);
+    result.set("description", describeTriangle(geometry));
     result.set("water", vector(layout.waterMarks, geometry.water, layout.water));
     result.set("current", vector(layout.currentMarks, geometry.current, layout.current));
     result.set("ground", vector(layout.groundMarks, geometry.ground, layout.ground));

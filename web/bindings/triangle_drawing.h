@@ -1,7 +1,7 @@
 #pragma once
 // The triangle as the page draws it: the core's layout of a geometry in a view,
 // every mark in the view's pixels, as a plain JavaScript value. The page only
-// turns it into SVG elements.
+// turns it into SVG elements; its description tells the triangle in words.
 
 #include "triangle_geometry.h"
 

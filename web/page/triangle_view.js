@@ -157,7 +157,7 @@ export function triangleSvg(calculator) {
         return svg;
     }
     // Told in words, e.g. "SVS 90°, NVS 10,0 kn; virta 180°, 2,0 kn; ...".
-    svg.setAttribute('aria-label', calculator.triangleDescription());
+    svg.setAttribute('aria-label', drawing.description);
     if (drawing.gap) {
         line(svg, drawing.gap, { stroke: GapInk, 'stroke-dasharray': '6 4' });
         label(svg, drawing.gap.label, () => GapInk);
