@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 icon="$PWD/resources/pictures/icon.svg"
-for spec in icon-180:180:100 icon-192:192:100 icon-512:512:100 icon-maskable-512:512:56; do
-    name=${spec%%:*}
-    size=${spec#*:}; size=${size%%:*}
-    share=${spec##*:}
+for entry in icon-180:180:100 icon-192:192:100 icon-512:512:100 icon-maskable-512:512:56; do
+    name=${entry%%:*}
+    size=${entry#*:}; size=${size%%:*}
+    share=${entry##*:}
     inner=$((size * share / 100))
     offset=$(((size - inner) / 2))
     cat > "$work/$name.html" <<HTML

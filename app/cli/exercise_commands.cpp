@@ -117,25 +117,9 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
 
 int runGrading(const GradingRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const bool fromInput = request.path == StandardInputPath;
-    const std::string source = fromInput ? "vakiosyöte" : request.path;
-    std::ifstream file;
-    if (!fromInput)
-        file.open(request.path, std::ios::binary);
-    std::istream& stream = fromInput ? in : file;
-    if (!stream) {
-        reportCannotRun(err, source + ": ei voi lukea");
-        return CannotRun;
-    }
-    try {
-        StreamSource table(stream);
+    return runOnSheet(request.path, in, err, [&](ByteSource& table) {
         return gradeSheet(table, out, {request.worksheet, request.method}) ? Answered : NotAnswered;
-    } catch (const SheetError& error) {
-        reportCannotRun(err, source + ": " + error.what());
-    } catch (const ReadError& error) {
-        reportCannotRun(err, source + ": " + error.what());
-    }
-    return CannotRun;
+    });
 }
 
 } // namespace

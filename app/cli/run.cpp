@@ -139,30 +139,14 @@ private:
 
 int runSheet(const SheetRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const bool fromInput = request.path == StandardInputPath;
-    const std::string source = fromInput ? "vakiosyöte" : request.path;
-    std::ifstream file;
-    if (!fromInput)
-        file.open(request.path, std::ios::binary);
-    std::istream& stream = fromInput ? in : file;
-    if (!stream) {
-        reportCannotRun(err, source + ": ei voi lukea");
-        return CannotRun;
-    }
-    try {
-        StreamSource table(stream);
+    return runOnSheet(request.path, in, err, [&](ByteSource& table) {
         if (!request.pictureDirectory)
             return solveSheet(table, out) ? Answered : NotAnswered;
         RowPictures pictures(*request.pictureDirectory, err);
         const bool answered = solveSheet(table, out,
             [&pictures](std::size_t rowNumber, const SolvedTriangle& triangle) { pictures.write(rowNumber, triangle); });
         return answered && !pictures.failed() ? Answered : NotAnswered;
-    } catch (const SheetError& error) {
-        reportCannotRun(err, source + ": " + error.what());
-    } catch (const ReadError& error) {
-        reportCannotRun(err, source + ": " + error.what());
-    }
-    return CannotRun;
+    });
 }
 
 int runRequest(const Request& request, std::istream& in, std::ostream& out, std::ostream& err)
@@ -179,6 +163,30 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
 
 // The message in one line: control characters of a quoted argument or cell,
 // a line break or a terminal's escape, are shown as '?'.
+int runOnSheet(const std::string& path, std::istream& in, std::ostream& err,
+    const std::function<int(ByteSource& table)>& work)
+{
+    const bool fromInput = path == StandardInputPath;
+    const std::string source = fromInput ? "vakiosyöte" : path;
+    std::ifstream file;
+    if (!fromInput)
+        file.open(path, std::ios::binary);
+    std::istream& stream = fromInput ? in : file;
+    if (!stream) {
+        reportCannotRun(err, source + ": ei voi lukea");
+        return CannotRun;
+    }
+    try {
+        StreamSource table(stream);
+        return work(table);
+    } catch (const SheetError& error) {
+        reportCannotRun(err, source + ": " + error.what());
+    } catch (const ReadError& error) {
+        reportCannotRun(err, source + ": " + error.what());
+    }
+    return CannotRun;
+}
+
 void reportCannotRun(std::ostream& err, std::string_view message)
 {
     std::string line(message);

@@ -95,23 +95,23 @@ class PracticeView {
             field.field.delete();
         this.fields = [];
         this.answers.replaceChildren();
-        fields.forEach((spec, index) => {
+        fields.forEach((field, index) => {
             const id = `Vastaus${index + 1}`;
-            const label = text('label', `${spec.name}${spec.name.toLowerCase() === spec.meaning ? '' : ` (${spec.meaning})`}`
-                + `${spec.asked ? '' : ', välitulos'}:`, 'answer-label');
+            const label = text('label', `${field.name}${field.name.toLowerCase() === field.meaning ? '' : ` (${field.meaning})`}`
+                + `${field.asked ? '' : ', välitulos'}:`, 'answer-label');
             label.htmlFor = id;
             const input = document.createElement('input');
             input.id = id;
             input.className = 'mask-edit answer-edit';
-            input.setAttribute('aria-label', `${spec.name}, ${spec.meaning}`);
+            input.setAttribute('aria-label', `${field.name}, ${field.meaning}`);
             const note = text('span', '', 'field-note answer-note');
             note.setAttribute('role', 'status');
             note.hidden = true;
             const row = document.createElement('div');
             row.className = 'answer-row';
-            row.append(label, input, text('span', spec.unit, 'answer-unit'), note);
+            row.append(label, input, text('span', field.unit, 'answer-unit'), note);
             this.answers.append(row);
-            this.fields.push(new MaskedInput(this.core, new this.core.MaskedField(spec.mask), input, note));
+            this.fields.push(new MaskedInput(this.core, new this.core.MaskedField(field.mask), input, note));
         });
     }
 
