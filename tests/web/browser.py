@@ -6,6 +6,7 @@ import os
 import shutil
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -83,3 +84,21 @@ class Browser:
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class PageTestCase(unittest.TestCase):
+    """Tests that share one served site and one browser of window_size."""
+
+    window_size = (1000, 800)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer()
+        width, height = cls.window_size
+        cls.browser = Browser(width=width, height=height)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.stop()

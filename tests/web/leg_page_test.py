@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, SiteServer  # noqa: E402
+from browser import PageTestCase  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -18,17 +18,8 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 WORKED_LEG = ["90", "5,0", "10,0", "09:30", "210", "2,0", "3", "0", "8E", "2W"]
 
 
-class LegPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(width=1200, height=900)
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.stop()
+class LegPageTest(PageTestCase):
+    window_size = (1200, 900)
 
     def setUp(self):
         self.browser.open(self.server.url)

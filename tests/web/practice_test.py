@@ -9,7 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, SiteServer  # noqa: E402
+from browser import PageTestCase  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -25,18 +25,7 @@ def typed_digits(shown, whole_digits):
     return whole.rjust(whole_digits, "0") + decimal
 
 
-class PracticeTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.stop()
-
+class PracticeTest(PageTestCase):
     def text(self, element_id):
         return self.driver.find_element(By.ID, element_id).text
 
