@@ -16,8 +16,6 @@ using reittora::SolvedTriangle;
 using reittora::SolverState;
 using reittora::TriangleGeometry;
 
-using Solve = void (*)(SolverState&);
-
 struct Given {
     float svs = 0;
     float nvs = 0;
@@ -38,8 +36,7 @@ SolvedTriangle solved(int laskenta, Given given)
     state.Sps = given.sps;
     state.Nps = given.nps;
     state.Laskenta = laskenta;
-    constexpr Solve routines[] = {reittora::LaskeSpsNps, reittora::LaskeSvsNps, reittora::LaskeNvs};
-    routines[laskenta](state);
+    reittora::Calculations[laskenta].routine(state);
     return {laskenta, state};
 }
 

@@ -86,3 +86,8 @@ bool QtMessageBoxes::askYesNo(const QString& text)
     box.exec();
     return box.clickedButton() == yes;
 }
+
+bool askToReplace(MessageBoxes& boxes, const QString& shownPath)
+{
+    return boxes.askYesNo(QStringLiteral("Tiedosto %1 on jo olemassa.\nKorvataanko se?").arg(shownPath));
+}

@@ -16,6 +16,10 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
 };
 
+// Whether to write over a file that is there: "Tiedosto PATH on jo olemassa.
+// Korvataanko se?", the path as shown to the user.
+bool askToReplace(MessageBoxes& boxes, const QString& shownPath);
+
 // The real boxes, centred on the screen and titled with the application's title.
 class QtMessageBoxes : public MessageBoxes {
 public:

@@ -29,7 +29,6 @@ namespace {
 const QString SaveCaption = QStringLiteral("Tallenna kuva");
 const QString SuggestedName = QStringLiteral("vektorikolmio.png");
 const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui (%2): %1");
-const QString ReplaceQuestion = QStringLiteral("Tiedosto %1 on jo olemassa.\nKorvataanko se?");
 const QString SavedNote = QStringLiteral("Tallennettu: %1");
 const QString PrintFailedMessage = QStringLiteral("Tulostus epäonnistui.");
 
@@ -171,7 +170,7 @@ void TriangleWindow::saveClicked()
     const QString shownPath = QDir::toNativeSeparators(path);
     // The one question about replacing, whatever name was typed: the dialog asks none.
     if (QFileInfo::exists(path)) {
-        const bool replace = boxes_.askYesNo(ReplaceQuestion.arg(shownPath));
+        const bool replace = askToReplace(boxes_, shownPath);
         comeBack();
         if (!replace)
             return;

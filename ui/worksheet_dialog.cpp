@@ -22,7 +22,6 @@ const QString FolderCaption = QStringLiteral("Tehtäväpaperin kansio");
 const QString WorksheetName = QStringLiteral("tehtavat-%1.pdf");
 const QString AnswerKeyName = QStringLiteral("avain-%1.pdf");
 const QString FilesNote = QStringLiteral("Tehtävät: %1\nVastaukset: %2");
-const QString ReplaceQuestion = QStringLiteral("Tiedosto %1 on jo olemassa.\nKorvataanko se?");
 const QString WriteFailedMessage = QStringLiteral("Tehtäväpaperin tallennus epäonnistui: %1");
 const QString NoFolderMessage = QStringLiteral("Valitse kansio, johon tehtäväpaperi tallennetaan.");
 const QString SavedMessage = QStringLiteral("Tehtäväpaperi ja vastaukset tallennettu:\n%1\n%2");
@@ -110,7 +109,7 @@ void WorksheetDialog::accept()
         return;
     }
     for (const QString& path : {worksheetPath(), answerKeyPath()}) {
-        if (QFileInfo::exists(path) && !boxes_.askYesNo(ReplaceQuestion.arg(shown(path))))
+        if (QFileInfo::exists(path) && !askToReplace(boxes_, shown(path)))
             return;
     }
     if (writeFiles())
