@@ -85,16 +85,27 @@ class PageInputTest(PageTestCase):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
         self.keys("045")
         self.assertEqual(self.value("MaskEdit2"), "04,5")
-        for pasted in ("1e3", "-5"):
+        # A paste comes the standard way, Ctrl+V from the clipboard: the page does
+        # not stop the paste event, the field takes the text or names why not.
+        self.cdp("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.driver.execute_script(
+            "window.pastesStopped = 0;"
+            "addEventListener('paste', (e) => { window.pastesStopped += e.defaultPrevented; })")
+        for pasted, shown, note_text in (("1e3", "04,5", "Liitä pelkkä luku, esim. 10,5"),
+                                         ("-5", "04,5", "Liitä pelkkä luku, esim. 10,5"),
+                                         ("10,5", "10,5", None)):
             with self.subTest(pasted=pasted):
-                self.driver.execute_script(
-                    "const data = new DataTransfer(); data.setData('text/plain', arguments[1]);"
-                    "arguments[0].dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true,"
-                    " cancelable: true}))", self.driver.find_element(By.ID, "MaskEdit2"), pasted)
-                self.assertEqual(self.value("MaskEdit2"), "04,5")
+                self.driver.execute_async_script(
+                    "navigator.clipboard.writeText(arguments[0]).then(arguments[1])", pasted)
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+                WebDriverWait(self.driver, 5).until(lambda d: self.value("MaskEdit2") == shown)
                 note = self.driver.find_element(By.ID, "MaskEdit2Note")
-                self.assertTrue(note.is_displayed())
-                self.assertEqual(note.text, "Liitä pelkkä luku, esim. 10,5")
+                if note_text:
+                    self.assertTrue(note.is_displayed())
+                    self.assertEqual(note.text, note_text)
+        self.assertEqual(self.driver.execute_script("return window.pastesStopped"), 0)
 
     def test_results_are_announced_and_fields_named_as_spoken(self):
         field = self.driver.find_element(By.ID, "MaskEdit2")

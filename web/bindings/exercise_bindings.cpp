@@ -366,6 +366,9 @@ public:
     }
 
     std::string scoreText() const { return session_.scoreText(); }
+    // The session's counts, for the page's score kept between visits.
+    int right() const { return session_.right(); }
+    int checked() const { return session_.checked(); }
 
     // The exercise's correct triangle as the picture, before any answer: for an answer key.
     bool showCorrect()
@@ -427,7 +430,8 @@ private:
     std::optional<AnswerDrawing> drawing_;
 };
 
-// A worksheet's exercises with their key: [{exercise, answers, solution}].
+// A worksheet's exercises with their key: [{exercise, given, answers, solution}],
+// given and answers as "SPS 90°".
 val worksheet(double seed, int count, const std::string& types, const std::string& level)
 {
     ExerciseRequest request;
@@ -437,6 +441,9 @@ val worksheet(double seed, int count, const std::string& types, const std::strin
     request.count = count;
     val result = val::array();
     for (const Exercise& exercise : generateExercises(request)) {
+        std::vector<std::string> given;
+        for (const ExerciseValue& value : exercise.given)
+            given.push_back(valueName(value) + " " + givenText(value));
         std::vector<std::string> answers;
         for (const ExerciseValue& value : exercise.sought) {
             if (value.asked)
@@ -444,6 +451,7 @@ val worksheet(double seed, int count, const std::string& types, const std::strin
         }
         val item = val::object();
         item.set("exercise", practiceExercise(exercise));
+        item.set("given", strings(given));
         item.set("answers", strings(answers));
         item.set("solution", stepsValue(shortSolution(exercise)));
         result.call<void>("push", item);
@@ -494,6 +502,8 @@ EMSCRIPTEN_BINDINGS(reittora_exercises)
         .function("exerciseFromLink", &Practice::exerciseFromLink)
         .function("check", &Practice::check)
         .function("scoreText", &Practice::scoreText)
+        .function("right", &Practice::right)
+        .function("checked", &Practice::checked)
         .function("showCorrect", &Practice::showCorrect)
         .function("triangle", &Practice::triangle)
         .function("drawing", &Practice::drawing);

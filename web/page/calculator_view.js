@@ -1,9 +1,8 @@
 // The calculator view: the main window Paalomake and the live triangle beside
-// or below it, filled from the page's link when it carries a problem.
+// or below it, filled from a link when one carries a problem.
 
-import { showBoxes } from './dialogs.js';
 import { MainWindow } from './main_window.js';
-import { applyLink, copyLink } from './share_link.js';
+import { applyLink, calculatorLink, shareLink } from './share_link.js';
 import { TriangleWindow } from './triangle_view.js';
 
 export async function create({ core, calculator, nextTask }) {
@@ -13,18 +12,17 @@ export async function create({ core, calculator, nextTask }) {
         onCalculated: () => triangle.update(),
         onRefreshed: () => triangle.markStale(),
     });
-    applyLink(mainWindow);
     triangle.update();
-    // A link opened on the page already open.
-    window.addEventListener('hashchange', () => {
-        if (applyLink(mainWindow))
-            triangle.update();
-    });
     return {
         elements: [document.getElementById('CalculatorView'), document.getElementById('TrianglePanel')],
         mainWindow,
         focus: () => mainWindow.focusStart(),
         triangle: () => triangle.show(),
-        share: async () => showBoxes([{ error: false, text: await copyLink(mainWindow) }]),
+        openLink: (parameters) => {
+            applyLink(mainWindow, parameters);
+            triangle.update();
+            return true;
+        },
+        share: () => shareLink(calculatorLink(mainWindow), 'Linkki kopioitu leikepöydälle.'),
     };
 }

@@ -1,15 +1,22 @@
 // The whole leg ("Reittiosuus"): the plan, the reverse and the current found,
 // solved by the core's leg library from the fields' texts. This view only reads
 // the fields, shows the core's result lines and worked solution, and draws the
-// core's triangle and the leeway it applied.
+// core's triangle and the leeway it applied. A link "#osuus=<road>&sps=90&…"
+// carries the road and the fields by their quantity's word ("kortti" the card).
 
 import { showBoxes } from './dialogs.js';
+import { shareLink } from './share_link.js';
 import { triangleSvg } from './triangle_view.js';
 
 const SvgNs = 'http://www.w3.org/2000/svg';
 const LeewaySize = 170;
 const HeadingLabel = 'SPS';
 const StartLabel = 'Ohjattu suunta';
+const LinkKey = 'osuus';
+const SourceKey = 'lahde';
+const CardKey = 'kortti';
+// East or west at the end of a typed value ("8E", "8 W", "8I" itäinen, "8L" läntinen), or a minus before it.
+const EastWestMark = /^\s*[−-]|\s*[EWLI]\s*$/giu;
 
 function svgElement(name, attributes, parent) {
     const node = document.createElementNS(SvgNs, name);
@@ -81,7 +88,11 @@ export async function create({ core }) {
     const byId = (id) => document.getElementById(id);
     const leg = new core.Leg();
     const quantities = core.legQuantities();
-    const spoken = (word) => `${quantities[word].abbreviation}, ${quantities[word].meaning}`;
+    // "SPS, suunta pohjan suhteen", but "Matka" alone where the name says it all.
+    const spoken = (word) => {
+        const { abbreviation, meaning } = quantities[word];
+        return abbreviation.toLowerCase() === meaning.toLowerCase() ? abbreviation : `${abbreviation}, ${meaning}`;
+    };
 
     for (const input of root.querySelectorAll('input[data-word]'))
         input.setAttribute('aria-label', spoken(input.dataset.word));
@@ -169,10 +180,66 @@ export async function create({ core }) {
         }
     });
 
+    // E and W beside a field: the side replaces any typed one, the number stays.
+    for (const pair of root.querySelectorAll('.east-west')) {
+        const input = pair.querySelector('input');
+        const buttons = [...pair.querySelectorAll('button')];
+        const pressed = () => {
+            const side = /[EI]\s*$/iu.test(input.value) ? 'E' : (/[WL]\s*$|^\s*[−-]/iu.test(input.value) ? 'W' : '');
+            for (const button of buttons)
+                button.setAttribute('aria-pressed', String(button.dataset.side === side));
+        };
+        for (const button of buttons) {
+            button.addEventListener('click', () => {
+                input.value = `${input.value.replace(EastWestMark, '').trim()}${button.dataset.side}`;
+                pressed();
+            });
+        }
+        input.addEventListener('input', pressed);
+    }
+
+    // The shown page's fields by their word, and the card on the leg's pages.
+    function link() {
+        const { road: chosen, texts, card } = request();
+        const parameters = new URLSearchParams({ [LinkKey]: chosen });
+        if (chosen === 'virta')
+            parameters.set(SourceKey, fromFix() ? 'fix' : 'vectors');
+        for (const [word, value] of Object.entries(texts)) {
+            if (value.trim() !== '')
+                parameters.set(word, value.trim());
+        }
+        if (card.trim() !== '')
+            parameters.set(CardKey, card.trim());
+        return parameters;
+    }
+
+    function openLink(parameters) {
+        const chosen = form.querySelector(`input[name="legRoad"][value="${CSS.escape(parameters.get(LinkKey))}"]`);
+        (chosen ?? form.querySelector('input[name="legRoad"]')).checked = true;
+        const heading = [...byId('startCombo').options].find((option) => parameters.has(option.value));
+        if (heading)
+            byId('startCombo').value = heading.value;
+        roadChosen();
+        form.querySelector(`input[name="currentSource"][value="${parameters.get(SourceKey) === 'fix' ? 'fix' : 'vectors'}"]`)
+            .checked = true;
+        sourceChosen();
+        const page = road() === 'virta' ? byId('CurrentPage') : byId('LegPage');
+        for (const input of page.querySelectorAll('input[data-word]')) {
+            if (!input.hidden && !input.disabled) {
+                input.value = parameters.get(input.dataset.word) ?? '';
+                input.dispatchEvent(new Event('input'));
+            }
+        }
+        byId('cardText').value = parameters.get(CardKey) ?? '';
+        return true;
+    }
+
     roadChosen();
     sourceChosen();
     return {
         elements: [root],
         focus: () => form.querySelector('input[name="legRoad"]:checked').focus(),
+        openLink,
+        share: () => shareLink(link(), 'Linkki reittiosuuteen kopioitu leikepöydälle.'),
     };
 }

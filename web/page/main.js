@@ -25,9 +25,9 @@ function showLoadFailure() {
 
 function menus(switcher, helpDialog, aboutBox) {
     const viewItems = Views.length < 2 ? [] : Views.map((view) => ({
-        id: `${view.name}View`, label: view.label, action: () => switcher.show(view.name).then((v) => v.focus?.()),
+        id: `${view.name}View`, label: view.label, action: () => switcher.go(view.name).then((v) => v.focus?.()),
     }));
-    const calculator = () => switcher.show(Views[0].name);
+    const calculator = () => switcher.go(Views[0].name);
     return [
         {
             title: '&Ohjelma',
@@ -60,12 +60,16 @@ async function start() {
     await nextTask();
     const calculator = new loaded.Calculator(decimalSeparator);
     const switcher = new ViewSwitcher({ core: loaded, calculator, nextTask });
-    // A link that carries an exercise opens the practice view with it.
-    const first = await switcher.show(location.hash.includes('tehtava=') ? 'harjoitus' : Views[0].name);
+    // The address names the first view, or carries a link to a problem in it.
+    const first = await switcher.follow();
     await nextTask();
     const helpDialog = new HelpDialog();
     const aboutBox = new AboutBox();
-    new MenuBar(document.getElementById('MainMenu1'), menus(switcher, helpDialog, aboutBox));
+    const menuBar = new MenuBar(document.getElementById('MainMenu1'), menus(switcher, helpDialog, aboutBox));
+    document.getElementById('SkipToMenu').addEventListener('click', (event) => {
+        event.preventDefault();
+        menuBar.focusBar();
+    });
 
     document.getElementById('Form2').hidden = true;
     document.getElementById('Workspace').hidden = false;

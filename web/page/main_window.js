@@ -61,7 +61,9 @@ export class MainWindow {
             return;
         const going = event.relatedTarget;
         // The menu bar does not take a field's place either: the focus comes back.
-        if (boxesShowing() || going?.closest('dialog, [role=menubar]') || (!going && !document.hasFocus()))
+        // Nor is a switch to another view, which hides the field, leaving it.
+        if (boxesShowing() || going?.closest('dialog, [role=menubar]') || (!going && !document.hasFocus())
+            || event.target.closest('[hidden]'))
             return;
         this.run(handler, going);
     }

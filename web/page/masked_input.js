@@ -47,7 +47,6 @@ export class MaskedInput {
         // A composing keyboard shows its text in the field while it composes; the
         // field takes the finished text once, and then shows its own again.
         this.input.addEventListener('compositionend', (event) => this.typeText(event.data ?? ''));
-        this.input.addEventListener('paste', (event) => this.paste(event));
         this.input.addEventListener('drop', (event) => event.preventDefault());
         this.refresh();
     }
@@ -122,15 +121,15 @@ export class MaskedInput {
         else if (event.inputType === 'deleteContentForward')
             this.field.pressKey(this.core.Key.Delete);
         else if (event.inputType === 'insertFromPaste')
-            return;
+            return this.paste(event.dataTransfer?.getData('text/plain') ?? event.data ?? '');
         else if (event.data)
             return this.typeText(event.data);
         this.refresh();
     }
 
-    paste(event) {
-        event.preventDefault();
-        const text = event.clipboardData?.getData('text') ?? '';
+    // A paste comes the standard way, as an input of its text; the field takes
+    // it whole or names why not.
+    paste(text) {
         const refusal = this.field.pasteRefusal(text);
         if (refusal) {
             this.showNote(refusal);

@@ -102,15 +102,19 @@ export class MenuBar {
         item.action();
     }
 
+    // The keyboard on the bar's first title, as F10 and the skip link put it.
+    focusBar() {
+        this.remember();
+        this.menus[0].title.focus();
+    }
+
     globalKey(event) {
         if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey) {
             event.preventDefault();
-            if (this.container.contains(document.activeElement)) {
+            if (this.container.contains(document.activeElement))
                 this.closeAll(true);
-            } else {
-                this.remember();
-                this.menus[0].title.focus();
-            }
+            else
+                this.focusBar();
             return;
         }
         if (!event.altKey || event.ctrlKey || event.metaKey || document.querySelector('dialog[open]:modal'))

@@ -2,20 +2,18 @@
 // answers typed in masked fields as in the calculator, the verdict with the
 // mistakes that explain it (announced), the worked solution's steps, and the
 // triangle with the wrong answers dashed over it. A link "#tehtava=<code>"
-// opens the exercise it carries. The core judges and explains; this lays out.
+// opens the exercise it carries. The score and the last exercises stay in the
+// browser between visits. The core judges and explains; this lays out.
 
 import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
 import { MaskedInput } from './masked_input.js';
+import { PracticeProgress } from './practice_progress.js';
+import { shareLink } from './share_link.js';
 import { triangleSvg } from './triangle_view.js';
 
 const LinkKey = 'tehtava';
 const NoPictureText = 'Kolmio näkyy, kun vastaus on tarkistettu.';
-
-// The exercise a link carries, or null.
-export function linkedExercise(hash = location.hash) {
-    return new URLSearchParams(hash.replace(/^#/, '')).get(LinkKey);
-}
 
 function text(tag, content, className) {
     const node = document.createElement(tag);
@@ -45,6 +43,8 @@ class PracticeView {
         this.fields = [];
         this.exercise = null;
         this.checked = false;
+        this.progress = new PracticeProgress();
+        this.historyList = document.getElementById('HarjoitusHistoria');
 
         fillLevels(core, this.level, 'helppo');
         this.chosenTypes = typeBoxes(core, document.getElementById('HarjoitusLajit'));
@@ -53,6 +53,23 @@ class PracticeView {
         // The method sets the tolerance and the kind of solution: a checked answer is judged again.
         this.method.addEventListener('change', () => this.checked && this.check());
         this.root.addEventListener('keydown', (event) => this.key(event));
+        document.getElementById('TyhjennaHistoria').addEventListener('click', () => {
+            this.progress.clear();
+            this.showProgress();
+        });
+        this.showProgress();
+    }
+
+    // The stored score and the last exercises, each a link that opens it again.
+    showProgress() {
+        this.score.textContent = `${this.progress.right}/${this.progress.checked} oikein`;
+        this.historyList.replaceChildren(...this.progress.history.map(({ code, verdict }) => {
+            const item = document.createElement('li');
+            const link = text('a', code);
+            link.href = `#${LinkKey}=${encodeURIComponent(code)}`;
+            item.append(link, ` ${verdict}`);
+            return item;
+        }));
     }
 
     choose() {
@@ -86,7 +103,6 @@ class PracticeView {
         this.verdict.replaceChildren();
         this.solution.replaceChildren();
         this.picture.replaceChildren(text('p', NoPictureText, 'picture-note'));
-        this.score.textContent = this.practice.scoreText();
         this.makeFields(exercise.fields);
     }
 
@@ -119,13 +135,18 @@ class PracticeView {
         if (!this.exercise)
             return;
         this.practice.choose(this.chosenTypes(), this.level.value, this.method.value);
+        const [rightBefore, checkedBefore] = [this.practice.right(), this.practice.checked()];
         const result = this.practice.check(this.fields.map((f) => f.field.displayText()));
         if (result.error) {
             showBoxes([{ error: true, text: result.error }]);
             return;
         }
         this.checked = true;
-        this.score.textContent = result.score;
+        // The core counts an exercise once; the stored score follows its count.
+        if (this.practice.checked() > checkedBefore) {
+            this.progress.record(this.exercise.code, this.practice.right() > rightBefore);
+            this.showProgress();
+        }
         this.showVerdicts(result.verdicts);
         this.showSolution(result.solution);
         this.picture.replaceChildren(triangleSvg(this.practice));
@@ -169,30 +190,24 @@ class PracticeView {
         }
     }
 
-    // "Jaa": a link to this exercise, for a teacher to send to a class.
-    link() {
-        return `${location.origin}${location.pathname}#${LinkKey}=${encodeURIComponent(this.exercise.code)}`;
-    }
 }
 
 export async function create({ core }) {
     const view = new PracticeView(core);
-    const code = linkedExercise();
-    if (!code || !view.open(code))
-        view.newExercise();
     return {
         elements: [view.root],
         view,
+        // The first time in sight without a link: an exercise of its own.
+        show: () => view.exercise || view.newExercise(),
         focus: () => (view.fields[0]?.input ?? view.checkButton).focus(),
-        share: async () => {
-            const link = view.link();
-            history.replaceState(null, '', link);
-            try {
-                await navigator.clipboard.writeText(link);
-                return showBoxes([{ error: false, text: 'Linkki tehtävään kopioitu leikepöydälle.' }]);
-            } catch {
-                return showBoxes([{ error: false, text: `Kopioi linkki osoiteriviltä:\n${link}` }]);
-            }
+        openLink: (parameters) => {
+            if (view.open(parameters.get(LinkKey)))
+                return true;
+            showBoxes([{ error: true, text: 'Linkin tehtävää ei voi avata' }]);
+            return false;
         },
+        // "Jaa": a link to this exercise, for a teacher to send to a class.
+        share: () => shareLink(new URLSearchParams({ [LinkKey]: view.exercise.code }),
+            'Linkki tehtävään kopioitu leikepöydälle.'),
     };
 }

@@ -1,39 +1,44 @@
-// Links that carry a problem: "#laskenta=1&sps=90&nvs=5,0&vs=210&vn=2,0" opens
-// the calculator in that mode with those fields filled in and visited, and "Jaa"
-// copies such a link for the fields as they stand. Each field goes by its label.
+// Links that carry a problem, and "Jaa", which copies one. The calculator's:
+// "#laskenta=1&sps=90&nvs=5,0&vs=210&vn=2,0" opens it in that mode with those
+// fields filled in and visited, each field by its label.
 
-export function linkFor(mainWindow) {
+import { showBoxes } from './dialogs.js';
+
+// The parameters as a link's address; commas read better than %2C in a link a
+// teacher hands out.
+export function linkAddress(parameters) {
+    return `${location.origin}${location.pathname}#${parameters.toString().replaceAll('%2C', ',')}`;
+}
+
+// "Jaa": the link becomes the page's address and is copied, or shown to copy
+// by hand where the clipboard is not allowed. Resolves once the box is closed.
+export async function shareLink(parameters, copiedText) {
+    const link = linkAddress(parameters);
+    history.replaceState(null, '', link);
+    let text;
+    try {
+        await navigator.clipboard.writeText(link);
+        text = copiedText;
+    } catch {
+        text = `Kopioi linkki osoiteriviltä:\n${link}`;
+    }
+    return showBoxes([{ error: false, text }]);
+}
+
+export function calculatorLink(mainWindow) {
     const parameters = new URLSearchParams();
     parameters.set('laskenta', String(mainWindow.selectedMode()));
     for (const [label, field] of mainWindow.fieldsByLabel()) {
         if (!field.field.isBlank())
             parameters.set(label.toLowerCase(), field.field.text().replaceAll(' ', ''));
     }
-    // Commas read better than %2C in a link a teacher hands out.
-    const hash = parameters.toString().replaceAll('%2C', ',');
-    return `${location.origin}${location.pathname}#${hash}`;
+    return parameters;
 }
 
-// Fills the window from the page's link, if it carries a problem.
-export function applyLink(mainWindow, hash = location.hash) {
-    const parameters = new URLSearchParams(hash.replace(/^#/, ''));
-    if (!parameters.has('laskenta'))
-        return false;
+// Fills the window from a link's parameters.
+export function applyLink(mainWindow, parameters) {
     const values = new Map();
     for (const [name, value] of parameters)
         values.set(name.toUpperCase(), value);
     mainWindow.fill(Number(parameters.get('laskenta')), values);
-    return true;
-}
-
-// Copies the link; resolves to the note the page shows.
-export async function copyLink(mainWindow) {
-    const link = linkFor(mainWindow);
-    history.replaceState(null, '', link);
-    try {
-        await navigator.clipboard.writeText(link);
-        return 'Linkki kopioitu leikepöydälle.';
-    } catch {
-        return `Kopioi linkki osoiteriviltä:\n${link}`;
-    }
 }

@@ -1,6 +1,9 @@
 // Offline use and updates: registers the service worker, and when a new version
 // of the page has been fetched and waits, offers it with a button. The page
 // reloads once the new version has taken over, and only when the user asked.
+// A tab left open asks for a new version when it is looked at again, and hourly.
+
+const UpdateCheckMilliseconds = 60 * 60 * 1000;
 
 let updateAsked = false;
 
@@ -34,5 +37,12 @@ export function registerServiceWorker() {
             showNotice(registration.waiting);
         watch(registration.installing);
         registration.addEventListener('updatefound', () => watch(registration.installing));
+        // Offline, the check fails quietly and the next one tries again.
+        const check = () => registration.update().catch(() => {});
+        document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible')
+                check();
+        });
+        setInterval(check, UpdateCheckMilliseconds);
     }).catch(() => {});
 }

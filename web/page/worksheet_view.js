@@ -1,11 +1,18 @@
 // "Tehtäväpaperi": a teacher picks the seed, the number of exercises, their
 // types and level, and gets the worksheet (numbered exercises with room to
-// work) and its key (the answers, a small triangle and the short worked
-// solution) as one page that the browser prints, or saves as PDF, the key on
-// pages of its own. The exercises and the key come from the core.
+// work) and its key (numbered as the sheet: the given values, the answers, a
+// small triangle and the short worked solution) as one page that the browser
+// prints, or saves as PDF, the key on pages of its own. The preview scrolls in
+// a box of its own inside the view. The exercises and the key come from the core.
 
+import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
+import { shareLink } from './share_link.js';
 import { triangleSvg } from './triangle_view.js';
+
+const LinkKey = 'paperi';
+// A card's entries in so many rows per column pair at most.
+const CardRows = 9;
 
 function text(tag, content, className) {
     const node = document.createElement(tag);
@@ -15,37 +22,81 @@ function text(tag, content, className) {
     return node;
 }
 
-function heading(title, choices) {
+function heading(title, choices, withName) {
     const header = document.createElement('header');
     header.append(text('h2', title),
         text('p', `${new Date().toLocaleDateString('fi-FI')} · siemen ${choices.seed} · ${choices.level}`
-            + ` · ${choices.types || 'kaikki tehtävälajit'}`, 'worksheet-meta'),
-        text('p', 'Nimi: ______________________________', 'worksheet-name'));
+            + ` · ${choices.types || 'kaikki tehtävälajit'}`, 'worksheet-meta'));
+    if (withName)
+        header.append(text('p', 'Nimi: ______________________________', 'worksheet-name'));
     return header;
+}
+
+// The deviation card as a table: pairs of columns KS | eks, read down.
+function cardTable(entries) {
+    const table = document.createElement('table');
+    table.className = 'card-table';
+    table.append(text('caption', 'Eksymätaulukko'));
+    const pairs = Math.ceil(entries.length / CardRows);
+    const rows = Math.ceil(entries.length / pairs);
+    const head = table.createTHead().insertRow();
+    for (let pair = 0; pair < pairs; pair += 1) {
+        for (const title of ['KS', 'eks']) {
+            const cell = text('th', title);
+            cell.scope = 'col';
+            head.append(cell);
+        }
+    }
+    const body = table.createTBody();
+    for (let row = 0; row < rows; row += 1) {
+        const line = body.insertRow();
+        for (let pair = 0; pair < pairs; pair += 1) {
+            // An entry is "045° +2°": the heading, a blank and the deviation.
+            const [ks = '', deviation = ''] = (entries[pair * rows + row] ?? '').split(' ');
+            line.insertCell().textContent = ks;
+            line.insertCell().textContent = deviation;
+        }
+    }
+    return table;
+}
+
+// The sentence for a number outside its field's limits, from the field's own.
+function outOfRange(input, what) {
+    const format = (value) => Number(value).toLocaleString('fi-FI');
+    return `${what} pitää olla kokonaisluku ${format(input.min)}–${format(input.max)}.`;
 }
 
 class WorksheetView {
     constructor(core) {
         this.core = core;
         this.root = document.getElementById('WorksheetView');
+        this.preview = document.getElementById('PaperiEsikatselu');
         this.paper = document.getElementById('Tehtavapaperi');
         this.seed = document.getElementById('PaperiSiemen');
         this.count = document.getElementById('PaperiMaara');
         this.level = document.getElementById('PaperiTaso');
         this.seed.value = String(1 + Math.floor(Math.random() * 9999));
         fillLevels(core, this.level, 'keskitaso');
-        this.chosenTypes = typeBoxes(core, document.getElementById('PaperiLajit'));
+        this.typeFieldset = document.getElementById('PaperiLajit');
+        this.chosenTypes = typeBoxes(core, this.typeFieldset);
         document.getElementById('PaperiNayta').addEventListener('click', () => this.make());
         document.getElementById('PaperiTulosta').addEventListener('click', () => {
-            this.make();
-            window.print();
+            if (this.make())
+                window.print();
         });
     }
 
+    // The choices, or null after a box has named a number out of its limits.
     choices() {
+        for (const [input, what] of [[this.seed, 'Siemenen'], [this.count, 'Tehtävien määrän']]) {
+            if (!input.validity.valid) {
+                showBoxes([{ error: true, text: outOfRange(input, what) }]).then(() => input.focus());
+                return null;
+            }
+        }
         return {
-            seed: Math.max(1, Number(this.seed.value) || 1),
-            count: Math.min(60, Math.max(1, Number(this.count.value) || 1)),
+            seed: Number(this.seed.value),
+            count: Number(this.count.value),
             types: this.chosenTypes(),
             level: this.level.value,
         };
@@ -53,15 +104,17 @@ class WorksheetView {
 
     make() {
         const choices = this.choices();
+        if (!choices)
+            return false;
         const items = this.core.worksheet(choices.seed, choices.count, choices.types, choices.level);
         const sheet = document.createElement('section');
         sheet.className = 'worksheet-sheet';
-        sheet.append(heading('Virtakolmiotehtävät', choices));
+        sheet.append(heading('Virtakolmiotehtävät', choices, true));
         const list = document.createElement('ol');
         for (const { exercise } of items) {
             const item = text('li', exercise.text, 'worksheet-exercise');
             if (exercise.card.length)
-                item.append(text('p', `Eksymätaulukko (KS eks): ${exercise.card.join(', ')}`, 'exercise-card'));
+                item.append(cardTable(exercise.card));
             item.append(text('p', `Vastaus: ${exercise.fields.filter((f) => f.asked).map((f) => `${f.name} ________`).join('    ')}`,
                 'worksheet-blanks'));
             list.append(item);
@@ -70,29 +123,59 @@ class WorksheetView {
 
         const key = document.createElement('section');
         key.className = 'worksheet-key';
-        key.append(heading('Virtakolmiotehtävät: vastaukset', choices));
+        key.append(heading('Virtakolmiotehtävät: vastaukset', choices, false));
         const answers = document.createElement('ol');
         const pictures = new this.core.Practice(choices.seed);
-        for (const { exercise, answers: values, solution } of items) {
+        for (const { exercise, given, answers: values, solution } of items) {
             const item = document.createElement('li');
             item.className = 'key-item';
             const words = document.createElement('div');
-            words.append(text('p', values.join(', '), 'key-answers'));
+            words.className = 'key-words';
+            words.append(text('p', `Annettu: ${given.join(', ')}`, 'key-given'),
+                text('p', values.join(', '), 'key-answers'));
             for (const step of solution)
                 words.append(text('p', step.line, 'key-step'));
-            item.append(words);
+            // The words and the picture side by side inside the item, which keeps its number.
+            const row = document.createElement('div');
+            row.className = 'key-row';
+            row.append(words);
             pictures.exerciseFromLink(exercise.code);
             if (pictures.showCorrect()) {
                 const picture = triangleSvg(pictures);
                 picture.classList.add('key-picture');
-                item.append(picture);
+                row.append(picture);
             }
+            item.append(row);
             answers.append(item);
         }
         pictures.delete();
         key.append(answers);
         this.paper.replaceChildren(sheet, key);
-        this.paper.hidden = false;
+        this.preview.hidden = false;
+        this.preview.scrollTop = 0;
+        this.preview.focus();
+        return true;
+    }
+
+    link() {
+        return new URLSearchParams({
+            [LinkKey]: this.seed.value, maara: this.count.value, taso: this.level.value, lajit: this.chosenTypes(),
+        });
+    }
+
+    // A link's choices in the fields, and its sheet shown.
+    open(parameters) {
+        this.seed.value = parameters.get(LinkKey);
+        this.count.value = parameters.get('maara') ?? this.count.value;
+        if ([...this.level.options].some((option) => option.value === parameters.get('taso')))
+            this.level.value = parameters.get('taso');
+        const types = parameters.get('lajit');
+        if (types) {
+            const chosen = new Set(types.split(','));
+            for (const box of this.typeFieldset.querySelectorAll('input[type=checkbox]'))
+                box.checked = chosen.has(box.value);
+        }
+        return this.make();
     }
 }
 
@@ -101,5 +184,7 @@ export async function create({ core }) {
     return {
         elements: [view.root],
         focus: () => view.seed.focus(),
+        openLink: (parameters) => view.open(parameters),
+        share: () => shareLink(view.link(), 'Linkki tehtäväpaperiin kopioitu leikepöydälle.'),
     };
 }
