@@ -180,7 +180,9 @@ export async function create({ core }) {
         }
     });
 
-    // E and W beside a field: the side replaces any typed one, the number stays.
+    // E and W beside a field, for a touch keyboard without letters: the side
+    // replaces any typed one, the number stays. The keyboard types "8E" instead,
+    // so Tab passes the buttons by.
     for (const pair of root.querySelectorAll('.east-west')) {
         const input = pair.querySelector('input');
         const buttons = [...pair.querySelectorAll('button')];

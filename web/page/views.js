@@ -63,6 +63,8 @@ export class ViewSwitcher {
                 element.hidden = !shown.has(element);
         }
         this.current = view;
+        // The window's size for the view is the style sheet's.
+        document.getElementById('Workspace').dataset.view = entry.name;
         if (link)
             await view.openLink?.(link);
         view.show?.();
