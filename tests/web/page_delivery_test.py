@@ -44,37 +44,52 @@ def second_build(target):
 
 
 class UpdateTest(unittest.TestCase):
-    def test_a_new_build_is_offered_and_taken(self):
-        folder = tempfile.mkdtemp(prefix="reittora-builds-")
-        first, second = os.path.join(folder, "first"), os.path.join(folder, "second")
-        copy_site(first, day_old=True)
-        second_build(second)
-        server = SiteServer(first)
-        browser = Browser()
-        driver = browser.driver
-        build = "return document.documentElement.dataset.build ?? null"
-        notice_shown = "return !document.getElementById('UpdateNotice').hidden"
-        try:
-            browser.open(server.url)
-            WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-                "return navigator.serviceWorker.controller !== null"))
-            # Every file once more through the browser's cache, as a student's visits do.
-            driver.execute_script("return Promise.all(['main.js', 'index.html'].map((f) => fetch(f)))")
+    """A first build served and taken into the worker's cache, then a second
+    build served at the same address."""
 
-            server.serve(second)
-            browser.open(server.url)
-            self.assertIsNone(driver.execute_script(build))
-            WebDriverWait(driver, 20).until(lambda d: d.execute_script(notice_shown))
-            notice = driver.find_element(By.ID, "UpdateNotice")
-            self.assertEqual(" ".join(notice.text.split()), "Uusi versio on saatavilla — päivitä")
-            notice.find_element(By.TAG_NAME, "button").click()
-            WebDriverWait(driver, 20).until(lambda d: d.execute_script(build) == "second")
-            browser.wait_ready()
-            self.assertFalse(driver.execute_script(notice_shown))
-        finally:
-            browser.close()
-            server.stop()
-            shutil.rmtree(folder, ignore_errors=True)
+    build = "return document.documentElement.dataset.build ?? null"
+    notice_shown = "return !document.getElementById('UpdateNotice').hidden"
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="reittora-builds-")
+        first, self.second = os.path.join(self.folder, "first"), os.path.join(self.folder, "second")
+        copy_site(first, day_old=True)
+        second_build(self.second)
+        self.server = SiteServer(first)
+        self.browser = Browser()
+        self.driver = self.browser.driver
+        self.browser.open(self.server.url)
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"))
+        # Every file once more through the browser's cache, as a student's visits do.
+        self.driver.execute_script("return Promise.all(['main.js', 'index.html'].map((f) => fetch(f)))")
+
+    def tearDown(self):
+        self.browser.close()
+        self.server.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def take_the_offer(self):
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(self.notice_shown))
+        notice = self.driver.find_element(By.ID, "UpdateNotice")
+        self.assertEqual(" ".join(notice.text.split()), "Uusi versio on saatavilla — päivitä")
+        notice.find_element(By.TAG_NAME, "button").click()
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(self.build) == "second")
+        self.browser.wait_ready()
+        self.assertFalse(self.driver.execute_script(self.notice_shown))
+
+    def test_a_new_build_is_offered_and_taken(self):
+        self.server.serve(self.second)
+        self.browser.open(self.server.url)
+        self.assertIsNone(self.driver.execute_script(self.build))
+        self.take_the_offer()
+
+    def test_a_tab_left_open_hears_of_a_new_build_when_looked_at_again(self):
+        self.server.serve(self.second)
+        self.assertFalse(self.driver.execute_script(self.notice_shown))
+        # The tab comes back into sight: no reload, the page asks for itself.
+        self.driver.execute_script("document.dispatchEvent(new Event('visibilitychange'))")
+        self.take_the_offer()
 
 
 class LoadFailureTest(unittest.TestCase):
