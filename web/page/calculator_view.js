@@ -12,6 +12,8 @@ export async function create({ core, calculator, nextTask }) {
         onCalculated: () => triangle.update(),
         onRefreshed: () => triangle.markStale(),
     });
+    // The window's fields and the triangle's drawing each in a task of their own.
+    await nextTask();
     triangle.update();
     return {
         elements: [document.getElementById('CalculatorView'), document.getElementById('TrianglePanel')],
