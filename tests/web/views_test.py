@@ -273,6 +273,16 @@ class WorksheetTest(ViewsPage):
         self.assertEqual(tables[0].find_element(By.CSS_SELECTOR, "thead th").text, "KS")
         for cell in tables[0].find_elements(By.CSS_SELECTOR, "tbody td:nth-child(odd)"):
             self.assertRegex(cell.text, r"^(\d{3}°)?$")
+        # On paper only the sheet, at the page's full width, without the preview's frame.
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            self.assertEqual([self.shown(i) for i in ("MainMenu1", "PaperiValinnat", "Tehtavapaperi")],
+                             [False, False, True])
+            preview = self.driver.find_element(By.ID, "PaperiEsikatselu")
+            self.assertEqual((preview.value_of_css_property("overflow"), preview.value_of_css_property("max-height")),
+                             ("visible", "none"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
 class ProgressTest(ViewsPage):
