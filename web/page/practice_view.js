@@ -189,7 +189,6 @@ class PracticeView {
             this.check();
         }
     }
-
 }
 
 export async function create({ core }) {
