@@ -6,11 +6,13 @@
 #include "leg_calculation.h"
 #include "leg_errors.h"
 #include "leg_input.h"
+#include "leg_picture.h"
 #include "leg_text.h"
 #include "message_boxes.h"
+#include "picture_file.h"
 #include "screen_placement.h"
-#include "triangle_geometry.h"
 #include "ui_leg_window.h"
+#include "utf8_text.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -34,7 +36,7 @@ const QString OpenCaption = QStringLiteral("Lue eksymätaulukko");
 const QString SaveCaption = QStringLiteral("Tallenna eksymätaulukko");
 const QString SuggestedName = QStringLiteral("eksymataulukko.txt");
 const QString UnreadableFile = QStringLiteral("Tiedostoa %1 ei voi lukea.");
-const QString UnwritableFile = QStringLiteral("Eksymätaulukon tallennus epäonnistui: %1");
+const QString UnwritableFile = QStringLiteral("Eksymätaulukon tallennus epäonnistui (%2): %1");
 const QString CardProblem = QStringLiteral("Eksymätaulukko: %1");
 const QString EmptyCard = QStringLiteral("taulukossa ei ole yhtään eksymää");
 const QString CardFileProblem = QStringLiteral("Eksymätaulukko %1: %2");
@@ -45,11 +47,6 @@ constexpr LegQuantity StartHeadings[] = {LegQuantity::Ks, LegQuantity::Ms, LegQu
 constexpr int CardRows = 36;
 constexpr int CardStep = 10;
 enum CardColumn { CompassColumn, DeviationColumn, MagneticColumn };
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString spokenLegName(LegQuantity quantity)
 {
@@ -176,6 +173,15 @@ void LegWindow::setCardFileQuery(CardFileQuery query)
 void LegWindow::roadChosen()
 {
     const bool reverse = ui->reverseRadio->isChecked();
+    // The plan's course to make good and the reverse's heading steered share
+    // the field but not the value: each road gets back its own.
+    const reittora::LegRoad headingRoad = reverse ? reittora::LegRoad::Reverse : reittora::LegRoad::Plan;
+    if (!ui->currentRadio->isChecked() && headingRoad != headingRoad_) {
+        const QString shown = ui->headingEdit->text();
+        ui->headingEdit->setText(otherHeading_);
+        otherHeading_ = shown;
+        headingRoad_ = headingRoad;
+    }
     ui->pages->setCurrentWidget(ui->currentRadio->isChecked() ? ui->currentPage : ui->legPage);
     ui->startCombo->setVisible(reverse);
     ui->headingLabel->setText(reverse ? StartLabel : HeadingLabel);
@@ -270,13 +276,10 @@ void LegWindow::showResult(const reittora::LegResult& result)
 {
     for (const reittora::LegValue& value : result.values)
         ui->resultList->addItem(fromUtf8(reittora::resultLine(value)));
-    for (const std::string& line : reittora::solutionLines(result))
+    for (const std::string& line : reittora::solutionLines(result, reittora::NoBreakSpace))
         ui->solutionList->addItem(fromUtf8(line));
 
-    std::optional<reittora::TriangleGeometry> triangle;
-    if (result.triangle)
-        triangle = reittora::triangleGeometry(*result.triangle, ',');
-    ui->triangleView->setTriangle(std::move(triangle));
+    ui->triangleView->setTriangle(reittora::legPicture(result));
 
     // The leeway as the chain applied it, drawn when the wind gave one.
     const auto heading = result.valueOf(LegQuantity::Ts);
@@ -287,11 +290,11 @@ void LegWindow::showResult(const reittora::LegResult& result)
     const QString wind = ui->windEdit->text().trimmed();
     if (!heading || !waterCourse || leeway == result.steps.end() || wind.isEmpty())
         return;
-    ui->leewayView->setMark(LeewayMark{*heading, *waterCourse,
-        reittora::readLegValue(LegQuantity::Wind, wind.toStdString()),
-        fromUtf8(reittora::legQuantityInfo(LegQuantity::Ts).abbreviation),
-        fromUtf8(reittora::legQuantityInfo(LegQuantity::Svs).abbreviation),
-        fromUtf8(reittora::resultLine({LegQuantity::Leeway, std::fabs(leeway->value)}))});
+    ui->leewayView->setMark(
+        LeewayMark{*heading, *waterCourse, reittora::readLegValue(LegQuantity::Wind, wind.toStdString()),
+            fromUtf8(reittora::legQuantityInfo(LegQuantity::Ts).abbreviation),
+            fromUtf8(reittora::legQuantityInfo(LegQuantity::Svs).abbreviation),
+            fromUtf8(reittora::resultLine({LegQuantity::Leeway, std::fabs(leeway->value)}))});
 }
 
 void LegWindow::clearResult()
@@ -332,11 +335,11 @@ void LegWindow::saveCardClicked()
         const QString path = cardFileQuery_(CardFile::Save);
         if (path.isEmpty())
             return;
-        QFile file(path);
-        const std::string text = card->text();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
-            throw reittora::CardError(UnwritableFile.arg(QDir::toNativeSeparators(path)).toStdString());
+        picture::WriteFailure failure{};
+        if (!picture::writeWholeFile(path, QByteArray::fromStdString(card->text()), &failure)) {
+            throw reittora::CardError(
+                UnwritableFile.arg(QDir::toNativeSeparators(path), picture::failureReason(failure)).toStdString());
+        }
         lastCardPath_ = path;
     });
 }
