@@ -280,7 +280,8 @@ TEST(CliSheet, AStrayQuoteIsTheErrorOfItsRowAlone)
     for (std::string line; std::getline(out, line);)
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 502u);
-    EXPECT_EQ(lines[1], "sps-nps;\"90;;90;10;180;2;lainausmerkki jää sulkematta");
+    // The quote takes the rest of its line into the sought SPS, which an error leaves blank.
+    EXPECT_EQ(lines[1], "sps-nps;;;;;;;lainausmerkki jää sulkematta");
     EXPECT_EQ(lines[2], "sps-nps;101,3;10,2;90;10;180;2;");
     EXPECT_EQ(lines.back(), lines[2]);
 }

@@ -61,8 +61,7 @@ TEST(CliRecordReader, RecordsLongerThanTheReadingChunk)
     const std::string longField(200000, 'x');
     const std::string longCell(60000, 'y');
     const std::string text = "a\r" + longField + "\r\n\"" + longCell + "\n\"\r";
-    EXPECT_EQ(
-        recordsOf(text), (std::vector<Line>{{"a", "\r"}, {longField, "\r\n"}, {"\"" + longCell + "\n\"", "\r"}}));
+    EXPECT_EQ(recordsOf(text), (std::vector<Line>{{"a", "\r"}, {longField, "\r\n"}, {"\"" + longCell + "\n\"", "\r"}}));
 }
 
 // The sheet's bytes, counting how far they were read.

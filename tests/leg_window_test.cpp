@@ -77,9 +77,10 @@ TEST_F(LegWindowTest, PlansTheLegWithEnterAndKeepsItsValuesWhenClosedAndOpened)
     EXPECT_EQ(lines("resultList"),
         QStringList({"SVS 69,7°", "NPS 3,7 kn", "TS 66,7°", "MS 58,7°", "KS 60,7°", "Ajoaika 2 h 42 min",
             "Tuloaika klo 12.12"}));
-    EXPECT_TRUE(lines("solutionList").contains(
-        QString::fromUtf8("SVS = 069,7°, s = (+) −3°, TS = 066,7°, er = (+) −8°, MS = 058,7°, eks = (−) +2°, "
-                          "KS = 060,7°")));
+    EXPECT_TRUE(lines("solutionList")
+                    .contains(QString::fromUtf8(
+                        "SVS = 069,7°, s = (+) −3°, TS = 066,7°, er = (+) −8°, MS = 058,7°, eks = (−) +2°, "
+                        "KS = 060,7°")));
     EXPECT_TRUE(child<TriangleView>("triangleView")->triangle().has_value());
     const auto& leeway = child<LeewayView>("leewayView")->mark();
     ASSERT_TRUE(leeway.has_value());
@@ -124,7 +125,13 @@ TEST_F(DarkLegWindowTest, ThePlansAnswerStepsBackAndEachRoadKeepsItsHeading)
     child<QRadioButton>("reverseRadio")->click();
     EXPECT_EQ(heading(), "") << "the reverse starts from a heading of its own";
     type({{"headingEdit", "60,7"}});
-    QTest::keyClick(child<QLineEdit>("deviationEdit"), Qt::Key_Return);
+    // As under a platform theme whose dialogs never pass Enter to a default
+    // button: the field's Enter still calculates.
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+    QTest::keyClick(child<QLineEdit>("deviationEdit"), Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
     EXPECT_EQ(lines("resultList"), QStringList({"MS 58,7°", "TS 66,7°", "SVS 69,7°", "SPS 90,0°", "NPS 3,7 kn"}));
 

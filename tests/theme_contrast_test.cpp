@@ -74,8 +74,8 @@ std::optional<Colours> textColours(QWidget& widget)
         return Colours{p.color(QPalette::Text), p.color(QPalette::Base)};
     if (qobject_cast<QPushButton*>(&widget))
         return Colours{p.color(QPalette::ButtonText), p.color(QPalette::Button)};
-    if (qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget)
-        || qobject_cast<QGroupBox*>(&widget) || qobject_cast<QTabBar*>(&widget)) {
+    if (qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) || qobject_cast<QGroupBox*>(&widget)
+        || qobject_cast<QTabBar*>(&widget)) {
         const auto* label = qobject_cast<QLabel*>(&widget);
         if (label && label->text().isEmpty())
             return std::nullopt; // a picture

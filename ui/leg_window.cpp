@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -126,6 +127,10 @@ void LegWindow::makeControls()
     for (QLineEdit* duration : {ui->elapsedEdit, ui->fixElapsedEdit})
         duration->setPlaceholderText(QStringLiteral("1 h 30 min"));
     nameForScreenReaders();
+    // Enter in a field calculates. The field takes the key itself: under some
+    // platform themes (GTK's) the key never reaches the dialog's default button.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
 
     for (QRadioButton* road : {ui->planRadio, ui->reverseRadio, ui->currentRadio})
         connect(road, &QRadioButton::toggled, this, &LegWindow::roadChosen);
@@ -146,6 +151,19 @@ void LegWindow::makeControls()
     clearResult();
     ui->planRadio->setFocus();
     centreOnScreen(*this);
+}
+
+bool LegWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            calculateClicked();
+            return true;
+        }
+    }
+    return MadeWhenShown::eventFilter(watched, event);
 }
 
 void LegWindow::nameForScreenReaders()

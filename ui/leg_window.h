@@ -50,6 +50,7 @@ public:
 
 protected:
     void makeControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void roadChosen();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace reittora::cli {
 
@@ -69,9 +68,9 @@ bool RecordReader::next(RawRecord& record)
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     State state = State::FieldStart;
     std::size_t length = 0;
-    std::size_t quoteAt = 0;     // where the open quoted field began
-    std::size_t quotedLines = 0; // line ends within it
-    std::optional<std::size_t> firstLineEnd;
+    std::size_t quoteAt = 0;                      // where the open quoted field began
+    std::size_t quotedLines = 0;                  // line ends within it
+    std::size_t firstLineEnd = std::string::npos; // the first line end within it
     while (true) {
         if (start_ + length == end_ && !fill()) {
             record.text = std::string_view(buffer_.data() + start_, length);
@@ -85,14 +84,14 @@ bool RecordReader::next(RawRecord& record)
                 state = State::QuoteInQuoted;
             if (c == '\n' || (c == '\r' && (start_ + length + 1 == end_ || buffer_[start_ + length + 1] != '\n'))) {
                 ++quotedLines;
-                if (!firstLineEnd)
+                if (firstLineEnd == std::string::npos)
                     firstLineEnd = length - (c == '\n' && buffer_[start_ + length - 1] == '\r' ? 1 : 0);
             }
             // A runaway field gives back all but its first line: the record
             // ends there, and the next one starts on the following line.
             const bool runaway = length - quoteAt > QuotedFieldBytes || quotedLines > QuotedFieldLines;
-            if (runaway && firstLineEnd) {
-                length = *firstLineEnd;
+            if (runaway && firstLineEnd != std::string::npos) {
+                length = firstLineEnd;
                 break;
             }
             ++length;
@@ -107,7 +106,7 @@ bool RecordReader::next(RawRecord& record)
             state = State::Quoted;
             quoteAt = length;
             quotedLines = 0;
-            firstLineEnd.reset();
+            firstLineEnd = std::string::npos;
             ++length;
             continue;
         }
