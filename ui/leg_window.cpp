@@ -308,11 +308,11 @@ void LegWindow::showResult(const reittora::LegResult& result)
     const QString wind = ui->windEdit->text().trimmed();
     if (!heading || !waterCourse || leeway == result.steps.end() || wind.isEmpty())
         return;
-    ui->leewayView->setMark(
-        LeewayMark{*heading, *waterCourse, reittora::readLegValue(LegQuantity::Wind, wind.toStdString()),
-            fromUtf8(reittora::legQuantityInfo(LegQuantity::Ts).abbreviation),
-            fromUtf8(reittora::legQuantityInfo(LegQuantity::Svs).abbreviation),
-            fromUtf8(reittora::resultLine({LegQuantity::Leeway, std::fabs(leeway->value)}))});
+    ui->leewayView->setMark(LeewayMark{*heading, *waterCourse,
+        reittora::readLegValue(LegQuantity::Wind, wind.toStdString()),
+        fromUtf8(reittora::legQuantityInfo(LegQuantity::Ts).abbreviation),
+        fromUtf8(reittora::legQuantityInfo(LegQuantity::Svs).abbreviation),
+        fromUtf8(reittora::resultLine({LegQuantity::Leeway, std::fabs(leeway->value)}))});
 }
 
 void LegWindow::clearResult()
