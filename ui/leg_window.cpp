@@ -150,6 +150,7 @@ void LegWindow::makeControls()
     currentSourceChosen();
     clearResult();
     ui->planRadio->setFocus();
+    scrollWithinScreen(*this);
     centreOnScreen(*this);
 }
 
