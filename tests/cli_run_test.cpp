@@ -268,6 +268,24 @@ TEST(CliSheet, RowProblemsAreTheOptionMessagesNamingTheColumn)
         "laskenta;NPS;SPS;SVS;VS;NVS;virhe\nNVS;9,8;90;102;0;;puuttuu VN\n");
 }
 
+// A stray quote in the first row is that row's error; every row after it is answered.
+TEST(CliSheet, AStrayQuoteIsTheErrorOfItsRowAlone)
+{
+    std::string sheet = "laskenta;SPS;NPS;SVS;NVS;VS;VN\nsps-nps;\"90;;90;10;180;2\n";
+    for (int i = 0; i < 500; ++i)
+        sheet += "sps-nps;;;90;10;180;2\n";
+    const Outcome outcome = runSheet(sheet);
+    std::istringstream out(outcome.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 502u);
+    // The quote takes the rest of its line into the sought SPS, which an error leaves blank.
+    EXPECT_EQ(lines[1], "sps-nps;;;;;;;lainausmerkki jää sulkematta");
+    EXPECT_EQ(lines[2], "sps-nps;101,3;10,2;90;10;180;2;");
+    EXPECT_EQ(lines.back(), lines[2]);
+}
+
 TEST(CliSheet, UnusableSheetExitsTwoWithNothingOnOutput)
 {
     const struct {
@@ -386,6 +404,10 @@ TEST(CliLeg, AnswersOneLineAValue)
         {{"pohja", "--ks", "195", "--eksyma", "4E", "--eranto", "13W", "--sorto", "2", "--tuuli", "248", "--nvs", "6,0",
              "--vs", "135", "--vn", "1,5", "--aika", "1 h 30 min"},
             "MS 199,0°\nTS 186,0°\nSVS 184,0°\nSPS 174,8°\nNPS 7,1 kn\nMPS 10,7 M\n"},
+        // The plan's KS 60,7 steered back gives its SPS 90 again.
+        {{"pohja", "--ks", "60,7", "--eksyma", "2W", "--eranto", "8E", "--sorto", "3", "--tuuli", "0", "--nvs", "5,0",
+             "--vs", "210", "--vn", "2,0"},
+            "MS 58,7°\nTS 66,7°\nSVS 69,7°\nSPS 90,0°\nNPS 3,7 kn\n"},
         // KS 315 lies half-way from -3 at 270 to +2 at 360.
         {{"pohja", "--ks", "315", "--eksymataulukko", card.string(), "--eranto", "0"},
             "MS 314,5°\nTS 314,5°\nSVS 314,5°\n"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -57,9 +59,67 @@ TEST(CliRecordReader, EndsRecordsAtAnyLineEndOutsideQuotes)
 TEST(CliRecordReader, RecordsLongerThanTheReadingChunk)
 {
     const std::string longField(200000, 'x');
-    const std::string text = "a\r" + longField + "\r\n\"" + longField + "\n\"\r";
-    EXPECT_EQ(
-        recordsOf(text), (std::vector<Line>{{"a", "\r"}, {longField, "\r\n"}, {"\"" + longField + "\n\"", "\r"}}));
+    const std::string longCell(60000, 'y');
+    const std::string text = "a\r" + longField + "\r\n\"" + longCell + "\n\"\r";
+    EXPECT_EQ(recordsOf(text), (std::vector<Line>{{"a", "\r"}, {longField, "\r\n"}, {"\"" + longCell + "\n\"", "\r"}}));
+}
+
+// The sheet's bytes, counting how far they were read.
+class CountingSource : public ByteSource {
+public:
+    explicit CountingSource(std::string text)
+        : text_(std::move(text))
+    {
+    }
+    std::size_t read(char* into, std::size_t size) override
+    {
+        const std::size_t given = std::min(size, text_.size() - read_);
+        std::copy_n(text_.data() + read_, given, into);
+        read_ += given;
+        return given;
+    }
+    std::size_t readSoFar() const { return read_; }
+
+private:
+    std::string text_;
+    std::size_t read_ = 0;
+};
+
+// A stray opening quote ends its record at its own line once the field runs
+// past 100 lines or 64 KiB; the lines after it are records of their own, read
+// with no more of the text held than the limit.
+TEST(CliRecordReader, AStrayQuoteEndsItsRecordAtItsOwnLine)
+{
+    std::string manyLines;
+    for (int i = 0; i < 3000; ++i)
+        manyLines += "rivi " + std::to_string(i) + ";1,0\r\n";
+    const std::string longLine(70000, 'x');
+    const struct {
+        std::string text;
+        std::size_t records;
+        std::string first;
+        std::string last;
+    } cases[] = {
+        {"a;\"b;c\r\n" + manyLines, 3001, "a;\"b;c", "rivi 2999;1,0"},
+        {"\"" + longLine + "\n" + longLine + "\nz\n", 3, "\"" + longLine, "z"},
+        // Up to the limit it is one cell with its line breaks.
+        {"\"" + std::string(99, '\n') + "\";z\nq", 2, "\"" + std::string(99, '\n') + "\";z", "q"},
+    };
+    for (const auto& c : cases) {
+        CountingSource source(c.text);
+        RecordReader reader(source);
+        RawRecord record;
+        std::vector<std::string> records;
+        std::size_t consumed = 0;
+        while (reader.next(record)) {
+            records.emplace_back(record.text);
+            consumed += record.text.size() + record.lineEnd.size();
+            EXPECT_LE(source.readSoFar() - consumed, std::size_t{3} << 16) << "held before record " << records.size();
+        }
+        ASSERT_EQ(records.size(), c.records) << c.first.substr(0, 20);
+        EXPECT_EQ(records.front(), c.first);
+        EXPECT_EQ(records.back(), c.last);
+    }
 }
 
 TEST(CliSplitRecord, UnquotedAndQuotedFields)

@@ -69,25 +69,25 @@ TEST(SplashWindow, ItsShapeIsTheTriangle)
 
 TEST(SplashWindow, OnlyItsTimerClosesIt)
 {
-    // Long enough for the attempts below, which come before the time is up.
-    const std::chrono::milliseconds displayTime(400);
-    QElapsedTimer sinceCreation;
-    sinceCreation.start();
-    TForm2 splash(nullptr, displayTime);
+    // Far longer than the attempts below take, however loaded the machine.
+    TForm2 splash(nullptr, std::chrono::minutes(10));
+    bool shown = false;
     bool shownAfterEscape = false;
     bool shownAfterCloseCommand = false;
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(0, [&] {
+        shown = QTest::qWaitFor([&] { return splash.isVisible(); });
         QTest::keyClick(&splash, Qt::Key_Escape);
         shownAfterEscape = splash.isVisible();
-    });
-    QTimer::singleShot(200, [&] {
         splash.windowHandle()->close(); // as the window manager's close command (Alt+F4)
         shownAfterCloseCommand = splash.isVisible();
+        // Its time brought forward: its own timer closes it.
+        const_cast<QTimer&>(splash.timer()).start(0);
     });
     splash.exec();
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(shownAfterEscape);
     EXPECT_TRUE(shownAfterCloseCommand);
-    EXPECT_GE(sinceCreation.elapsed(), displayTime.count());
+    EXPECT_FALSE(splash.isVisible());
 }
 
 class HelpDialogTest : public testing::Test {
@@ -196,7 +196,7 @@ TEST(DialogFrames, DialogsHaveACloseButtonOnlyAndCannotBeMinimised)
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 
         dialog->showMinimized(); // as a window manager that offers it anyway
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized(); }));
         EXPECT_TRUE(dialog->isVisible());
         dialog->hide();
     }

@@ -198,9 +198,35 @@ TEST(LegCurrent, FromTheDeadReckoningAndTheFix)
     const LegResult result = currentFromFix({180, 4.2, 120});
     EXPECT_EQ(lines(result), "VS 180,0°\nVN 2,1 kn\n");
     EXPECT_EQ(solution(result),
-        "Suunta = 180°, Etäisyys = 4,2 M, Aika = 2 h 00 min → VS = 180°, VN = 2,1 kn\n"
+        "Suunta = 180°, Etäisyys = 4,2 M, Aika = 2 h 00 min → VS = 180°, VN = 4,2 M / 2 h = 2,1 kn\n"
         "Ero sisältää virran ja huomioimattoman sorron.\n");
     EXPECT_THROW(currentFromFix({180, 4.2, 0}), LegError);
+
+    // The speed's step shows the hours it divides by, to two decimals at most.
+    const struct {
+        FixGiven fix;
+        const char* step;
+    } speeds[] = {
+        {{225, 3.0, 90}, "VN = 3,0 M / 1,5 h = 2,0 kn"},
+        {{225, 2.5, 100}, "VN = 2,5 M / 1,67 h = 1,5 kn"},
+        {{225, 1.0, 45}, "VN = 1,0 M / 0,75 h = 1,3 kn"},
+    };
+    for (const auto& [fix, step] : speeds)
+        EXPECT_NE(solution(currentFromFix(fix)).find(step), std::string::npos) << solution(currentFromFix(fix));
+}
+
+TEST(LegSolution, ALineBreaksOnlyBetweenEquations)
+{
+    PlanInput input{90, 5.0, CurrentGiven{210, 2.0}, corrections(WindGiven{3, 0}, 8, -2), 10.0, 9 * 60 + 30};
+    const std::vector<std::string> unbroken = solutionLines(planLeg(input), NoBreakSpace);
+    ASSERT_EQ(unbroken.size(), 3u);
+    const std::string nb(NoBreakSpace);
+    EXPECT_EQ(unbroken[1],
+        "SVS" + nb + "=" + nb + "069,7°, s" + nb + "=" + nb + "(+)" + nb + "−3°, TS" + nb + "=" + nb + "066,7°, er" + nb
+            + "=" + nb + "(+)" + nb + "−8°, MS" + nb + "=" + nb + "058,7°, eks" + nb + "=" + nb + "(−)" + nb + "+2°, KS"
+            + nb + "=" + nb + "060,7°");
+    EXPECT_NE(unbroken[2].find("Ajoaika" + nb + "=" + nb + "2" + nb + "h" + nb + "42" + nb + "min, Lähtöaika"),
+        std::string::npos);
 }
 
 // A small generator of its own, so that the legs are the same everywhere.

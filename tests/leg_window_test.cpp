@@ -4,8 +4,10 @@
 #include "fake_message_boxes.h"
 #include "leeway_view.h"
 #include "leg_window.h"
+#include "theme_colours.h"
 #include "triangle_view.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -48,14 +50,17 @@ protected:
         }
     }
 
+    // The list's lines, an equation's no-break spaces read as blanks.
     QStringList lines(const char* listName)
     {
         QStringList texts;
         const QListWidget* list = child<QListWidget>(listName);
         for (int row = 0; row < list->count(); ++row)
-            texts << list->item(row)->text();
+            texts << list->item(row)->text().replace(QChar(0x00a0), QLatin1Char(' '));
         return texts;
     }
+
+    QString heading() { return child<QLineEdit>("headingEdit")->text(); }
 
     FakeMessageBoxes boxes;
     LegWindow window;
@@ -72,9 +77,10 @@ TEST_F(LegWindowTest, PlansTheLegWithEnterAndKeepsItsValuesWhenClosedAndOpened)
     EXPECT_EQ(lines("resultList"),
         QStringList({"SVS 69,7°", "NPS 3,7 kn", "TS 66,7°", "MS 58,7°", "KS 60,7°", "Ajoaika 2 h 42 min",
             "Tuloaika klo 12.12"}));
-    EXPECT_TRUE(lines("solutionList").contains(
-        QString::fromUtf8("SVS = 069,7°, s = (+) −3°, TS = 066,7°, er = (+) −8°, MS = 058,7°, eks = (−) +2°, "
-                          "KS = 060,7°")));
+    EXPECT_TRUE(lines("solutionList")
+                    .contains(QString::fromUtf8(
+                        "SVS = 069,7°, s = (+) −3°, TS = 066,7°, er = (+) −8°, MS = 058,7°, eks = (−) +2°, "
+                        "KS = 060,7°")));
     EXPECT_TRUE(child<TriangleView>("triangleView")->triangle().has_value());
     const auto& leeway = child<LeewayView>("leewayView")->mark();
     ASSERT_TRUE(leeway.has_value());
@@ -87,6 +93,53 @@ TEST_F(LegWindowTest, PlansTheLegWithEnterAndKeepsItsValuesWhenClosedAndOpened)
     window.showInFront();
     EXPECT_EQ(child<QLineEdit>("variationEdit")->text(), "8E");
     EXPECT_EQ(lines("resultList").size(), 7);
+}
+
+// Under a dark palette, as a student types: the plan's answer KS 60,7 steered
+// back gives the plan's SPS again, each road keeps its own heading, and Enter
+// in the last field calculates.
+class DarkLegWindowTest : public LegWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        lightPalette = new QPalette(QApplication::palette());
+        QApplication::setPalette(QPalette(QColor(0x3c, 0x3c, 0x3c), QColor(0x24, 0x24, 0x24)));
+    }
+    static void TearDownTestSuite()
+    {
+        QApplication::setPalette(*lightPalette);
+        delete lightPalette;
+    }
+    static inline QPalette* lightPalette = nullptr;
+};
+
+TEST_F(DarkLegWindowTest, ThePlansAnswerStepsBackAndEachRoadKeepsItsHeading)
+{
+    ASSERT_TRUE(isDark(window.palette()));
+    type({{"headingEdit", "90"}, {"nvsEdit", "5,0"}, {"vsEdit", "210"}, {"vnEdit", "2,0"}, {"leewayEdit", "3"},
+        {"windEdit", "0"}, {"variationEdit", "8E"}, {"deviationEdit", "2W"}});
+    QTest::keyClick(child<QLineEdit>("deviationEdit"), Qt::Key_Return);
+    ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(lines("resultList").last(), "KS 60,7°");
+
+    child<QRadioButton>("reverseRadio")->click();
+    EXPECT_EQ(heading(), "") << "the reverse starts from a heading of its own";
+    type({{"headingEdit", "60,7"}});
+    // As under a platform theme whose dialogs never pass Enter to a default
+    // button: the field's Enter still calculates.
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+    QTest::keyClick(child<QLineEdit>("deviationEdit"), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_EQ(lines("resultList"), QStringList({"MS 58,7°", "TS 66,7°", "SVS 69,7°", "SPS 90,0°", "NPS 3,7 kn"}));
+
+    child<QRadioButton>("planRadio")->click();
+    EXPECT_EQ(heading(), "90");
+    child<QRadioButton>("currentRadio")->click();
+    child<QRadioButton>("reverseRadio")->click();
+    EXPECT_EQ(heading(), "60,7");
 }
 
 TEST_F(LegWindowTest, SteersBackFromTheCompassCourseForAGivenTime)
@@ -103,6 +156,23 @@ TEST_F(LegWindowTest, SteersBackFromTheCompassCourseForAGivenTime)
     EXPECT_EQ(lines("resultList"), QStringList({"MS 59,0°", "TS 67,0°", "SVS 70,0°"}));
     EXPECT_EQ(lines("solutionList").first(),
         QString::fromUtf8("KS = 061°, eks = −2°, MS = 059°, er = +8°, TS = 067°, s = +3°, SVS = 070°"));
+}
+
+TEST_F(LegWindowTest, TheCurrentFromTheFixIsDrawnFromTheDeadReckoningPositionAndWorkedOut)
+{
+    child<QRadioButton>("currentRadio")->click();
+    child<QRadioButton>("fixRadio")->click();
+    type({{"offsetDirectionEdit", "225"}, {"offsetDistanceEdit", "3,0"}, {"fixElapsedEdit", "1 h 30 min"}});
+    QTest::keyClick(child<QLineEdit>("fixElapsedEdit"), Qt::Key_Return);
+
+    ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_TRUE(lines("solutionList").first().endsWith("VN = 3,0 M / 1,5 h = 2,0 kn"))
+        << lines("solutionList").first().toStdString();
+    const auto& picture = child<TriangleView>("triangleView")->triangle();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->current.label[0].text, "VS 225,0°");
+    EXPECT_EQ(picture->current.label[1].text, "VN 2,0 kn");
+    EXPECT_TRUE(picture->water.dot && picture->ground.dot);
 }
 
 TEST_F(LegWindowTest, AValueThatDoesNotFitIsNamedAndNothingIsShown)
@@ -134,6 +204,15 @@ TEST_F(LegWindowTest, TheCardIsSavedReadBackAndARefusedCardNamesItsLine)
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
     EXPECT_EQ(table->item(1, 0)->text(), "90");
     EXPECT_EQ(table->item(1, 1)->text(), "-2");
+
+    // A card that cannot be written names the file and why, and leaves no part of itself.
+    chosen = folder.filePath("puuttuva/kortti.txt");
+    child<QPushButton>("saveButton")->click();
+    ASSERT_EQ(boxes.errors.size(), 1);
+    EXPECT_TRUE(boxes.errors.first().startsWith("Eksymätaulukon tallennus epäonnistui (kansiota ei ole): "))
+        << boxes.errors.first().toStdString();
+    EXPECT_FALSE(QFile::exists(chosen));
+    boxes.errors.clear();
 
     QFile file(refused);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, CalculatesEachModeFromTypedKeys)
         for (int n = 1; n <= 5; ++n)
             EXPECT_FALSE(field(n)->hasSelectedText()) << "a field the focus left shows no selection";
         press(Qt::Key_L, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == c.result6; }, 1000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == c.result6; }))
             << edit6()->text().toStdString();
         EXPECT_EQ(edit7()->text(), c.result7);
         EXPECT_TRUE(boxes.errors.isEmpty());
@@ -378,12 +378,12 @@ TEST_F(MainWindowTest, KeysOnButtonsAndModeItems)
     ASSERT_EQ(focused(), laskenappi());
     press(Qt::Key_Return);
     EXPECT_EQ(laskenappiPressed.count(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }));
 
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), suljenappi());
     press(Qt::Key_S);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
 
 TEST_F(MainWindowTest, MenuIsReachedByLettersAndItsItemEndsTheProgram)
@@ -391,9 +391,9 @@ TEST_F(MainWindowTest, MenuIsReachedByLettersAndItsItemEndsTheProgram)
     press(Qt::Key_Alt); // the menu bar takes the keyboard
     press(Qt::Key_O);
     auto* ohjelma = child<QMenu>("Ohjelma1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ohjelma->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ohjelma->isVisible(); }));
     QTest::keyClick(ohjelma, Qt::Key_L);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
 
 TEST_F(MainWindowTest, UnmarkedMenuItemIsReachedByItsFirstLetter)
@@ -403,10 +403,10 @@ TEST_F(MainWindowTest, UnmarkedMenuItemIsReachedByItsFirstLetter)
     // Alt alone opens the first menu; the keys go to the open menu, and a
     // letter of no item there goes to the bar's titles.
     press(Qt::Key_Alt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_I);
     auto* info = child<QMenu>("Info1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }));
     QTest::keyClick(info, Qt::Key_L);
     EXPECT_TRUE(chosen);
     EXPECT_FALSE(info->isVisible());
@@ -480,7 +480,7 @@ TEST_F(MainWindowTest, PlainLetterOnTheModeGroupPressesItsButtonWithoutLeavingTh
 {
     fillFields({"100", "90", "180", "20"});
     press(Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }));
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), modeItem(0));
 
@@ -493,7 +493,7 @@ TEST_F(MainWindowTest, PlainLetterOnTheModeGroupPressesItsButtonWithoutLeavingTh
     EXPECT_TRUE(laskenappi()->isEnabled());
 
     press(Qt::Key_S);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
     EXPECT_EQ(field(2)->text(), "10,0") << "nothing is emptied on the way out";
 }
 
@@ -531,10 +531,10 @@ TEST_F(MainWindowTest, AltWithAMenuTitlesFirstLetterOpensItsMenu)
         QSignalSpy chosen(child<QAction>(c.action), &QAction::triggered);
         press(c.title, Qt::AltModifier);
         auto* menu = child<QMenu>(c.menu);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
         QTest::keyClick(menu, c.item);
         EXPECT_EQ(chosen.count(), 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
     }
 }
 
@@ -659,14 +659,14 @@ TEST_F(MainWindowTest, F10AndAltAloneOpenTheFirstMenu)
     const auto f10 = [this] { press(Qt::Key_F10); };
     for (const std::function<void()>& open : {std::function<void()>(f10), std::function<void()>(alone)}) {
         open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
         EXPECT_EQ(child<QMenuBar>("MainMenu1")->activeAction(), menu->menuAction());
         QTest::keyClick(menu, Qt::Key_Down);
         EXPECT_TRUE(modeItem(0)->isChecked());
         EXPECT_EQ(field(2)->text(), "10,0");
         QTest::keyClick(menu, Qt::Key_Escape);
         QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
     }
 }
 
@@ -692,7 +692,7 @@ TEST_F(MainWindowTest, ResultsAreAnnouncedAsAnAlert)
     ShowCounter counter(announcement);
     fillFields({"100", "90", "180", "20"});
     press(Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }));
     EXPECT_EQ(announcement->text(), QString::fromUtf8("SPS 101,3°, NPS 10,2 kn"));
     EXPECT_EQ(counter.shows, 1);
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(announcement);
@@ -703,11 +703,11 @@ TEST_F(MainWindowTest, ResultsAreAnnouncedAsAnAlert)
 
     // The same results again are said again; a failure announces nothing.
     press(Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.shows == 2; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.shows == 2; }));
     chooseMode(2);
     fillFields({"098", "90", "102", "0", "20"});
     press(Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return announcement->text() == "NVS 10,0 kn"; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announcement->text() == "NVS 10,0 kn"; }));
 }
 
 // A focus move writes no control again with its own text, which a screen
@@ -717,7 +717,7 @@ TEST_F(MainWindowTest, ScreenReadersHearNoNoiseAndNoMask)
 {
     fillFields({"100", "90", "180", "20"});
     press(Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }));
     for (QLineEdit* result : {edit6(), edit7()})
         result->setCursorPosition(0);
     for (int i = 0; i < 4; ++i)
@@ -745,7 +745,7 @@ TEST_F(MainWindowTest, ReportsWhetherTheFieldsStillMatchTheSolution)
     QSignalSpy match(&window, &TPaalomake::fieldsMatchSolutionChanged);
     fillFields({"100", "90", "180", "20"});
     press(Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit6()->text() == "101,3°"; }));
     ASSERT_EQ(match.count(), 1);
     EXPECT_TRUE(match.at(0).at(0).toBool());
     for (int i = 0; i < 4; ++i)

@@ -8,11 +8,13 @@
 #include "reittora11.h"
 #include "theme_colours.h"
 #include "tiedot1.h"
+#include "triangle_view.h"
 #include "triangle_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,8 +74,8 @@ std::optional<Colours> textColours(QWidget& widget)
         return Colours{p.color(QPalette::Text), p.color(QPalette::Base)};
     if (qobject_cast<QPushButton*>(&widget))
         return Colours{p.color(QPalette::ButtonText), p.color(QPalette::Button)};
-    if (qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget)
-        || qobject_cast<QGroupBox*>(&widget) || qobject_cast<QTabBar*>(&widget)) {
+    if (qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) || qobject_cast<QGroupBox*>(&widget)
+        || qobject_cast<QTabBar*>(&widget)) {
         const auto* label = qobject_cast<QLabel*>(&widget);
         if (label && label->text().isEmpty())
             return std::nullopt; // a picture
@@ -161,6 +163,31 @@ TEST_P(ThemeContrastTest, OpenWindowFollowsAChangeOfTheme)
     QApplication::setPalette(GetParam() ? light_ : darkPalette());
     const QStringList found = unreadable(main);
     EXPECT_TRUE(found.isEmpty()) << found.join(", ").toStdString();
+}
+
+// The triangle on the screen follows the theme, its texts as readable as the
+// windows' and its lines as plain as a control's edge; a copy of it, as a file
+// or a printout, stays black on white.
+TEST_P(ThemeContrastTest, PicturesOnTheScreenFollowTheThemeAndCopiesStayOnWhite)
+{
+    const picture::PictureColours screen = screenPictureColours(QApplication::palette());
+    for (const QColor& text : {screen.ink, screen.result, screen.gap})
+        EXPECT_GE(contrastRatio(text, screen.paper), 4.5) << text.name().toStdString();
+    EXPECT_GE(contrastRatio(screen.leader, screen.paper), 3.0);
+    EXPECT_EQ(screen.paper.lightness() < 128, GetParam());
+
+    reittora::SolvedTriangle solved{0, {}};
+    solved.state.Svs = 90;
+    solved.state.Nvs = 10;
+    solved.state.Vs = 180;
+    solved.state.Vn = 2;
+    solved.state.Sps = 101.3f;
+    solved.state.Nps = 10.2f;
+    TriangleView view;
+    view.resize(240, 200);
+    view.setTriangle(reittora::triangleGeometry(solved, ','));
+    EXPECT_EQ(view.grab().toImage().pixelColor(0, 0), screen.paper);
+    EXPECT_EQ(view.image().pixelColor(0, 0), QColor(Qt::white));
 }
 
 } // namespace

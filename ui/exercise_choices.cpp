@@ -1,5 +1,7 @@
 #include "exercise_choices.h"
 
+#include "utf8_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,17 +17,12 @@ namespace {
 constexpr Level Levels[] = {Level::Helppo, Level::Keskitaso, Level::Vaativa};
 constexpr Method Methods[] = {Method::Laskien, Method::Piirtaen};
 
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 void fillLevels(QComboBox& box, Level chosen)
 {
     for (const Level level : Levels) {
-        box.addItem(fromStd(levelName(level)));
+        box.addItem(fromUtf8(levelName(level)));
         if (level == chosen)
             box.setCurrentIndex(box.count() - 1);
     }
@@ -39,7 +36,7 @@ Level chosenLevel(const QComboBox& box)
 void fillMethods(QComboBox& box)
 {
     for (const Method method : Methods)
-        box.addItem(fromStd(methodTitle(method)));
+        box.addItem(fromUtf8(methodTitle(method)));
 }
 
 Method chosenMethod(const QComboBox& box)
@@ -51,7 +48,7 @@ TypeBoxes makeTypeBoxes(QWidget& parent, QGridLayout& grid, int columns)
 {
     TypeBoxes boxes;
     for (const ExerciseType type : AllExerciseTypes) {
-        auto* box = new QCheckBox(fromStd(typeTitle(type)), &parent);
+        auto* box = new QCheckBox(fromUtf8(typeTitle(type)), &parent);
         box->setChecked(true);
         const int index = static_cast<int>(boxes.size());
         grid.addWidget(box, index / columns, index % columns);

@@ -1,5 +1,7 @@
 #include "leeway_view.h"
 
+#include "theme_colours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -68,35 +70,39 @@ QSize LeewayView::sizeHint() const
 void LeewayView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // On the same paper as the triangle beside it.
+    const picture::PictureColours colours = screenPictureColours(palette());
+    painter.fillRect(rect(), colours.paper);
     if (!mark_) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.setPen(colours.gap);
         painter.drawText(rect(), Qt::AlignCenter, NoLeewayText);
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPalette& colours = palette();
     const QPointF centre = QRectF(rect()).center();
     // Room round the circle for the longest label.
-    const double margin = std::max(painter.fontMetrics().horizontalAdvance(mark_->waterCourseLabel),
-                              painter.fontMetrics().height() * 2) + 4;
+    const double margin
+        = std::max(painter.fontMetrics().horizontalAdvance(mark_->waterCourseLabel), painter.fontMetrics().height() * 2)
+        + 4;
     const double radius = std::min(width(), height()) / 2.0 - margin;
 
-    painter.setPen(QPen(colours.color(QPalette::Mid), 1, Qt::DotLine));
+    painter.setPen(QPen(colours.leader, 1, Qt::DotLine));
     painter.drawEllipse(centre, radius, radius);
-    painter.setPen(colours.color(QPalette::WindowText));
+    painter.setPen(colours.ink);
     drawLabelAt(painter, centre, 0, radius + painter.fontMetrics().height() / 2.0 + 2, NorthLabel);
 
     // The wind comes in from outside towards the boat.
-    painter.setPen(QPen(colours.color(QPalette::WindowText), 1, Qt::DashLine));
+    painter.setPen(QPen(colours.ink, 1, Qt::DashLine));
     drawArrow(painter, towards(centre, mark_->windFrom, radius), towards(centre, mark_->windFrom, radius * 0.25));
     // Beside the wind's arrow, a quarter turn clockwise from its line.
     const QPointF windMiddle = towards(centre, mark_->windFrom, radius * 0.6);
-    drawLabelAt(painter, windMiddle, mark_->windFrom + 90,
-        painter.fontMetrics().horizontalAdvance(WindLabel) / 2.0 + 4, WindLabel);
+    drawLabelAt(painter, windMiddle, mark_->windFrom + 90, painter.fontMetrics().horizontalAdvance(WindLabel) / 2.0 + 4,
+        WindLabel);
 
-    painter.setPen(QPen(colours.color(QPalette::WindowText), 2));
+    painter.setPen(QPen(colours.ink, 2));
     drawArrow(painter, centre, towards(centre, mark_->heading, radius));
-    const QColor course = colours.color(QPalette::Highlight);
+    // The course through the water is what the leeway gives: a result.
+    const QColor course = colours.result;
     painter.setPen(QPen(course, 2));
     drawArrow(painter, centre, towards(centre, mark_->waterCourse, radius));
 
@@ -108,7 +114,7 @@ void LeewayView::paintEvent(QPaintEvent*)
     // Qt's angles run counter-clockwise from three o'clock, in sixteenths.
     painter.drawArc(arcBox, int(std::lround((90 - mark_->heading) * 16)), int(std::lround(-turn * 16)));
 
-    painter.setPen(colours.color(QPalette::WindowText));
+    painter.setPen(colours.ink);
     const double labelRadius = radius + margin / 2;
     const bool apart = std::fabs(turn) > 12;
     const double spread = apart ? 0 : (turn >= 0 ? 10 : -10);

@@ -1,7 +1,8 @@
 #pragma once
 // The leeway drawn beside the current triangle: the heading steered, the
 // course through the water it gives, the angle between them and the wind that
-// makes it, in the palette's colours; a short note while there is no leeway.
+// makes it, on the paper and in the ink of the triangle beside it; a short
+// note while there is no leeway.
 
 #include <QString>
 #include <QWidget>

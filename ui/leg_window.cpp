@@ -6,16 +6,19 @@
 #include "leg_calculation.h"
 #include "leg_errors.h"
 #include "leg_input.h"
+#include "leg_picture.h"
 #include "leg_text.h"
 #include "message_boxes.h"
+#include "picture_file.h"
 #include "screen_placement.h"
-#include "triangle_geometry.h"
 #include "ui_leg_window.h"
+#include "utf8_text.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -34,7 +37,7 @@ const QString OpenCaption = QStringLiteral("Lue eksymätaulukko");
 const QString SaveCaption = QStringLiteral("Tallenna eksymätaulukko");
 const QString SuggestedName = QStringLiteral("eksymataulukko.txt");
 const QString UnreadableFile = QStringLiteral("Tiedostoa %1 ei voi lukea.");
-const QString UnwritableFile = QStringLiteral("Eksymätaulukon tallennus epäonnistui: %1");
+const QString UnwritableFile = QStringLiteral("Eksymätaulukon tallennus epäonnistui (%2): %1");
 const QString CardProblem = QStringLiteral("Eksymätaulukko: %1");
 const QString EmptyCard = QStringLiteral("taulukossa ei ole yhtään eksymää");
 const QString CardFileProblem = QStringLiteral("Eksymätaulukko %1: %2");
@@ -45,11 +48,6 @@ constexpr LegQuantity StartHeadings[] = {LegQuantity::Ks, LegQuantity::Ms, LegQu
 constexpr int CardRows = 36;
 constexpr int CardStep = 10;
 enum CardColumn { CompassColumn, DeviationColumn, MagneticColumn };
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString spokenLegName(LegQuantity quantity)
 {
@@ -129,6 +127,10 @@ void LegWindow::makeControls()
     for (QLineEdit* duration : {ui->elapsedEdit, ui->fixElapsedEdit})
         duration->setPlaceholderText(QStringLiteral("1 h 30 min"));
     nameForScreenReaders();
+    // Enter in a field calculates. The field takes the key itself: under some
+    // platform themes (GTK's) the key never reaches the dialog's default button.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
 
     for (QRadioButton* road : {ui->planRadio, ui->reverseRadio, ui->currentRadio})
         connect(road, &QRadioButton::toggled, this, &LegWindow::roadChosen);
@@ -148,7 +150,21 @@ void LegWindow::makeControls()
     currentSourceChosen();
     clearResult();
     ui->planRadio->setFocus();
+    scrollWithinScreen(*this);
     centreOnScreen(*this);
+}
+
+bool LegWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            calculateClicked();
+            return true;
+        }
+    }
+    return MadeWhenShown::eventFilter(watched, event);
 }
 
 void LegWindow::nameForScreenReaders()
@@ -176,6 +192,15 @@ void LegWindow::setCardFileQuery(CardFileQuery query)
 void LegWindow::roadChosen()
 {
     const bool reverse = ui->reverseRadio->isChecked();
+    // The plan's course to make good and the reverse's heading steered share
+    // the field but not the value: each road gets back its own.
+    const reittora::LegRoad headingRoad = reverse ? reittora::LegRoad::Reverse : reittora::LegRoad::Plan;
+    if (!ui->currentRadio->isChecked() && headingRoad != headingRoad_) {
+        const QString shown = ui->headingEdit->text();
+        ui->headingEdit->setText(otherHeading_);
+        otherHeading_ = shown;
+        headingRoad_ = headingRoad;
+    }
     ui->pages->setCurrentWidget(ui->currentRadio->isChecked() ? ui->currentPage : ui->legPage);
     ui->startCombo->setVisible(reverse);
     ui->headingLabel->setText(reverse ? StartLabel : HeadingLabel);
@@ -270,13 +295,10 @@ void LegWindow::showResult(const reittora::LegResult& result)
 {
     for (const reittora::LegValue& value : result.values)
         ui->resultList->addItem(fromUtf8(reittora::resultLine(value)));
-    for (const std::string& line : reittora::solutionLines(result))
+    for (const std::string& line : reittora::solutionLines(result, reittora::NoBreakSpace))
         ui->solutionList->addItem(fromUtf8(line));
 
-    std::optional<reittora::TriangleGeometry> triangle;
-    if (result.triangle)
-        triangle = reittora::triangleGeometry(*result.triangle, ',');
-    ui->triangleView->setTriangle(std::move(triangle));
+    ui->triangleView->setTriangle(reittora::legPicture(result));
 
     // The leeway as the chain applied it, drawn when the wind gave one.
     const auto heading = result.valueOf(LegQuantity::Ts);
@@ -332,11 +354,11 @@ void LegWindow::saveCardClicked()
         const QString path = cardFileQuery_(CardFile::Save);
         if (path.isEmpty())
             return;
-        QFile file(path);
-        const std::string text = card->text();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
-            throw reittora::CardError(UnwritableFile.arg(QDir::toNativeSeparators(path)).toStdString());
+        picture::WriteFailure failure{};
+        if (!picture::writeWholeFile(path, QByteArray::fromStdString(card->text()), &failure)) {
+            throw reittora::CardError(
+                UnwritableFile.arg(QDir::toNativeSeparators(path), picture::failureReason(failure)).toStdString());
+        }
         lastCardPath_ = path;
     });
 }

@@ -6,6 +6,7 @@
 // solution, the triangle and the leeway. Not modal; closing only hides it, so
 // the values stay while the program runs.
 
+#include "leg_chain.h"
 #include "leg_quantities.h"
 #include "made_when_shown.h"
 
@@ -24,7 +25,7 @@ class QLineEdit;
 namespace reittora {
 class DeviationCard;
 struct LegResult;
-}
+} // namespace reittora
 
 namespace Ui {
 class LegWindow;
@@ -49,6 +50,7 @@ public:
 
 protected:
     void makeControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void roadChosen();
@@ -75,4 +77,7 @@ private:
     // Each field of the leg and of the current found with the quantity it holds.
     std::vector<std::pair<QLineEdit*, reittora::LegQuantity>> legFields_;
     std::vector<std::pair<QLineEdit*, reittora::LegQuantity>> currentFields_;
+    // The road whose heading the heading field shows, and the other road's heading.
+    reittora::LegRoad headingRoad_ = reittora::LegRoad::Plan;
+    QString otherHeading_;
 };

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,19 +29,75 @@ int widthForTitle(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + TitleBarExtras;
 }
 
+// About sixty characters to a line, which a reader takes in at a glance.
+constexpr int ReadableCharacters = 60;
+// A box takes at most this share of the screen's width, icon and margins included.
+constexpr double ScreenShare = 0.5;
+// Room beside the text for the icon and the margins.
+constexpr int IconAndMargins = 100;
+
+// The widest line of a box's text on this screen in this font.
+int lineWidthFor(const QFontMetrics& metrics, const QScreen* screen)
+{
+    const int readable = metrics.averageCharWidth() * ReadableCharacters;
+    if (!screen)
+        return readable;
+    const int onScreen = int(screen->availableGeometry().width() * ScreenShare) - IconAndMargins;
+    return std::max(std::min(readable, onScreen), metrics.averageCharWidth() * ReadableCharacters / 3);
+}
+
+// One word on its own wider than a line, a file's path in practice, loses its middle.
+QString fittedWord(const QString& word, const QFontMetrics& metrics, int width)
+{
+    return metrics.horizontalAdvance(word) > width ? metrics.elidedText(word, Qt::ElideMiddle, width) : word;
+}
+
+// The text in lines no wider than the width, broken between words.
+QString wrappedBoxText(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        const QStringList words = paragraph.split(' ');
+        QString line = fittedWord(words.first(), metrics, width);
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString word = fittedWord(words[i], metrics, width);
+            const QString longer = line + ' ' + word;
+            if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 // A box centred on the screen once it knows its size, which it works out only
-// as it is shown.
+// as it is shown. Its text is broken into lines of a readable width before the
+// box measures it, so that the box grows to the whole text.
 class CentredBox : public QMessageBox {
 public:
     CentredBox(QMessageBox::Icon icon, const QString& title, const QString& text)
         : QMessageBox(
-            icon, title, text, QMessageBox::NoButton, nullptr, DialogFrameFlags | Qt::MSWindowsFixedSizeDialogHint)
+            icon, title, QString(), QMessageBox::NoButton, nullptr, DialogFrameFlags | Qt::MSWindowsFixedSizeDialogHint)
     {
         keepFromMinimising(*this);
-        // The box sizes itself to its text, which may be shorter than its
-        // title; the text's least width is the title's.
-        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            label->setMinimumWidth(widthForTitle(title));
+        setTextFormat(Qt::PlainText);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QFontMetrics metrics = label ? label->fontMetrics() : fontMetrics();
+        const QString wrapped = wrappedBoxText(text, metrics, lineWidthFor(metrics, screen()));
+        setText(wrapped);
+        if (!label)
+            return;
+        // A screen reader reads the whole text, with any path that was shortened.
+        label->setAccessibleName(text);
+        if (wrapped.simplified() != text.simplified())
+            label->setToolTip(text);
+        // The box sizes itself to the label's least width: that of the
+        // longest line, or of the title where the text is shorter.
+        label->setMinimumWidth(std::max(widthForTitle(title), label->sizeHint().width()));
     }
 
 protected:

@@ -20,7 +20,8 @@ public:
 // Korvataanko se?", the path as shown to the user.
 bool askToReplace(MessageBoxes& boxes, const QString& shownPath);
 
-// The real boxes, centred on the screen and titled with the application's title.
+// The real boxes, centred on the screen and titled with the application's title;
+// the text wraps at a readable width and the box grows to hold all of it.
 class QtMessageBoxes : public MessageBoxes {
 public:
     explicit QtMessageBoxes(QString title);

@@ -9,6 +9,7 @@
 #include "masked_field.h"
 #include "screen_placement.h"
 #include "ui_practice_window.h"
+#include "utf8_text.h"
 #include "worked_solution.h"
 
 #include <QAccessible>
@@ -30,18 +31,13 @@ constexpr int FieldSpareCharacters = 3;
 // What the picture's labels are written with.
 constexpr char DecimalSeparator = ',';
 
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // "SVS (suunta veden suhteen)", an intermediate value marked as one.
 QString fieldLabel(const ExerciseValue& value)
 {
     const auto& info = reittora::legQuantityInfo(value.quantity);
-    QString label = fromStd(info.label);
-    if (label.compare(fromStd(info.meaning), Qt::CaseInsensitive) != 0)
-        label += QStringLiteral(" (") + fromStd(info.meaning) + QLatin1Char(')');
+    QString label = fromUtf8(info.label);
+    if (label.compare(fromUtf8(info.meaning), Qt::CaseInsensitive) != 0)
+        label += QStringLiteral(" (") + fromUtf8(info.meaning) + QLatin1Char(')');
     if (!value.asked)
         label += QStringLiteral(", välitulos");
     return label + QLatin1Char(':');
@@ -51,9 +47,9 @@ QString verdictLines(const Judgement& judgement)
 {
     QStringList lines;
     for (const Verdict& verdict : judgement.verdicts) {
-        lines << fromStd(verdict.text);
+        lines << fromUtf8(verdict.text);
         for (const RecognisedMistake& mistake : verdict.mistakes)
-            lines << QStringLiteral("  – ") + fromStd(mistake.explanation);
+            lines << QStringLiteral("  – ") + fromUtf8(mistake.explanation);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -63,12 +59,12 @@ QString solutionHtml(const std::vector<SolutionStep>& steps)
 {
     QString html = QStringLiteral("<ol>");
     for (const SolutionStep& step : steps) {
-        html += QStringLiteral("<li>") + fromStd(step.text).toHtmlEscaped();
+        html += QStringLiteral("<li>") + fromUtf8(step.text).toHtmlEscaped();
         if (!step.formula.empty()) {
             QStringList values;
             for (const StepValue& value : step.values)
-                values << fromStd(value.text).toHtmlEscaped();
-            html += QStringLiteral("<br><i>") + fromStd(step.formula).toHtmlEscaped() + QStringLiteral("</i>");
+                values << fromUtf8(value.text).toHtmlEscaped();
+            html += QStringLiteral("<br><i>") + fromUtf8(step.formula).toHtmlEscaped() + QStringLiteral("</i>");
             if (!values.isEmpty())
                 html += QStringLiteral(" = <b>") + values.join(QStringLiteral(", ")) + QStringLiteral("</b>");
         }
@@ -132,20 +128,20 @@ void PracticeWindow::newExercise()
 void PracticeWindow::showExercise()
 {
     const Exercise& exercise = *session_.exercise();
-    QString text = fromStd(exercise.text);
+    QString text = fromUtf8(exercise.text);
     if (exercise.card) {
         QStringList entries;
         for (const auto& entry : exercise.card->entries())
-            entries << fromStd(cardEntryText(entry));
+            entries << fromUtf8(cardEntryText(entry));
         text += QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
     }
-    ui->exerciseGroup->setTitle(QStringLiteral("Tehtävä: ") + fromStd(typeTitle(exercise.type)));
+    ui->exerciseGroup->setTitle(QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type)));
     ui->exerciseText->setText(text);
     checkedAnswers_.reset();
     ui->verdictText->clear();
     ui->solutionText->clear();
     ui->pictureView->setDrawing(std::nullopt);
-    ui->scoreLabel->setText(fromStd(session_.scoreText()));
+    ui->scoreLabel->setText(fromUtf8(session_.scoreText()));
     makeAnswerFields();
     if (!fields_.empty())
         fields_.front().edit->setFocus(Qt::TabFocusReason);
@@ -166,10 +162,10 @@ void PracticeWindow::makeAnswerFields()
         field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0'))
                 * (field.model->length() + FieldSpareCharacters)
             + field.edit->textMargins().left() + field.edit->textMargins().right());
-        field.edit->setAccessibleName(fromStd(valueName(value)));
-        field.edit->setAccessibleDescription(fromStd(reittora::legQuantityInfo(value.quantity).meaning));
+        field.edit->setAccessibleName(fromUtf8(valueName(value)));
+        field.edit->setAccessibleDescription(fromUtf8(reittora::legQuantityInfo(value.quantity).meaning));
         rowLayout->addWidget(field.edit);
-        rowLayout->addWidget(new QLabel(fromStd(answerUnit(value.quantity)), row));
+        rowLayout->addWidget(new QLabel(fromUtf8(answerUnit(value.quantity)), row));
         rowLayout->addStretch();
         auto* label = new QLabel(fieldLabel(value), ui->answerGroup);
         label->setBuddy(field.edit);
@@ -229,7 +225,7 @@ void PracticeWindow::showJudgement(const Judgement& judgement, const std::vector
 {
     checkedAnswers_ = answers;
     ui->verdictText->setPlainText(verdictLines(judgement));
-    ui->scoreLabel->setText(fromStd(session_.scoreText()));
+    ui->scoreLabel->setText(fromUtf8(session_.scoreText()));
     const Exercise& exercise = *session_.exercise();
     if (const auto overlay = answerOverlay(exercise, answers))
         ui->pictureView->setDrawing(answerDrawing(*overlay, DecimalSeparator));
@@ -257,14 +253,9 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ui->checkButton->animateClick();
-        return;
-    case Qt::Key_Escape:
-        close();
-        return;
-    default:
-        MadeWhenShown::keyPressEvent(event);
+    case Qt::Key_Enter: ui->checkButton->animateClick(); return;
+    case Qt::Key_Escape: close(); return;
+    default: MadeWhenShown::keyPressEvent(event);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "spoken_texts.h"
 #include "theme_colours.h"
 #include "ui_reittora11.h"
+#include "utf8_text.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -33,11 +34,6 @@ char decimalSeparatorOf(const QLocale& locale)
     if (separator.size() != 1 || separator.at(0).unicode() > 0x7f)
         return '.';
     return char(separator.at(0).unicode());
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A screen reader hears every write, even of the same text: only changes are written.
@@ -127,6 +123,10 @@ TPaalomake::~TPaalomake()
 {
     // Focus moves while the controls are torn down are no exits.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The fields show the form's models, which as members would go before the
+    // base class deletes the fields: the fields, and whatever a screen reader
+    // asks of them as they go, go first.
+    delete takeCentralWidget();
 }
 
 void TPaalomake::Laskuryhma1Click()
@@ -286,7 +286,8 @@ void TPaalomake::nameForScreenReaders()
     for (const auto& control : controls) {
         const std::string label = control.label->text().toStdString();
         setSpokenIfChanged(*control.edit, fromUtf8(reittora::spokenName(label)),
-            fromUtf8(control.result ? reittora::spokenResultDescription(label) : reittora::spokenInputDescription(label)));
+            fromUtf8(
+                control.result ? reittora::spokenResultDescription(label) : reittora::spokenInputDescription(label)));
     }
 }
 

@@ -76,6 +76,8 @@ private:
 
     std::unique_ptr<Ui::TPaalomake> ui;
     MessageBoxes& boxes_;
+    // Its masked-field models are shown by the fields, which the destructor
+    // deletes before the members go.
     reittora::CalculationForm form_;
     // Each field with the handler its exit runs.
     std::vector<std::pair<MaskEdit*, void (reittora::CalculationForm::*)()>> exits_;

@@ -8,3 +8,8 @@ void centreOnScreen(QWidget& window);
 
 // Shows a window, or raises it when it is already open, and gives it the focus.
 void showInFront(QWidget& window);
+
+// Puts the window's contents, as its layout holds them, in a scroll area no
+// larger than the screen: on a small screen or at a large scale factor the
+// window scrolls rather than reaching past the screen's edges.
+void scrollWithinScreen(QWidget& window);

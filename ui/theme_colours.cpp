@@ -96,6 +96,20 @@ void colourAsName(QWidget& label)
     setRole(label, QPalette::WindowText, darkTheme() ? NameDark : NameLight);
 }
 
+picture::PictureColours screenPictureColours(const QPalette& palette)
+{
+    const QColor paper = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    // Between the ink and the paper, as the print's greys are between black and white.
+    const auto blend = [&](double inkShare) {
+        return QColor::fromRgbF(float(ink.redF() * inkShare + paper.redF() * (1 - inkShare)),
+            float(ink.greenF() * inkShare + paper.greenF() * (1 - inkShare)),
+            float(ink.blueF() * inkShare + paper.blueF() * (1 - inkShare)));
+    };
+    const bool darkPaper = paper.lightness() < 128;
+    return {paper, ink, darkPaper ? SoughtDark : SoughtLight, blend(0.7), blend(0.45)};
+}
+
 void followPalette(QWidget& window, std::function<void()> recolour)
 {
     new PaletteFollower(window, std::move(recolour));

@@ -4,6 +4,8 @@
 // counterpart, chosen by whether the application's palette is dark, so every
 // text stays readable in a light and in a dark desktop theme.
 
+#include "triangle_painter.h"
+
 #include <functional>
 
 class QColor;
@@ -21,6 +23,10 @@ void colourAsNote(QWidget& widget);
 void colourAsSought(QWidget& label);
 // A label that names a person or a place: blue, or light blue on a dark theme.
 void colourAsName(QWidget& label);
+
+// A picture on the screen: the palette's base as its paper and its text as
+// the ink, the values found in the sought values' colour.
+picture::PictureColours screenPictureColours(const QPalette& palette);
 
 // Runs recolour now and again whenever the window's palette follows a change
 // of the application's, as when the desktop switches between light and dark.

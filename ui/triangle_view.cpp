@@ -1,8 +1,8 @@
 #include "triangle_view.h"
 
 #include "accessible_interfaces.h"
+#include "theme_colours.h"
 #include "triangle_description.h"
-#include "triangle_painter.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -32,14 +32,15 @@ void TriangleView::setTriangle(std::optional<reittora::TriangleGeometry> triangl
     if (triangle == triangle_)
         return;
     triangle_ = std::move(triangle);
-    setAccessibleDescription(triangle_ ? QString::fromStdString(reittora::describeTriangle(*triangle_)) : NoTriangleText);
+    setAccessibleDescription(
+        triangle_ ? QString::fromStdString(reittora::describeTriangle(*triangle_)) : NoTriangleText);
     update();
 }
 
 void TriangleView::drawTo(QPaintDevice& device, const QSize& size) const
 {
     QPainter painter(&device);
-    paint(painter, size);
+    paint(painter, size, picture::PictureColours());
 }
 
 QImage TriangleView::image() const
@@ -64,25 +65,25 @@ QSize TriangleView::sizeHint() const
 void TriangleView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paint(painter, size());
+    paint(painter, size(), screenPictureColours(palette()));
     // The focus frame on the screen only, never in a copy or a file.
     if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
         frame.rect = rect().adjusted(1, 1, -1, -1);
-        frame.backgroundColor = Qt::white;
+        frame.backgroundColor = palette().color(QPalette::Base);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
 }
 
-void TriangleView::paint(QPainter& painter, const QSize& size) const
+void TriangleView::paint(QPainter& painter, const QSize& size, const picture::PictureColours& colours) const
 {
     if (triangle_) {
-        picture::paintTriangle(painter, *triangle_, size, font());
+        picture::paintTriangle(painter, *triangle_, size, font(), colours);
         return;
     }
-    painter.fillRect(QRect(QPoint(), size), Qt::white);
-    painter.setPen(Qt::black);
+    painter.fillRect(QRect(QPoint(), size), colours.paper);
+    painter.setPen(colours.ink);
     painter.setFont(font());
     painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, NoTriangleText);
 }

@@ -4,6 +4,7 @@
 
 #include "triangle_geometry.h"
 #include "triangle_layout.h"
+#include "triangle_painter.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,10 +20,11 @@ public:
     void setTriangle(std::optional<reittora::TriangleGeometry> triangle);
     const std::optional<reittora::TriangleGeometry>& triangle() const { return triangle_; }
 
-    // Paints what the view shows, in its font, into a device of the given size.
+    // Paints what the view shows, in its font, into a device of the given size,
+    // black on white as a file or a printout has it.
     void drawTo(QPaintDevice& device, const QSize& size) const;
 
-    // The picture as the view shows it, at the screen's pixel ratio.
+    // The picture as a copy takes it, black on white, at the screen's pixel ratio.
     QImage image() const;
 
     // Where the triangle and its labels go in a picture of the given size; only
@@ -35,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paint(QPainter& painter, const QSize& size) const;
+    void paint(QPainter& painter, const QSize& size, const picture::PictureColours& colours) const;
 
     std::optional<reittora::TriangleGeometry> triangle_;
 };

@@ -4,6 +4,7 @@
 #include "generator.h"
 #include "message_boxes.h"
 #include "ui_worksheet_dialog.h"
+#include "utf8_text.h"
 #include "worksheet_pdf.h"
 
 #include <QDate>
@@ -31,11 +32,6 @@ constexpr int TypeColumns = 3;
 // A fresh seed a teacher can still write on the board.
 constexpr int LargestSuggestedSeed = 9999;
 
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -46,9 +42,8 @@ QString shown(const QString& path)
 WorksheetDialog::WorksheetDialog(MessageBoxes& boxes, QWidget* parent)
     : MadeWhenShown(parent, DialogFrameFlags)
     , boxes_(boxes)
-    , folderQuery_([this](const QString& start) {
-        return QFileDialog::getExistingDirectory(this, FolderCaption, start);
-    })
+    , folderQuery_(
+          [this](const QString& start) { return QFileDialog::getExistingDirectory(this, FolderCaption, start); })
 {
 }
 
@@ -128,9 +123,9 @@ bool WorksheetDialog::writeFiles()
 
     QStringList typeNames;
     for (const ExerciseType type : types)
-        typeNames << fromStd(typeName(type));
+        typeNames << fromUtf8(typeName(type));
     const picture::WorksheetHeading heading{QDate::currentDate().toString(QStringLiteral("d.M.yyyy")),
-        QString::number(request.seed), fromStd(levelName(request.level)), typeNames.join(QStringLiteral(", "))};
+        QString::number(request.seed), fromUtf8(levelName(request.level)), typeNames.join(QStringLiteral(", "))};
 
     if (!picture::writeWorksheetPdf(worksheetPath(), exercises, heading)) {
         boxes_.showError(WriteFailedMessage.arg(shown(worksheetPath())));

@@ -11,6 +11,10 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr char Separator = ';';
 constexpr char Quote = '"';
 constexpr std::size_t ChunkSize = 1 << 16;
+// A quoted field longer than either is a stray opening quote rather than a
+// cell: its record ends at the line where it began.
+constexpr std::size_t QuotedFieldBytes = 1 << 16;
+constexpr std::size_t QuotedFieldLines = 100;
 
 bool isLineEnd(char c)
 {
@@ -64,6 +68,9 @@ bool RecordReader::next(RawRecord& record)
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     State state = State::FieldStart;
     std::size_t length = 0;
+    std::size_t quoteAt = 0;                      // where the open quoted field began
+    std::size_t quotedLines = 0;                  // line ends within it
+    std::size_t firstLineEnd = std::string::npos; // the first line end within it
     while (true) {
         if (start_ + length == end_ && !fill()) {
             record.text = std::string_view(buffer_.data() + start_, length);
@@ -75,6 +82,18 @@ bool RecordReader::next(RawRecord& record)
         if (state == State::Quoted) {
             if (c == Quote)
                 state = State::QuoteInQuoted;
+            if (c == '\n' || (c == '\r' && (start_ + length + 1 == end_ || buffer_[start_ + length + 1] != '\n'))) {
+                ++quotedLines;
+                if (firstLineEnd == std::string::npos)
+                    firstLineEnd = length - (c == '\n' && buffer_[start_ + length - 1] == '\r' ? 1 : 0);
+            }
+            // A runaway field gives back all but its first line: the record
+            // ends there, and the next one starts on the following line.
+            const bool runaway = length - quoteAt > QuotedFieldBytes || quotedLines > QuotedFieldLines;
+            if (runaway && firstLineEnd != std::string::npos) {
+                length = firstLineEnd;
+                break;
+            }
             ++length;
             continue;
         }
@@ -85,6 +104,9 @@ bool RecordReader::next(RawRecord& record)
         }
         if (state == State::FieldStart && c == Quote) {
             state = State::Quoted;
+            quoteAt = length;
+            quotedLines = 0;
+            firstLineEnd = std::string::npos;
             ++length;
             continue;
         }

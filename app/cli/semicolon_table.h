@@ -3,7 +3,9 @@
 // A record ends at LF, CRLF or CR. Fields are normally unquoted. A field that
 // starts with '"' runs to the next lone '"', with "" standing for one '"'; inside
 // it ';' and line ends are ordinary characters, as spreadsheets write a cell
-// with a line break in it.
+// with a line break in it. A quoted field that runs on past 64 KiB or 100 lines
+// is taken for a stray quote: its record ends with the line it began on, so
+// that the rest of the text is read as it stands.
 
 #include "byte_source.h"
 

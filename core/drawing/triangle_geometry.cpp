@@ -205,9 +205,23 @@ ScaleBar scaleBarFor(const ChartBounds& bounds, char separator)
 
 TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSeparator)
 {
-    const SolverState& s = solution.state;
     const Calculation* calculation = calculationOf(solution.laskenta);
-    const auto line = [&](Quantity quantity) { return labelLine(calculation, quantity, s, decimalSeparator); };
+    TriangleLabels labels;
+    for (std::size_t i = 0; i < AllQuantities.size(); ++i)
+        labels[i] = labelLine(calculation, AllQuantities[i], solution.state, decimalSeparator);
+    return triangleGeometry(solution, labels, decimalSeparator);
+}
+
+TriangleGeometry triangleGeometry(const SolvedTriangle& solution, const TriangleLabels& labels, char decimalSeparator)
+{
+    const SolverState& s = solution.state;
+    const auto line = [&](Quantity quantity) {
+        for (std::size_t i = 0; i < AllQuantities.size(); ++i) {
+            if (AllQuantities[i] == quantity)
+                return labels[i];
+        }
+        return LabelLine{};
+    };
 
     const ChartPoint origin;
     const ChartPoint waterMotion = velocity(s.Nvs, s.Svs);

@@ -93,4 +93,10 @@ struct TriangleGeometry {
 
 TriangleGeometry triangleGeometry(const SolvedTriangle& solution, char decimalSeparator);
 
+// The six labels by the domain's quantity, in the order of AllQuantities.
+using TriangleLabels = std::array<LabelLine, AllQuantities.size()>;
+
+// The same drawing with labels the caller wrote, as a whole leg writes its results.
+TriangleGeometry triangleGeometry(const SolvedTriangle& solution, const TriangleLabels& labels, char decimalSeparator);
+
 } // namespace reittora

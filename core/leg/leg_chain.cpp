@@ -45,6 +45,14 @@ public:
         result_.steps.push_back({StepKind::Value, group, quantity, value, 0, 0, false, {}});
     }
 
+    // A speed found as a distance over a time, which the solution writes as such.
+    void foundSpeed(StepGroup group, LegQuantity quantity, double distance, double minutes)
+    {
+        const double speed = distance * 60 / minutes;
+        result_.values.push_back({quantity, speed, 0});
+        result_.steps.push_back({StepKind::Speed, group, quantity, speed, 0, 0, true, {}, distance, minutes});
+    }
+
     void correction(LegQuantity quantity, double own)
     {
         const double applied = result_.road == LegRoad::Plan ? -own : own;
@@ -320,7 +328,7 @@ LegResult currentFromFix(const FixGiven& input)
     leg.step(StepGroup::Time, LegQuantity::OffsetDistance, input.distance);
     leg.step(StepGroup::Time, LegQuantity::Elapsed, input.elapsed);
     leg.found(StepGroup::Time, LegQuantity::Vs, wrapDegrees(input.direction));
-    leg.found(StepGroup::Time, LegQuantity::Vn, input.distance * 60 / input.elapsed);
+    leg.foundSpeed(StepGroup::Time, LegQuantity::Vn, input.distance, input.elapsed);
     leg.note(StepGroup::Time, FixOffsetNote);
     return leg.take();
 }

@@ -87,6 +87,7 @@ enum class StepKind : std::uint8_t {
     Value,      // "TS = 290°": a quantity's value, given or found
     Correction, // "er = (+) −6°": a correction applied to the heading before it
     Note,       // a sentence about the step before it
+    Speed,      // "VN = 3,0 M / 1,5 h = 2,0 kn": a speed found from a distance run in a time
 };
 
 // The worked solution's parts, in the order they are written.
@@ -103,9 +104,11 @@ struct LegStep {
     // Correction: what this road added to the heading: the own value in the
     // reverse, its negation in the plan.
     double applied = 0;
-    int days = 0;       // Value of an arrival
-    bool found = false; // Value: found by this leg rather than given
-    std::string note;   // Note
+    int days = 0;        // Value of an arrival
+    bool found = false;  // Value and Speed: found by this leg rather than given
+    std::string note;    // Note
+    double distance = 0; // Speed: the miles run
+    double minutes = 0;  // Speed: the time they took
 };
 
 struct LegResult {

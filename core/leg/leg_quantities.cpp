@@ -12,9 +12,9 @@ constexpr std::size_t TriangleCount = AllQuantities.size();
 
 // In the order of LegQuantity, after the triangle's six.
 constexpr LegQuantityInfo LegOwn[] = {
-    {"TS", "TS", "tosisuunta", "ts", LegKind::Direction, "°", 360, "360", 0, std::nullopt},
-    {"MS", "MS", "magneettinen suunta", "ms", LegKind::Direction, "°", 360, "360", 0, std::nullopt},
-    {"KS", "KS", "kompassisuunta", "ks", LegKind::Direction, "°", 360, "360", 0, std::nullopt},
+    {"TS", "TS", "tosisuunta", "ts", LegKind::Direction, "°", 360, "360", 1, std::nullopt},
+    {"MS", "MS", "magneettinen suunta", "ms", LegKind::Direction, "°", 360, "360", 1, std::nullopt},
+    {"KS", "KS", "kompassisuunta", "ks", LegKind::Direction, "°", 360, "360", 1, std::nullopt},
     {"er", "Eranto", "eranto", "eranto", LegKind::EastWest, "°", 180, "180", 1, std::nullopt},
     {"eks", "Eksymä", "eksymä", "eksyma", LegKind::EastWest, "°", 90, "90", 1, std::nullopt},
     {"s", "Sorto", "sorto", "sorto", LegKind::Angle, "°", 45, "45", 1, std::nullopt},

@@ -50,9 +50,50 @@ std::string correctionText(const LegStep& step, LegRoad road)
     return text + applied;
 }
 
+// Hours with up to two decimals and no trailing nought: "1,5", "1,67", "2".
+std::string hoursText(double minutes)
+{
+    const long hundredths = std::lround(minutes * 100 / 60);
+    std::string text = std::to_string(hundredths / 100);
+    const long fraction = hundredths % 100;
+    if (fraction != 0) {
+        text += Separator;
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            text += static_cast<char>('0' + fraction % 10);
+    }
+    return text;
+}
+
+// One equation: "SVS = 069,7°", "s = (+) −3°", "VN = 3,0 M / 1,5 h = 2,0 kn".
+std::string equationText(const LegStep& step, LegRoad road)
+{
+    if (step.kind == StepKind::Correction)
+        return correctionText(step, road);
+    std::string text = std::string(legQuantityInfo(step.quantity).abbreviation) + " = ";
+    if (step.kind == StepKind::Speed) {
+        text += legValueText({LegQuantity::Distance, step.distance}) + " / " + hoursText(step.minutes) + " h = ";
+        return text + legValueText({step.quantity, step.value});
+    }
+    return text + stepValueText(step);
+}
+
+// The words of an equation joined by the given space.
+std::string spacedWith(const std::string& equation, std::string_view space)
+{
+    std::string text;
+    for (const char c : equation) {
+        if (c == ' ')
+            text += space;
+        else
+            text += c;
+    }
+    return text;
+}
+
 // The headings written as a chain; the triangle's and the time's values as
 // what is given, an arrow, and what is found from it.
-std::string groupLine(std::span<const LegStep> steps, StepGroup group, LegRoad road)
+std::string groupLine(std::span<const LegStep> steps, StepGroup group, LegRoad road, std::string_view space)
 {
     std::string line;
     bool previousFound = false;
@@ -63,10 +104,7 @@ std::string groupLine(std::span<const LegStep> steps, StepGroup group, LegRoad r
             const bool arrow = group != StepGroup::Headings && step.found && !previousFound;
             line += arrow ? " → " : ", ";
         }
-        if (step.kind == StepKind::Correction)
-            line += correctionText(step, road);
-        else
-            line += std::string(legQuantityInfo(step.quantity).abbreviation) + " = " + stepValueText(step);
+        line += spacedWith(equationText(step, road), space);
         previousFound = step.found;
     }
     return line;
@@ -146,7 +184,7 @@ std::string resultLine(const LegValue& value)
     return std::string(legQuantityInfo(value.quantity).label) + ' ' + legValueText(value);
 }
 
-std::vector<std::string> solutionLines(const LegResult& result)
+std::vector<std::string> solutionLines(const LegResult& result, std::string_view space)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -156,7 +194,7 @@ std::vector<std::string> solutionLines(const LegResult& result)
         while (end < result.steps.size() && result.steps[end].group == group)
             ++end;
         const std::span<const LegStep> steps(result.steps.data() + start, end - start);
-        if (std::string line = groupLine(steps, group, result.road); !line.empty())
+        if (std::string line = groupLine(steps, group, result.road, space); !line.empty())
             lines.push_back(std::move(line));
         for (const LegStep& step : steps) {
             if (step.kind == StepKind::Note)

@@ -6,6 +6,7 @@
 #include "leg_chain.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reittora {
@@ -21,9 +22,14 @@ std::string legCellText(const LegValue& value);
 // The label, a blank and the value: "SVS 69,7°", "Ajoaika 2 h 42 min".
 std::string resultLine(const LegValue& value);
 
+// Keeps the words of an equation on one line where a solution wraps.
+inline constexpr std::string_view NoBreakSpace = "\u00a0";
+
 // The worked solution, one line a group: the current triangle, the headings,
-// the time; each note on a line of its own after its group.
-std::vector<std::string> solutionLines(const LegResult& result);
+// the time; each note on a line of its own after its group. The space goes
+// between the words within one equation: a window that wraps a line passes
+// NoBreakSpace, so that a line breaks only between equations.
+std::vector<std::string> solutionLines(const LegResult& result, std::string_view space = " ");
 
 // Degrees or miles as a solution writes them: rounded to one decimal, without
 // a trailing ",0": "322", "66,7", "-1,5".

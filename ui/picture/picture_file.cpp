@@ -78,11 +78,19 @@ bool writeTrianglePicture(const QString& path, PictureFormat format, const reitt
     const PictureOptions& options, WriteFailure* failure)
 {
     const QByteArray content = format == PictureFormat::Svg ? svgOf(triangle, options) : pngOf(triangle, options);
+    if (content.isEmpty()) {
+        if (failure)
+            *failure = WriteFailure::WriteFailed;
+        return false;
+    }
+    return writeWholeFile(path, content, failure);
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& content, WriteFailure* failure)
+{
     QSaveFile file(path);
     std::optional<WriteFailure> failed;
-    if (content.isEmpty())
-        failed = WriteFailure::WriteFailed;
-    else if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly))
         failed = openFailure(path);
     else if (file.write(content) != content.size() || !file.commit())
         failed = file.error() == QFileDevice::ResourceError ? WriteFailure::DiskFull : WriteFailure::WriteFailed;

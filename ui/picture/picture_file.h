@@ -40,6 +40,10 @@ bool writeTrianglePicture(const QString& path, PictureFormat format, const reitt
 // The reason as a user is told it: "lupa evätty", "levy täynnä", ...
 QString failureReason(WriteFailure failure);
 
+// Writes the bytes to a file that is replaced whole or not at all, so that a
+// failed write leaves the file that was there; false with the reason on failure.
+bool writeWholeFile(const QString& path, const QByteArray& content, WriteFailure* failure = nullptr);
+
 // The fonts an SVG names after its own, for a reader that has not got it.
 inline const QString SvgFallbackFonts = QStringLiteral("Arial, Liberation Sans, sans-serif");
 

@@ -20,12 +20,6 @@ namespace picture {
 
 namespace {
 
-const QColor PaperColour(Qt::white);
-const QColor InkColour(Qt::black);
-// The main window's colour for results.
-const QColor SoughtColour(0x00, 0x00, 0x80);
-const QColor GapColour(0x60, 0x60, 0x60);
-const QColor LeaderColour(0x90, 0x90, 0x90);
 constexpr double LeaderWidth = 0.75;
 // Room to either side of a text, for glyphs that reach past their advance.
 constexpr double TextPadding = 2;
@@ -81,17 +75,17 @@ Qt::Alignment alignmentOf(reittora::TextAlignment alignment)
     return Qt::AlignHCenter;
 }
 
-void drawLabel(QPainter& painter, const PlacedLabel& label, const std::vector<TextLine>& lines)
+void drawLabel(QPainter& painter, const PlacedLabel& label, const std::vector<TextLine>& lines, const QColor& leader)
 {
     if (label.leader) {
-        painter.setPen(inkPen(LeaderColour, LeaderWidth));
+        painter.setPen(inkPen(leader, LeaderWidth));
         painter.drawLine(lineOf(*label.leader));
     }
     const reittora::PixelRect text = label.textBox();
     const double textHeight = lineHeight(painter) * static_cast<double>(lines.size());
     const double lineStep = textHeight / static_cast<double>(lines.size());
-    QRectF lineBox(text.left + TextPadding, text.top + (text.height - textHeight) / 2, text.width - 2 * TextPadding,
-        lineStep);
+    QRectF lineBox(
+        text.left + TextPadding, text.top + (text.height - textHeight) / 2, text.width - 2 * TextPadding, lineStep);
     for (const TextLine& line : lines) {
         painter.setPen(line.colour);
         painter.drawText(lineBox, alignmentOf(label.alignment) | Qt::AlignVCenter, line.text);
@@ -100,11 +94,11 @@ void drawLabel(QPainter& painter, const PlacedLabel& label, const std::vector<Te
 }
 
 void drawVector(QPainter& painter, const reittora::VectorMarks& marks, const DrawnVector& vector,
-    const PlacedLabel& label)
+    const PlacedLabel& label, const PictureColours& colours)
 {
-    painter.setPen(inkPen(InkColour));
+    painter.setPen(inkPen(colours.ink));
     if (marks.dot) {
-        painter.setBrush(InkColour);
+        painter.setBrush(colours.ink);
         painter.drawEllipse(pointOf(marks.line.from), reittora::DotRadius, reittora::DotRadius);
         painter.setBrush(Qt::NoBrush);
     } else {
@@ -116,22 +110,23 @@ void drawVector(QPainter& painter, const reittora::VectorMarks& marks, const Dra
         painter.drawLine(lineOf(arm));
     std::vector<TextLine> lines;
     for (const reittora::LabelLine& line : vector.label)
-        lines.push_back({QString::fromStdString(line.text), line.sought ? SoughtColour : InkColour});
-    drawLabel(painter, label, lines);
+        lines.push_back({QString::fromStdString(line.text), line.sought ? colours.result : colours.ink});
+    drawLabel(painter, label, lines, colours.leader);
 }
 
-void drawGap(QPainter& painter, const TriangleLayout& layout, const reittora::ClosingGap& gap, const PlacedLabel& label)
+void drawGap(QPainter& painter, const TriangleLayout& layout, const reittora::ClosingGap& gap, const PlacedLabel& label,
+    const PictureColours& colours)
 {
-    painter.setPen(inkPen(GapColour, LineWidth, Qt::DashLine));
+    painter.setPen(inkPen(colours.gap, LineWidth, Qt::DashLine));
     if (layout.gapLine)
         painter.drawLine(lineOf(*layout.gapLine));
-    drawLabel(painter, label, {{QString::fromStdString(gap.text), GapColour}});
+    drawLabel(painter, label, {{QString::fromStdString(gap.text), colours.gap}}, colours.leader);
 }
 
-void drawNorthArrow(QPainter& painter, const TriangleLayout& layout)
+void drawNorthArrow(QPainter& painter, const TriangleLayout& layout, const PictureColours& colours)
 {
     const QLineF arrow = lineOf(layout.northArrow);
-    painter.setPen(inkPen(InkColour));
+    painter.setPen(inkPen(colours.ink));
     painter.drawLine(arrow);
     const QPointF point = arrow.p2();
     QPainterPath head;
@@ -139,19 +134,20 @@ void drawNorthArrow(QPainter& painter, const TriangleLayout& layout)
     head.lineTo(point + QPointF(-reittora::NorthArrowHalfWidth, 9));
     head.lineTo(point + QPointF(reittora::NorthArrowHalfWidth, 9));
     head.closeSubpath();
-    painter.fillPath(head, InkColour);
-    drawLabel(painter, layout.northLabel, {{North, InkColour}});
+    painter.fillPath(head, colours.ink);
+    drawLabel(painter, layout.northLabel, {{North, colours.ink}}, colours.leader);
 }
 
-void drawScaleBar(QPainter& painter, const TriangleLayout& layout, const reittora::ScaleBar& bar)
+void drawScaleBar(
+    QPainter& painter, const TriangleLayout& layout, const reittora::ScaleBar& bar, const PictureColours& colours)
 {
     const QLineF line = lineOf(layout.scaleBar);
     const QPointF tick(0, reittora::ScaleBarTick);
-    painter.setPen(inkPen(InkColour));
+    painter.setPen(inkPen(colours.ink));
     painter.drawLine(line);
     painter.drawLine(line.p1() - tick, line.p1() + tick);
     painter.drawLine(line.p2() - tick, line.p2() + tick);
-    drawLabel(painter, layout.scaleBarLabel, {{QString::fromStdString(bar.text), InkColour}});
+    drawLabel(painter, layout.scaleBarLabel, {{QString::fromStdString(bar.text), colours.ink}}, colours.leader);
 }
 
 } // namespace
@@ -183,21 +179,22 @@ TriangleLayout layoutFor(const TriangleGeometry& triangle, const QSizeF& size, c
     return reittora::layoutTriangle(triangle, measureLabels(triangle, font), {size.width(), size.height()});
 }
 
-void paintTriangle(QPainter& painter, const TriangleGeometry& triangle, const QSizeF& size, const QFont& font)
+void paintTriangle(QPainter& painter, const TriangleGeometry& triangle, const QSizeF& size, const QFont& font,
+    const PictureColours& colours)
 {
     const TriangleLayout layout = layoutFor(triangle, size, font);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(pixelFont(font));
-    painter.fillRect(QRectF(QPointF(), size), PaperColour);
+    painter.fillRect(QRectF(QPointF(), size), colours.paper);
     if (triangle.gap && layout.gap)
-        drawGap(painter, layout, *triangle.gap, *layout.gap);
-    drawVector(painter, layout.waterMarks, triangle.water, layout.water);
-    drawVector(painter, layout.currentMarks, triangle.current, layout.current);
-    drawVector(painter, layout.groundMarks, triangle.ground, layout.ground);
-    drawNorthArrow(painter, layout);
-    drawScaleBar(painter, layout, triangle.scaleBar);
+        drawGap(painter, layout, *triangle.gap, *layout.gap, colours);
+    drawVector(painter, layout.waterMarks, triangle.water, layout.water, colours);
+    drawVector(painter, layout.currentMarks, triangle.current, layout.current, colours);
+    drawVector(painter, layout.groundMarks, triangle.ground, layout.ground, colours);
+    drawNorthArrow(painter, layout, colours);
+    drawScaleBar(painter, layout, triangle.scaleBar, colours);
     painter.restore();
 }
 

@@ -5,12 +5,23 @@
 #include "triangle_geometry.h"
 #include "triangle_layout.h"
 
+#include <QColor>
 #include <QFont>
 #include <QSizeF>
 
 class QPainter;
 
 namespace picture {
+
+// The colours a picture is painted in. A file, a printout and a copy are black
+// on white, as these defaults; a view on the screen takes its palette's.
+struct PictureColours {
+    QColor paper = Qt::white;
+    QColor ink = Qt::black;                   // the lines, the marks and the given values
+    QColor result = QColor(0x00, 0x00, 0x80); // the values found, as the main window shows results
+    QColor gap = QColor(0x60, 0x60, 0x60);
+    QColor leader = QColor(0x90, 0x90, 0x90);
+};
 
 // The font in pixels, so that text keeps its size to the drawing on any device.
 QFont pixelFont(const QFont& font);
@@ -21,8 +32,8 @@ reittora::LabelSizes measureLabels(const reittora::TriangleGeometry& triangle, c
 // Where everything goes in a picture of the given size.
 reittora::TriangleLayout layoutFor(const reittora::TriangleGeometry& triangle, const QSizeF& size, const QFont& font);
 
-// Paints the triangle on white over the whole size, from the painter's origin.
-void paintTriangle(
-    QPainter& painter, const reittora::TriangleGeometry& triangle, const QSizeF& size, const QFont& font);
+// Paints the triangle on its paper over the whole size, from the painter's origin.
+void paintTriangle(QPainter& painter, const reittora::TriangleGeometry& triangle, const QSizeF& size, const QFont& font,
+    const PictureColours& colours = {});
 
 } // namespace picture

@@ -8,6 +8,7 @@
 #include "leg_chain.h"
 #include "leg_errors.h"
 #include "leg_input.h"
+#include "leg_picture.h"
 #include "leg_quantities.h"
 #include "leg_text.h"
 #include "triangle_drawing.h"
@@ -40,7 +41,8 @@ LegRoad roadNamed(const std::string& name)
 
 bool blank(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 // A leg as the page fills it in.
@@ -84,7 +86,8 @@ public:
         try {
             const PageFields fields = fieldsOf(request);
             result_ = solveLegFields(fields.road, fields.texts, fields.card);
-            if (const auto wind = fields.texts.find(LegQuantity::Wind); wind != fields.texts.end() && !blank(wind->second))
+            if (const auto wind = fields.texts.find(LegQuantity::Wind);
+                wind != fields.texts.end() && !blank(wind->second))
                 windFrom_ = readLegValue(LegQuantity::Wind, wind->second);
         } catch (const LegInputError& error) {
             return errorBoxText(std::string_view(error.what()));
@@ -118,7 +121,7 @@ public:
     {
         val lines = val::array();
         if (result_) {
-            for (const std::string& line : solutionLines(*result_))
+            for (const std::string& line : solutionLines(*result_, NoBreakSpace))
                 lines.call<void>("push", line);
         }
         return lines;
@@ -131,9 +134,8 @@ public:
             return val::null();
         const auto heading = result_->valueOf(LegQuantity::Ts);
         const auto waterCourse = result_->valueOf(LegQuantity::Svs);
-        const auto step = std::find_if(result_->steps.begin(), result_->steps.end(), [](const LegStep& s) {
-            return s.kind == StepKind::Correction && s.quantity == LegQuantity::Leeway;
-        });
+        const auto step = std::find_if(result_->steps.begin(), result_->steps.end(),
+            [](const LegStep& s) { return s.kind == StepKind::Correction && s.quantity == LegQuantity::Leeway; });
         if (!heading || !waterCourse || step == result_->steps.end())
             return val::null();
         val mark = val::object();
@@ -159,9 +161,9 @@ public:
 private:
     std::optional<TriangleGeometry> geometry() const
     {
-        if (!result_ || !result_->triangle)
+        if (!result_)
             return std::nullopt;
-        return triangleGeometry(*result_->triangle, ',');
+        return legPicture(*result_);
     }
 
     std::optional<LegResult> result_;
