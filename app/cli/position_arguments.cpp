@@ -4,6 +4,7 @@
 #include "leg_errors.h"
 #include "leg_input.h"
 #include "position_text.h"
+#include "practice_area.h"
 #include "quantities.h"
 
 #include <algorithm>
@@ -109,6 +110,9 @@ Position readPositionOption(std::string_view option, std::string_view text)
     try {
         return readPosition(text);
     } catch (const PositionError& error) {
+        // A mark of the practice area by its name.
+        if (const AreaMark* mark = practiceArea().markNamed(text))
+            return mark->position;
         throw UsageError(std::string(option) + ": " + error.what());
     }
 }

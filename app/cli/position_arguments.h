@@ -52,6 +52,7 @@ private:
 
 // Each throws UsageError naming the option and the value.
 double readQuantity(LegQuantity quantity, std::string_view option, std::string_view text);
+// A position's option also takes the name of a mark of the practice area.
 Position readPositionOption(std::string_view option, std::string_view text);
 DeviationCard readCardFile(std::string_view option, const std::string& path);
 std::vector<TransitObservation> readObservationsFile(std::string_view option, const std::string& path);

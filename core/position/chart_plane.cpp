@@ -15,13 +15,13 @@ ChartPlane::ChartPlane(const Position& origin)
 {
 }
 
-ChartPoint ChartPlane::toPlane(const Position& position) const
+MercatorPoint ChartPlane::toPlane(const Position& position) const
 {
     return {wrapLongitude(position.longitude - origin_.longitude) * 60 * originCosine_,
         (meridionalParts(position.latitude) - originParts_) * originCosine_};
 }
 
-Position ChartPlane::toPosition(const ChartPoint& point) const
+Position ChartPlane::toPosition(const MercatorPoint& point) const
 {
     // The inverse of the meridional parts: lat = asin(tanh(parts in radians)).
     const double parts = originParts_ + point.y / originCosine_;

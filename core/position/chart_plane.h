@@ -8,7 +8,7 @@
 
 namespace reittora {
 
-struct ChartPoint {
+struct MercatorPoint {
     double x;
     double y;
 };
@@ -17,8 +17,8 @@ class ChartPlane {
 public:
     explicit ChartPlane(const Position& origin);
 
-    ChartPoint toPlane(const Position& position) const;
-    Position toPosition(const ChartPoint& point) const;
+    MercatorPoint toPlane(const Position& position) const;
+    Position toPosition(const MercatorPoint& point) const;
     // Plane units in one nautical mile at this latitude.
     double unitsPerMile(double latitude) const;
 

@@ -20,36 +20,36 @@ namespace {
 constexpr double ObserverSlack = 1e-6;
 
 struct Crossing {
-    ChartPoint point;
+    MercatorPoint point;
     double angle; // degrees, 0..90
 };
 
-ChartPoint operator-(ChartPoint a, ChartPoint b)
+MercatorPoint operator-(MercatorPoint a, MercatorPoint b)
 {
     return {a.x - b.x, a.y - b.y};
 }
 
-ChartPoint along(ChartPoint from, ChartPoint direction, double distance)
+MercatorPoint along(MercatorPoint from, MercatorPoint direction, double distance)
 {
     return {from.x + direction.x * distance, from.y + direction.y * distance};
 }
 
-double dot(ChartPoint a, ChartPoint b)
+double dot(MercatorPoint a, MercatorPoint b)
 {
     return a.x * b.x + a.y * b.y;
 }
 
-double cross(ChartPoint a, ChartPoint b)
+double cross(MercatorPoint a, MercatorPoint b)
 {
     return a.x * b.y - a.y * b.x;
 }
 
-double length(ChartPoint a)
+double length(MercatorPoint a)
 {
     return std::hypot(a.x, a.y);
 }
 
-ChartPoint unitOf(double direction)
+MercatorPoint unitOf(double direction)
 {
     return {std::sin(toRadians(direction)), std::cos(toRadians(direction))};
 }
@@ -62,10 +62,10 @@ double angleOfSine(double sine)
 // The line as the plane sees it.
 struct PlaneLine {
     const LineOfPosition* line;
-    ChartPoint point;  // object or centre
-    ChartPoint unit;   // straight lines
+    MercatorPoint point;  // object or centre
+    MercatorPoint unit;   // straight lines
     double radius = 0; // circles, plane units
-    std::vector<ChartPoint> depth;
+    std::vector<MercatorPoint> depth;
 };
 
 // Plane units per mile along a rhumb line from the centre towards a point:
@@ -106,9 +106,9 @@ void refuseShallow(double angle)
 constexpr double NearTouch = 0.01;
 
 // The distances along a straight line from `point` where it meets the circle.
-std::vector<double> lineMeetsCircle(ChartPoint point, ChartPoint unit, ChartPoint centre, double radius)
+std::vector<double> lineMeetsCircle(MercatorPoint point, MercatorPoint unit, MercatorPoint centre, double radius)
 {
-    const ChartPoint offset = point - centre;
+    const MercatorPoint offset = point - centre;
     const double half = dot(offset, unit);
     double discriminant = half * half - (dot(offset, offset) - radius * radius);
     // Missing the circle by a hair is touching it: refused as a flat crossing, not as no crossing.
@@ -137,7 +137,7 @@ std::vector<Crossing> straightWithCircle(const PlaneLine& line, const PlaneLine&
     for (const double distance : lineMeetsCircle(line.point, line.unit, circle.point, circle.radius)) {
         if (distance > ObserverSlack)
             continue;
-        const ChartPoint point = along(line.point, line.unit, distance);
+        const MercatorPoint point = along(line.point, line.unit, distance);
         crossings.push_back({point, angleOfSine(dot(line.unit, point - circle.point) / circle.radius)});
     }
     return crossings;
@@ -145,18 +145,18 @@ std::vector<Crossing> straightWithCircle(const PlaneLine& line, const PlaneLine&
 
 std::vector<Crossing> circleWithCircle(const PlaneLine& a, const PlaneLine& b)
 {
-    const ChartPoint between = b.point - a.point;
+    const MercatorPoint between = b.point - a.point;
     const double apart = length(between);
     if (apart == 0 || apart > (a.radius + b.radius) * (1 + NearTouch)
         || apart < std::fabs(a.radius - b.radius) * (1 - NearTouch))
         return {};
     const double toChord = (a.radius * a.radius - b.radius * b.radius + apart * apart) / (2 * apart);
     const double halfChord = std::sqrt(std::max(0.0, a.radius * a.radius - toChord * toChord));
-    const ChartPoint unit{between.x / apart, between.y / apart};
-    const ChartPoint middle = along(a.point, unit, toChord);
+    const MercatorPoint unit{between.x / apart, between.y / apart};
+    const MercatorPoint middle = along(a.point, unit, toChord);
     std::vector<Crossing> crossings;
     for (const double side : {1.0, -1.0}) {
-        const ChartPoint point{middle.x - unit.y * halfChord * side, middle.y + unit.x * halfChord * side};
+        const MercatorPoint point{middle.x - unit.y * halfChord * side, middle.y + unit.x * halfChord * side};
         const double cosine = dot(point - a.point, point - b.point) / (a.radius * b.radius);
         crossings.push_back({point, 90 - angleOfSine(cosine)});
     }
@@ -168,17 +168,17 @@ std::vector<Crossing> withDepthLine(const PlaneLine& other, const PlaneLine& dep
 {
     std::vector<Crossing> crossings;
     for (std::size_t i = 0; i + 1 < depth.depth.size(); ++i) {
-        const ChartPoint start = depth.depth[i];
-        const ChartPoint segment = depth.depth[i + 1] - start;
+        const MercatorPoint start = depth.depth[i];
+        const MercatorPoint segment = depth.depth[i + 1] - start;
         const double segmentLength = length(segment);
         if (segmentLength == 0)
             continue;
-        const ChartPoint unit{segment.x / segmentLength, segment.y / segmentLength};
+        const MercatorPoint unit{segment.x / segmentLength, segment.y / segmentLength};
         if (other.line->kind == LineKind::Distance) {
             for (const double at : lineMeetsCircle(start, unit, other.point, other.radius)) {
                 if (at < 0 || at > segmentLength)
                     continue;
-                const ChartPoint point = along(start, unit, at);
+                const MercatorPoint point = along(start, unit, at);
                 crossings.push_back({point, angleOfSine(dot(unit, point - other.point) / other.radius)});
             }
             continue;
@@ -215,10 +215,10 @@ std::vector<Crossing> crossingsOf(const PlaneLine& a, const PlaneLine& b)
 
 struct Chosen {
     Crossing crossing;
-    std::optional<ChartPoint> other;
+    std::optional<MercatorPoint> other;
 };
 
-Chosen choose(std::vector<Crossing> crossings, ChartPoint near)
+Chosen choose(std::vector<Crossing> crossings, MercatorPoint near)
 {
     if (crossings.empty())
         throw FixError("Sijoittajat eivät leikkaa: tarkista suuntimat ja etäisyydet");
@@ -271,7 +271,7 @@ Fix crossLines(const ChartPlane& plane, std::span<const LineOfPosition> lines, c
         planeLines.push_back(onPlane(plane, line, towards));
 
     Fix fix;
-    const ChartPoint firstNear = near ? plane.toPlane(*near) : planeLines.front().point;
+    const MercatorPoint firstNear = near ? plane.toPlane(*near) : planeLines.front().point;
     const Chosen first = choose(crossingsOf(planeLines[0], planeLines[1]), firstNear);
     fix.cutAngle = first.crossing.angle;
     if (lines.size() == 2) {
@@ -280,12 +280,12 @@ Fix crossLines(const ChartPlane& plane, std::span<const LineOfPosition> lines, c
             fix.otherPosition = plane.toPosition(*first.other);
         return fix;
     }
-    const ChartPoint estimate = first.crossing.point;
+    const MercatorPoint estimate = first.crossing.point;
     const Chosen second = choose(crossingsOf(planeLines[0], planeLines[2]), estimate);
     const Chosen third = choose(crossingsOf(planeLines[1], planeLines[2]), estimate);
-    const ChartPoint corners[] = {first.crossing.point, second.crossing.point, third.crossing.point};
+    const MercatorPoint corners[] = {first.crossing.point, second.crossing.point, third.crossing.point};
     fix.cutAngle = std::min({first.crossing.angle, second.crossing.angle, third.crossing.angle});
-    const ChartPoint centroid{
+    const MercatorPoint centroid{
         (corners[0].x + corners[1].x + corners[2].x) / 3, (corners[0].y + corners[1].y + corners[2].y) / 3};
     fix.position = plane.toPosition(centroid);
     double side = 0;
