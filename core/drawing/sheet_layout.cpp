@@ -102,8 +102,8 @@ public:
     {
         drawGrid();
         drawArea();
-        drawRose();
         drawConstruction();
+        drawRose();
         placeTexts();
         return std::move(layout_);
     }
@@ -239,7 +239,7 @@ private:
     {
         SheetLayout& l = layout_;
         l.roseRadius = RoseRadius;
-        l.roseCentre = {l.frame.right() - RoseInset - RoseRadius, l.frame.top + RoseInset + RoseRadius};
+        l.roseCentre = roseCorner();
         const double variation = area_.variation.variation;
         for (int degrees = 0; degrees < 360; degrees += 5) {
             const double length = degrees % 30 == 0 ? 3 * Mm : (degrees % 10 == 0 ? 2 * Mm : 1 * Mm);
@@ -263,6 +263,30 @@ private:
             {std::min(l.roseCentre.x, l.frame.right() - TextGap - size.width / 2),
                 l.roseCentre.y + RoseRadius + TextGap + size.height / 2},
             TextAlignment::Centre);
+    }
+
+    // The rose with its note goes to the corner, north-east first, where it
+    // covers the fewest symbols and lines drawn.
+    PixelPoint roseCorner() const
+    {
+        const PixelRect& f = layout_.frame;
+        const double inset = RoseInset + RoseRadius;
+        const PixelPoint corners[] = {{f.right() - inset, f.top + inset}, {f.left + inset, f.top + inset},
+            {f.right() - inset, f.bottom() - inset - 3 * TextGap}, {f.left + inset, f.bottom() - inset - 3 * TextGap}};
+        PixelPoint best = corners[0];
+        std::size_t fewest = std::numeric_limits<std::size_t>::max();
+        for (const PixelPoint corner : corners) {
+            const PixelRect covered{corner.x - RoseRadius, corner.y - RoseRadius, 2 * RoseRadius,
+                2 * RoseRadius + 3 * TextGap + 2 * TextGap};
+            std::size_t count = 0;
+            for (const Obstacle& obstacle : obstacles_)
+                count += labels::within(obstacle.segment, covered, obstacle.radius + LabelClearance) ? 1 : 0;
+            if (count < fewest) {
+                fewest = count;
+                best = corner;
+            }
+        }
+        return best;
     }
 
     std::optional<Position> firstFix() const
