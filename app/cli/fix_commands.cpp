@@ -92,16 +92,21 @@ PositionAnswer crossBearingCommand(const PositionArguments& arguments)
         if (!object)
             throw UsageError(option.name + " tarvitsee ensin --kohde");
         objectUsed = true;
-        if (option.name == "--suuntima")
+        if (option.name == "--suuntima") {
             lines.push_back(bearingLine(*object, trueBearing(option.value, compass, answer.steps)));
-        else
+            answer.construction.lines.push_back({lines.back(), "ts " + directionText(lines.back().direction), false});
+        } else {
             lines.push_back(distanceCircle(*object, readQuantity(LegQuantity::Distance, "--etaisyys", option.value)));
+            answer.construction.lines.push_back({lines.back(), milesText(lines.back().radius), false});
+        }
     }
     if (!objectUsed)
         throw UsageError("--kohde ilman --suuntima- tai --etaisyys-arvoa");
     if (lines.size() < 2 || lines.size() > 3)
         throw UsageError("ristisuuntimaan tarvitaan kaksi tai kolme sijoittajaa (--suuntima tai --etaisyys)");
     const Fix fix = fixFromLines(lines);
+    answer.construction.points.push_back({PointKind::Fix, fix.position, "paikka"});
+    answer.construction.cockedHat = fix.corners;
     answer.lines.push_back("Paikka " + positionText(fix.position));
     answer.lines.insert(answer.lines.end(), fix.notes.begin(), fix.notes.end());
     answer.steps.insert(answer.steps.end(), fix.steps.begin(), fix.steps.end());
@@ -153,6 +158,13 @@ PositionAnswer runningFixCommand(const PositionArguments& arguments)
     const RunningFix fix = runningFix(first, second, track, run);
     const std::string clock = clockText(static_cast<int>(readQuantity(LegQuantity::Departure, "--klo", *observations[1].clock)));
     answer.lines.push_back("Paikka " + positionText(fix.fix.position) + " (" + clock + ")");
+    const std::string firstClock
+        = clockText(static_cast<int>(readQuantity(LegQuantity::Departure, "--klo", *observations[0].clock)));
+    answer.construction.lines = {{first, firstClock + " ts " + directionText(first.direction), false},
+        {fix.movedLine, firstClock + " siirretty", true},
+        {second, clock + " ts " + directionText(second.direction), false}};
+    answer.construction.runs.push_back({first.object, fix.movedLine.object, true});
+    answer.construction.points.push_back({PointKind::Fix, fix.fix.position, clock});
     answer.lines.insert(answer.lines.end(), fix.fix.notes.begin(), fix.fix.notes.end());
     answer.steps.insert(answer.steps.end(), fix.fix.steps.begin(), fix.fix.steps.end());
     return answer;
@@ -235,7 +247,7 @@ PositionAnswer bowAngleCommand(const PositionArguments& arguments)
     }
 
     const DistanceOff off = distanceOff(first, second, run, trackOffset);
-    PositionAnswer answer{{"Etäisyys " + milesText(off.distance), "Sivulla " + milesText(off.abeam)}, headingSteps};
+    PositionAnswer answer{{"Etäisyys " + milesText(off.distance), "Sivulla " + milesText(off.abeam)}, headingSteps, {}};
     answer.steps.insert(answer.steps.end(), off.steps.begin(), off.steps.end());
     if (const std::optional<std::string> objectText = arguments.single("--kohde")) {
         const Position object = readPositionOption("--kohde", *objectText);
@@ -247,6 +259,9 @@ PositionAnswer bowAngleCommand(const PositionArguments& arguments)
         answer.steps.push_back({WorkKind::Formula, "paikka: d₂ kohteesta suuntiman vastasuuntaan",
             {positionValue("paikka", boat)}});
         answer.lines.push_back("Paikka " + positionText(boat));
+        answer.construction.lines.push_back(
+            {bearingLine(object, bearing.trueBearing), "ts " + directionText(bearing.trueBearing), false});
+        answer.construction.points.push_back({PointKind::Fix, boat, "paikka"});
     }
     answer.lines.insert(answer.lines.end(), off.notes.begin(), off.notes.end());
     return answer;

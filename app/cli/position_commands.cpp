@@ -9,6 +9,7 @@
 #include "number_format.h"
 #include "position_text.h"
 #include "run.h"
+#include "sheet_picture.h"
 #include "sailing.h"
 #include "transit_deviation.h"
 #include "worked_step_text.h"
@@ -64,6 +65,9 @@ Paikanmääritys:
   --havainnot     tiedosto, jonka riveillä linjan ts;KS (ohjaten linjaa
                   pitkin) tai linjan ts;KS;ks (suunnattu linja), # huomautus
   --selitys       kirjoittaa tulosten jälkeen ratkaisun vaiheet
+  --kuva          kirjoittaa harjoituskartan rakennelmineen SVG-, PNG- tai
+                  PDF-muotoon nimen päätteen mukaan; --arkki A3 (koko alue,
+                  1:50 000, oletus) tai A4 (ikkuna rakennelman ympäriltä)
 Eksymätaulukko tehdään 10 asteen välein interpoloimalla lineaarisesti
 havaittujen suuntien välillä ympäri kehän.
 )";
@@ -79,17 +83,17 @@ constexpr std::array<std::string_view, 1> StartPosition{"--paikka"};
 constexpr std::array<std::string_view, 2> EndPositions{"--alku", "--loppu"};
 constexpr std::array<std::string_view, 1> ObjectPosition{"--kohde"};
 
-constexpr std::array<std::string_view, 11> ReckonOptions{
+constexpr std::array<std::string_view, 13> ReckonOptions{"--kuva", "--arkki", 
     "--paikka", "--svs", "--nvs", "--vs", "--vn", "--sps", "--nps", "--aika", "--alku", "--loppu", "--loki"};
-constexpr std::array<std::string_view, 2> CourseDistanceOptions{"--alku", "--loppu"};
-constexpr std::array<std::string_view, 7> CrossBearingOptions{
+constexpr std::array<std::string_view, 4> CourseDistanceOptions{"--kuva", "--arkki", "--alku", "--loppu"};
+constexpr std::array<std::string_view, 9> CrossBearingOptions{"--kuva", "--arkki", 
     "--kohde", "--suuntima", "--etaisyys", "--ks", "--eksyma", "--eksymataulukko", "--eranto"};
-constexpr std::array<std::string_view, 17> RunningFixOptions{"--kohde", "--suuntima", "--klo", "--sps", "--nps",
+constexpr std::array<std::string_view, 19> RunningFixOptions{"--kuva", "--arkki", "--kohde", "--suuntima", "--klo", "--sps", "--nps",
     "--svs", "--nvs", "--vs", "--vn", "--ks", "--sorto", "--tuuli", "--eksyma", "--eksymataulukko", "--eranto",
     "--loki", "--etaisyys"};
-constexpr std::array<std::string_view, 12> BowAngleOptions{"--kulma", "--matka", "--nps", "--klo", "--kohde", "--ks",
+constexpr std::array<std::string_view, 14> BowAngleOptions{"--kuva", "--arkki", "--kulma", "--matka", "--nps", "--klo", "--kohde", "--ks",
     "--ts", "--eksyma", "--eksymataulukko", "--eranto", "--sorto", "--tuuli"};
-constexpr std::array<std::string_view, 5> TransitOptions{"--linja", "--suuntima", "--eranto", "--ks", "--toinen-ks"};
+constexpr std::array<std::string_view, 7> TransitOptions{"--kuva", "--arkki", "--linja", "--suuntima", "--eranto", "--ks", "--toinen-ks"};
 constexpr std::array<std::string_view, 2> CardOptions{"--havainnot", "--eranto"};
 
 struct PositionCommand {
@@ -129,9 +133,19 @@ int runPositionCommand(std::span<const std::string> arguments, std::ostream& out
     const PositionCommand& command = *commandNamed(arguments.front());
     PositionAnswer answer;
     bool explain = false;
+    std::optional<std::string> picture;
+    bool a4 = false;
     try {
         const PositionArguments given(arguments.subspan(1), command.word, command.options);
         explain = given.flag(ExplainFlag);
+        picture = given.single(PictureOption);
+        if (picture && !isSheetPictureName(*picture))
+            throw UsageError(std::string(PictureOption) + ": nimen pitää päättyä .svg, .png tai .pdf");
+        if (const std::optional<std::string> paper = given.single(SheetPaperOption)) {
+            if (*paper != "A3" && *paper != "A4")
+                throw UsageError(std::string(SheetPaperOption) + ": arvo '" + *paper + "' ei kelpaa, pitää olla A3 tai A4");
+            a4 = *paper == "A4";
+        }
         answer = command.answer(given);
     } catch (const UsageError& error) {
         reportCannotRun(err, error.what());
@@ -150,6 +164,8 @@ int runPositionCommand(std::span<const std::string> arguments, std::ostream& out
         return NotAnswered;
     }
     writePositionAnswer(answer, explain, out);
+    if (picture)
+        return writePositionSheet(*picture, a4, answer.construction, err);
     return Answered;
 }
 
@@ -158,11 +174,18 @@ PositionAnswer reckonCommand(const PositionArguments& arguments)
     const Position start = readPositionOption("--paikka", arguments.required("--paikka"));
     const GroundTrack track = readTrack(arguments);
     const DeadReckoning reckoning = deadReckoning(start, track, readRunLength(arguments, track));
-    PositionAnswer answer{{}, reckoning.steps};
-    if (reckoning.reckoned)
+    PositionAnswer answer{{}, reckoning.steps, {}};
+    answer.construction.points.push_back({PointKind::Start, start, ""});
+    if (reckoning.reckoned) {
         answer.lines.push_back("Merkintäpaikka " + positionText(*reckoning.reckoned));
-    if (reckoning.estimated)
+        answer.construction.points.push_back({PointKind::Reckoned, *reckoning.reckoned, "merkintäpaikka"});
+        answer.construction.runs.push_back({start, *reckoning.reckoned, false});
+    }
+    if (reckoning.estimated) {
         answer.lines.push_back("Arvioitu paikka " + positionText(*reckoning.estimated));
+        answer.construction.points.push_back({PointKind::Estimated, *reckoning.estimated, "arvioitu paikka"});
+        answer.construction.runs.push_back({start, *reckoning.estimated, true});
+    }
     return answer;
 }
 
@@ -173,7 +196,9 @@ PositionAnswer courseDistanceCommand(const PositionArguments& arguments)
     const CourseDistance line = rhumbLine(from, to);
     PositionAnswer answer{{"Suunta " + formatFixed(static_cast<float>(line.course), ',') + "°",
                               "Matka " + milesText(line.distance)},
-        midLatitudeCourse(from, to).steps};
+        midLatitudeCourse(from, to).steps, {}};
+    answer.construction.points = {{PointKind::Start, from, "alku"}, {PointKind::Start, to, "loppu"}};
+    answer.construction.runs.push_back({from, to, true});
     answer.steps.push_back({WorkKind::Note, "Tulos Mercator-purjehduksella pallolla; merkintälasku poikkeaa siitä "
                                             "lyhyillä matkoilla alle 0,1 M.",
         {}});
@@ -190,7 +215,7 @@ PositionAnswer transitCommand(const PositionArguments& arguments)
     const double compassHeading = heading ? readQuantity(LegQuantity::Ks, "--ks", *heading) : bearing;
     const TransitDeviation found = deviationFromTransit({line, compassHeading, bearing}, variation);
     PositionAnswer answer{{deviationLine(found.deviation) + ", linjan MS " + directionText(found.lineMagnetic)},
-        found.steps};
+        found.steps, {}};
     if (const std::optional<std::string> second = arguments.single("--toinen-ks")) {
         const double secondHeading = readQuantity(LegQuantity::Ks, "--toinen-ks", *second);
         const double secondDeviation = secondCompassDeviation(compassHeading, found.deviation, secondHeading);

@@ -6,6 +6,7 @@
 #include "ground_track.h"
 #include "leg_chain.h"
 #include "position_arguments.h"
+#include "sheet_construction.h"
 #include "worked_step.h"
 
 #include <iosfwd>
@@ -21,6 +22,7 @@ inline constexpr std::string_view ExplainFlag = "--selitys";
 struct PositionAnswer {
     std::vector<std::string> lines; // "Paikka 60°05,0'N 024°30,0'E"
     std::vector<WorkedStep> steps;
+    SheetConstruction construction; // what --kuva draws
 };
 
 // The lines, and after a blank line the steps when explained.
