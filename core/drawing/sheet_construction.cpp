@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "number_format.h"
+#include "text_fields.h"
 
 #include <algorithm>
 
@@ -26,18 +27,6 @@ std::string field(std::string text)
     std::replace(text.begin(), text.end(), ';', ',');
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
-}
-
-std::vector<std::string_view> fieldsOf(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t semicolon = line.find(';', start);
-        fields.push_back(line.substr(start, semicolon - start));
-        if (semicolon == std::string_view::npos)
-            return fields;
-        start = semicolon + 1;
-    }
 }
 
 class Fields {
@@ -115,7 +104,7 @@ SheetConstruction readConstructionText(std::string_view text)
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty())
             continue;
-        const Fields fields(fieldsOf(line));
+        const Fields fields(semicolonFields(line));
         const std::string_view kind = fields.text(0);
         if (kind == "L" && fields.size() == 8) {
             ConstructionLine drawn;

@@ -5,6 +5,7 @@
 #include "leg_input.h"
 #include "number_format.h"
 #include "position.h"
+#include "text_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,15 +32,6 @@ constexpr double CoverageHalfWidth = 22.5;
 std::string lineMessage(std::size_t line, std::string_view problem)
 {
     return "rivi " + formatInt(static_cast<std::int32_t>(line)) + ": " + std::string(problem);
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
 }
 
 double direction(std::string_view field, std::size_t line)
@@ -72,34 +64,21 @@ std::vector<TransitObservation> readTransitObservations(std::string_view text)
 {
     std::vector<TransitObservation> observations;
     bool seenData = false;
-    for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty())
-            continue;
+    forEachDataLine(text, [&](std::size_t lineNumber, std::string_view line) {
         const char first = line.front();
         const bool isHeader = !seenData && !(first >= '0' && first <= '9') && first != '+' && first != '-'
             && first != ',' && first != '.';
         seenData = true;
         if (isHeader)
-            continue;
-        std::vector<std::string_view> fields;
-        for (std::size_t start = 0;;) {
-            const std::size_t semicolon = line.find(';', start);
-            fields.push_back(trimmed(line.substr(start, semicolon - start)));
-            if (semicolon == std::string_view::npos)
-                break;
-            start = semicolon + 1;
-        }
+            return;
+        const std::vector<std::string_view> fields = semicolonFields(line);
         if (fields.size() < 2 || fields.size() > 3)
             throw PositionError(lineMessage(lineNumber, "rivillä pitää olla linjan ts;KS tai linjan ts;KS;ks"));
         TransitObservation observation{direction(fields[0], lineNumber), direction(fields[1], lineNumber), {}};
         if (fields.size() == 3)
             observation.compassBearing = direction(fields[2], lineNumber);
         observations.push_back(observation);
-    }
+    });
     if (observations.empty())
         throw PositionError("havaintoja ei ole");
     return observations;

@@ -5,6 +5,7 @@
 #include "number_format.h"
 #include "position_text.h"
 #include "sailing.h"
+#include "text_fields.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,27 +28,6 @@ constexpr KindWord KindWords[] = {
 };
 
 constexpr double TransitDirectionSlack = 1; // degrees between the stated direction and the marks'
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::vector<std::string_view> fieldsOf(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t semicolon = line.find(';', start);
-        fields.push_back(trimmed(line.substr(start, semicolon - start)));
-        if (semicolon == std::string_view::npos)
-            return fields;
-        start = semicolon + 1;
-    }
-}
 
 class LineReader {
 public:
@@ -125,15 +105,9 @@ PracticeArea readPracticeArea(std::string_view text)
 {
     PracticeArea area;
     bool bounded = false;
-    for (std::size_t number = 1; !text.empty(); ++number) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty())
-            continue;
+    forEachDataLine(text, [&](std::size_t number, std::string_view line) {
         const LineReader reader(number);
-        const std::vector<std::string_view> fields = fieldsOf(line);
+        const std::vector<std::string_view> fields = semicolonFields(line);
         const std::string_view word = fields.front();
         const auto need = [&](std::size_t count) {
             if (fields.size() < count)
@@ -197,7 +171,7 @@ PracticeArea readPracticeArea(std::string_view text)
             if (!inside(area, mark.position))
                 throw reader.error("'" + mark.name + "' on alueen ulkopuolella");
         }
-    }
+    });
     if (!bounded)
         throw PositionError("alueen rajat puuttuvat");
     return area;
