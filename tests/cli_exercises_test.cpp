@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,4 +117,90 @@ TEST(CliExercises, WorksheetAndKeyShowTheNumberedExercisesAndTheAnswers)
     EXPECT_NE(key.find("korjaus = arcsin"), std::string::npos);
 }
 
+// Every run of white space as one blank: a page breaks lines where it likes.
+std::string flowed(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+std::vector<std::string> cells(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == ';')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+bool hasLocale(const char* name)
+{
+    const locale_t locale = newlocale(LC_ALL_MASK, name, locale_t{});
+    if (locale)
+        freelocale(locale);
+    return locale != locale_t{};
+}
+
+// Under a Finnish desktop's locale the printed pages are the sheet a class is
+// graded against: the same tasks in the same order, and the key the same answers.
+TEST(CliExercises, UnderTheFinnishLocaleThePagesHoldTheSheetsExercises)
+{
+    if (reittora::testing::runShellCommand("command -v pdftotext >/dev/null").exitCode != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (!hasLocale("fi_FI.UTF-8"))
+        GTEST_SKIP() << "the locale fi_FI.UTF-8 is not generated (locale-gen fi_FI.UTF-8)";
+    const Outcome texts = reittora::testing::runShellCommand(
+        "D=$(mktemp -d) && LC_ALL=fi_FI.UTF-8 '" REITTORA_CLI "' tehtavat --maara 30 --siemen 7 --taso keskitaso "
+        "--pdf \"$D/t.pdf\" --vastaukset \"$D/k.pdf\" --csv \"$D/t.csv\" && cat \"$D/t.csv\" && echo ===== "
+        "&& pdftotext \"$D/t.pdf\" - && echo ===== && pdftotext \"$D/k.pdf\" -; status=$?; rm -rf \"$D\"; "
+        "exit $status");
+    ASSERT_EQ(texts.exitCode, 0) << texts.output;
+    const std::size_t first = texts.output.find("=====");
+    const std::size_t second = texts.output.find("=====", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string worksheet = flowed(texts.output.substr(first, second - first));
+    const std::string key = flowed(texts.output.substr(second));
+
+    std::istringstream sheet(texts.output.substr(0, first));
+    std::string line;
+    std::getline(sheet, line);
+    const std::vector<std::string> header = cells(line);
+    std::size_t rows = 0;
+    std::size_t taskAt = 0;
+    std::size_t keyFrom = 0; // a task's answers come after the previous task's first
+    while (std::getline(sheet, line)) {
+        const std::vector<std::string> row = cells(line);
+        ASSERT_EQ(row.size(), header.size()) << line;
+        ++rows;
+        const std::string task = row[3];
+        taskAt = worksheet.find(task, taskAt);
+        ASSERT_NE(taskAt, std::string::npos) << "task " << row[0] << " is not on the worksheet as the sheet has it:\n"
+                                             << task << "\n\n" << worksheet;
+        std::size_t firstAnswer = std::string::npos;
+        for (std::size_t column = 0; column < header.size(); ++column) {
+            if (!header[column].starts_with("oikea ") || row[column].empty())
+                continue;
+            // The key writes an arrival as "Tuloaika klo 9.30".
+            const std::string name = header[column].substr(6);
+            const std::string answer = name + (name == "Tuloaika" ? " klo " : " ") + row[column];
+            const std::size_t at = key.find(answer, keyFrom);
+            ASSERT_NE(at, std::string::npos) << "task " << row[0] << ": " << answer << " is not in the key";
+            firstAnswer = std::min(firstAnswer, at);
+        }
+        keyFrom = firstAnswer + 1;
+    }
+    EXPECT_EQ(rows, 30u);
+}
+
 } // namespace
+

@@ -33,6 +33,14 @@ std::string today()
         + std::to_string(local.tm_year + 1900);
 }
 
+WorksheetTitle worksheetTitle(const ExerciseRequest& request)
+{
+    std::string types;
+    for (const ExerciseType type : request.types)
+        types += (types.empty() ? "" : ", ") + std::string(typeName(type));
+    return {today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
+}
+
 int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
 {
     if (path == StandardInputPath) {
@@ -64,15 +72,17 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
             reportCannotRun(err, writer.problem());
             return CannotRun;
         }
-        const std::string date = today();
-        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, request.exercises, date, false)) {
-            reportCannotRun(err, *request.worksheetPath + ": tehtäväpaperia ei voi kirjoittaa");
-            exitCode = CannotRun;
-        }
-        if (request.keyPath && !writer.writeWorksheet(*request.keyPath, request.exercises, date, true)) {
-            reportCannotRun(err, *request.keyPath + ": vastauksia ei voi kirjoittaa");
-            exitCode = CannotRun;
-        }
+        const WorksheetTitle title = worksheetTitle(request.exercises);
+        const auto write = [&](const std::string& path, bool answerKey, const std::string& what) {
+            if (const auto failure = writer.writeWorksheet(path, exercises, title, answerKey)) {
+                reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
+                exitCode = CannotRun;
+            }
+        };
+        if (request.worksheetPath)
+            write(*request.worksheetPath, false, "tehtäväpaperia");
+        if (request.keyPath)
+            write(*request.keyPath, true, "vastauksia");
     }
     if (request.sheetPath && writeSheetFile(*request.sheetPath, exercises, out, err) != Answered)
         exitCode = CannotRun;

@@ -149,11 +149,16 @@ QString answers(const Exercise& exercise)
 // Writes through a painter on a PDF writer on a file that replaces the old
 // one only when everything is written.
 template <typename Paint>
-bool writePdf(const QString& path, const QString& title, Paint paint)
+bool writePdf(const QString& path, const QString& title, WriteFailure* failure, Paint paint)
 {
+    const auto failed = [failure](WriteFailure why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed(openFailure(path));
     {
         QPdfWriter writer(&file);
         writer.setResolution(Resolution);
@@ -164,19 +169,20 @@ bool writePdf(const QString& path, const QString& title, Paint paint)
             QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&writer))
-            return false;
+            return failed(WriteFailure::WriteFailed);
         paint(writer, painter);
         painter.end();
     }
-    return file.commit();
+    return file.commit() || failed(writeFailure(file));
 }
 
 } // namespace
 
-bool writeWorksheetPdf(const QString& path, const std::vector<Exercise>& exercises, const WorksheetHeading& heading)
+bool writeWorksheetPdf(
+    const QString& path, const std::vector<Exercise>& exercises, const WorksheetHeading& heading, WriteFailure* failure)
 {
     const QString title = QStringLiteral("Virtakolmiotehtävät");
-    return writePdf(path, title, [&](QPdfWriter& writer, QPainter& painter) {
+    return writePdf(path, title, failure, [&](QPdfWriter& writer, QPainter& painter) {
         PageFlow flow(writer, painter);
         paintHeading(flow, title, heading);
         const QFont font = pointFont(TextPoints);
@@ -197,10 +203,11 @@ bool writeWorksheetPdf(const QString& path, const std::vector<Exercise>& exercis
     });
 }
 
-bool writeAnswerKeyPdf(const QString& path, const std::vector<Exercise>& exercises, const WorksheetHeading& heading)
+bool writeAnswerKeyPdf(
+    const QString& path, const std::vector<Exercise>& exercises, const WorksheetHeading& heading, WriteFailure* failure)
 {
     const QString title = QStringLiteral("Virtakolmiotehtävät: vastaukset");
-    return writePdf(path, title, [&](QPdfWriter& writer, QPainter& painter) {
+    return writePdf(path, title, failure, [&](QPdfWriter& writer, QPainter& painter) {
         PageFlow flow(writer, painter);
         paintHeading(flow, title, heading);
         const QFont font = pointFont(TextPoints);
