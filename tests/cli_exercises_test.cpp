@@ -98,18 +98,24 @@ TEST(CliExercises, WorksheetAndKeyShowTheNumberedExercisesAndTheAnswers)
     // In a folder of its own, removed afterwards.
     const Outcome texts = reittora::testing::runShellCommand(
         "D=$(mktemp -d) && '" REITTORA_CLI "' tehtavat --maara 4 --siemen 7 --pdf \"$D/tehtavat.pdf\" "
-        "--vastaukset \"$D/avain.pdf\" && pdftotext -layout \"$D/tehtavat.pdf\" - && echo ===== "
-        "&& pdftotext -layout \"$D/avain.pdf\" -; status=$?; rm -rf \"$D\"; exit $status");
+        "--vastaukset \"$D/avain.pdf\" && pdftotext -raw \"$D/tehtavat.pdf\" - && echo ===== "
+        "&& pdftotext -raw \"$D/avain.pdf\" -; status=$?; rm -rf \"$D\"; exit $status");
     ASSERT_EQ(texts.exitCode, 0) << texts.output;
     const std::size_t split = texts.output.find("=====");
     ASSERT_NE(split, std::string::npos);
     const std::string worksheet = texts.output.substr(0, split);
     const std::string key = texts.output.substr(split);
     EXPECT_NE(worksheet.find("Siemen 7"), std::string::npos) << worksheet;
-    for (const char* number : {"1.", "2.", "3.", "4."})
-        EXPECT_NE(worksheet.find(std::string(number) + "   "), std::string::npos) << number;
+    // Each exercise's number with its points.
+    for (const char* number : {"\n1. 2 p\n", "\n2. 2 p\n", "\n3. 1 p\n", "\n4. 2 p\n"})
+        EXPECT_NE(worksheet.find(number), std::string::npos) << number << worksheet;
     EXPECT_NE(worksheet.find("Vene kulkee veden suhteen suuntaan 205° nopeudella 8,5 solmua."), std::string::npos);
     EXPECT_NE(worksheet.find("Vastaus: SPS ________"), std::string::npos);
+    // Lines for the student, the points of each exercise and of the sheet.
+    for (const char* field : {"Nimi Luokka Päiväys", "Pisteet ______ / 7 p"})
+        EXPECT_NE(worksheet.find(field), std::string::npos) << field;
+    EXPECT_NE(key.find("Yhteensä 7 p"), std::string::npos) << key;
+    EXPECT_NE(key.find("Annettu: SVS 205°, NVS 8,5 kn, VS 014°, VN 1,8 kn"), std::string::npos);
     // The key's answers are those of the shared table of exercises.
     EXPECT_NE(key.find("SPS 207,9°, NPS 6,7 kn"), std::string::npos) << key;
     EXPECT_NE(key.find("SVS 329,5°, NPS 8,3 kn"), std::string::npos);
@@ -162,7 +168,7 @@ TEST(CliExercises, UnderTheFinnishLocaleThePagesHoldTheSheetsExercises)
     const Outcome texts = reittora::testing::runShellCommand(
         "D=$(mktemp -d) && LC_ALL=fi_FI.UTF-8 '" REITTORA_CLI "' tehtavat --maara 30 --siemen 7 --taso keskitaso "
         "--pdf \"$D/t.pdf\" --vastaukset \"$D/k.pdf\" --csv \"$D/t.csv\" && cat \"$D/t.csv\" && echo ===== "
-        "&& pdftotext \"$D/t.pdf\" - && echo ===== && pdftotext \"$D/k.pdf\" -; status=$?; rm -rf \"$D\"; "
+        "&& pdftotext -raw \"$D/t.pdf\" - && echo ===== && pdftotext -raw \"$D/k.pdf\" -; status=$?; rm -rf \"$D\"; "
         "exit $status");
     ASSERT_EQ(texts.exitCode, 0) << texts.output;
     const std::size_t first = texts.output.find("=====");

@@ -11,6 +11,7 @@
 #include "sheet.h"
 #include "solution_text.h"
 #include "solver.h"
+#include "worksheet_layout.h"
 #include "box_texts.h"
 
 #include <ctime>
@@ -61,8 +62,7 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
 {
     const std::vector<Exercise> exercises = generateExercises(request.exercises);
     if (!request.worksheetPath && !request.keyPath && !request.sheetPath) {
-        for (std::size_t n = 0; n < exercises.size(); ++n)
-            out << n + 1 << ". " << exercises[n].text << '\n';
+        out << worksheetText(exercises);
         return Answered;
     }
     int exitCode = Answered;
