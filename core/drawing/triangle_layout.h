@@ -5,8 +5,10 @@
 // them, and for every label a box that meets no other label, no line, no
 // arrowhead and no mark of the chart, with a short leader line where the box had
 // to stand off its line. A line too short to carry its arrowheads gets a callout:
-// a magnified arrow with its arrowheads in its label's box, led to the line. The
-// texts' sizes come in measured by the caller, so the placement is a plain function.
+// a magnified arrow with its arrowheads in its label's box, led to the line.
+// Lines drawn over the triangle (a student's answers) get their labels by the
+// same rule, after the triangle's own. The texts' sizes come in measured by
+// the caller, so the placement is a plain function.
 
 #include "triangle_geometry.h"
 
