@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,18 +98,24 @@ TEST(CliExercises, WorksheetAndKeyShowTheNumberedExercisesAndTheAnswers)
     // In a folder of its own, removed afterwards.
     const Outcome texts = reittora::testing::runShellCommand(
         "D=$(mktemp -d) && '" REITTORA_CLI "' tehtavat --maara 4 --siemen 7 --pdf \"$D/tehtavat.pdf\" "
-        "--vastaukset \"$D/avain.pdf\" && pdftotext -layout \"$D/tehtavat.pdf\" - && echo ===== "
-        "&& pdftotext -layout \"$D/avain.pdf\" -; status=$?; rm -rf \"$D\"; exit $status");
+        "--vastaukset \"$D/avain.pdf\" && pdftotext -raw \"$D/tehtavat.pdf\" - && echo ===== "
+        "&& pdftotext -raw \"$D/avain.pdf\" -; status=$?; rm -rf \"$D\"; exit $status");
     ASSERT_EQ(texts.exitCode, 0) << texts.output;
     const std::size_t split = texts.output.find("=====");
     ASSERT_NE(split, std::string::npos);
     const std::string worksheet = texts.output.substr(0, split);
     const std::string key = texts.output.substr(split);
     EXPECT_NE(worksheet.find("Siemen 7"), std::string::npos) << worksheet;
-    for (const char* number : {"1.", "2.", "3.", "4."})
-        EXPECT_NE(worksheet.find(std::string(number) + "   "), std::string::npos) << number;
+    // Each exercise's number with its points.
+    for (const char* number : {"\n1. 2 p\n", "\n2. 2 p\n", "\n3. 1 p\n", "\n4. 2 p\n"})
+        EXPECT_NE(worksheet.find(number), std::string::npos) << number << worksheet;
     EXPECT_NE(worksheet.find("Vene kulkee veden suhteen suuntaan 205° nopeudella 8,5 solmua."), std::string::npos);
     EXPECT_NE(worksheet.find("Vastaus: SPS ________"), std::string::npos);
+    // Lines for the student, the points of each exercise and of the sheet.
+    for (const char* field : {"Nimi Luokka Päiväys", "Pisteet ______ / 7 p"})
+        EXPECT_NE(worksheet.find(field), std::string::npos) << field;
+    EXPECT_NE(key.find("Yhteensä 7 p"), std::string::npos) << key;
+    EXPECT_NE(key.find("Annettu: SVS 205°, NVS 8,5 kn, VS 014°, VN 1,8 kn"), std::string::npos);
     // The key's answers are those of the shared table of exercises.
     EXPECT_NE(key.find("SPS 207,9°, NPS 6,7 kn"), std::string::npos) << key;
     EXPECT_NE(key.find("SVS 329,5°, NPS 8,3 kn"), std::string::npos);
@@ -113,4 +123,90 @@ TEST(CliExercises, WorksheetAndKeyShowTheNumberedExercisesAndTheAnswers)
     EXPECT_NE(key.find("korjaus = arcsin"), std::string::npos);
 }
 
+// Every run of white space as one blank: a page breaks lines where it likes.
+std::string flowed(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+std::vector<std::string> cells(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == ';')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+bool hasLocale(const char* name)
+{
+    const locale_t locale = newlocale(LC_ALL_MASK, name, locale_t{});
+    if (locale)
+        freelocale(locale);
+    return locale != locale_t{};
+}
+
+// Under a Finnish desktop's locale the printed pages are the sheet a class is
+// graded against: the same tasks in the same order, and the key the same answers.
+TEST(CliExercises, UnderTheFinnishLocaleThePagesHoldTheSheetsExercises)
+{
+    if (reittora::testing::runShellCommand("command -v pdftotext >/dev/null").exitCode != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (!hasLocale("fi_FI.UTF-8"))
+        GTEST_SKIP() << "the locale fi_FI.UTF-8 is not generated (locale-gen fi_FI.UTF-8)";
+    const Outcome texts = reittora::testing::runShellCommand(
+        "D=$(mktemp -d) && LC_ALL=fi_FI.UTF-8 '" REITTORA_CLI "' tehtavat --maara 30 --siemen 7 --taso keskitaso "
+        "--pdf \"$D/t.pdf\" --vastaukset \"$D/k.pdf\" --csv \"$D/t.csv\" && cat \"$D/t.csv\" && echo ===== "
+        "&& pdftotext -raw \"$D/t.pdf\" - && echo ===== && pdftotext -raw \"$D/k.pdf\" -; status=$?; rm -rf \"$D\"; "
+        "exit $status");
+    ASSERT_EQ(texts.exitCode, 0) << texts.output;
+    const std::size_t first = texts.output.find("=====");
+    const std::size_t second = texts.output.find("=====", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string worksheet = flowed(texts.output.substr(first, second - first));
+    const std::string key = flowed(texts.output.substr(second));
+
+    std::istringstream sheet(texts.output.substr(0, first));
+    std::string line;
+    std::getline(sheet, line);
+    const std::vector<std::string> header = cells(line);
+    std::size_t rows = 0;
+    std::size_t taskAt = 0;
+    std::size_t keyFrom = 0; // a task's answers come after the previous task's first
+    while (std::getline(sheet, line)) {
+        const std::vector<std::string> row = cells(line);
+        ASSERT_EQ(row.size(), header.size()) << line;
+        ++rows;
+        const std::string task = row[3];
+        taskAt = worksheet.find(task, taskAt);
+        ASSERT_NE(taskAt, std::string::npos) << "task " << row[0] << " is not on the worksheet as the sheet has it:\n"
+                                             << task << "\n\n" << worksheet;
+        std::size_t firstAnswer = std::string::npos;
+        for (std::size_t column = 0; column < header.size(); ++column) {
+            if (!header[column].starts_with("oikea ") || row[column].empty())
+                continue;
+            // The key writes an arrival as "Tuloaika klo 9.30".
+            const std::string name = header[column].substr(6);
+            const std::string answer = name + (name == "Tuloaika" ? " klo " : " ") + row[column];
+            const std::size_t at = key.find(answer, keyFrom);
+            ASSERT_NE(at, std::string::npos) << "task " << row[0] << ": " << answer << " is not in the key";
+            firstAnswer = std::min(firstAnswer, at);
+        }
+        keyFrom = firstAnswer + 1;
+    }
+    EXPECT_EQ(rows, 30u);
+}
+
 } // namespace
+

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -82,13 +83,24 @@ TEST_F(CliPicture, UnwritablePictureIsNamedExitsOneAndLeavesNothing)
     const fs::path plainFile = directory / "tiedosto";
     std::ofstream(plainFile) << "ennen";
     fs::create_directory(directory / "hakemisto.png");
-    for (const fs::path& path :
-        {plainFile / "kolmio.png", directory / "hakemisto.png", directory / "puuttuu" / "k.svg"}) {
+    const struct {
+        fs::path path;
+        std::string reason;
+    } cases[] = {
+        {plainFile / "kolmio.png", "kansiota ei ole"},
+        {directory / "hakemisto.png", "kirjoitus epäonnistui"},
+        {directory / "puuttuu" / "k.svg", "kansiota ei ole"},
+    };
+    for (const auto& c : cases) {
         const Outcome outcome
-            = runWithoutDisplay(std::string(ModeZero) + " --kuva " + quoted(path) + " 2>&1 >/dev/null");
-        EXPECT_EQ(outcome.exitCode, 1) << path;
-        EXPECT_EQ(outcome.output, "reittora-cli: " + path.string() + ": kuvaa ei voi kirjoittaa\n");
+            = runWithoutDisplay(std::string(ModeZero) + " --kuva " + quoted(c.path) + " 2>&1 >/dev/null");
+        EXPECT_EQ(outcome.exitCode, 1) << c.path;
+        EXPECT_EQ(outcome.output, "reittora-cli: " + c.path.string() + ": kuvaa ei voi kirjoittaa (" + c.reason + ")\n");
     }
+    const fs::path worksheet = directory / "puuttuu" / "t.pdf";
+    const Outcome pages = runWithoutDisplay("tehtavat --maara 2 --siemen 7 --pdf " + quoted(worksheet) + " 2>&1");
+    EXPECT_EQ(pages.exitCode, 2);
+    EXPECT_EQ(pages.output, "reittora-cli: " + worksheet.string() + ": tehtäväpaperia ei voi kirjoittaa (kansiota ei ole)\n");
     EXPECT_EQ(namesIn(directory), std::set<std::string>({"tiedosto", "hakemisto.png"}));
     EXPECT_TRUE(fs::is_empty(directory / "hakemisto.png"));
 }
@@ -142,6 +154,37 @@ TEST_F(CliPicture, WithoutItsPluginTheProgramAnswersAndSaysWhyThereIsNoPicture)
     EXPECT_EQ(sheet.exitCode, 1);
     EXPECT_EQ(sheet.output, missing + "laskenta;SVS;NVS;VS;VN;SPS;NPS;virhe\nsps-nps;90;10,0;180;2,0;101,3;10,2;\n");
     EXPECT_EQ(namesIn(directory), std::set<std::string>({"reittora-cli"}));
+}
+
+// The plugin lends the program nothing but its entries: the libraries it takes
+// in stay its own.
+TEST_F(CliPicture, ThePluginExportsOnlyItsEntries)
+{
+    const fs::path plugin = fs::path(REITTORA_CLI).parent_path() / REITTORA_PICTURE_PLUGIN;
+    const Outcome symbols = reittora::testing::runShellCommand("nm -D --defined-only " + quoted(plugin));
+    ASSERT_EQ(symbols.exitCode, 0);
+    std::set<std::string> names;
+    std::istringstream lines(symbols.output);
+    for (std::string line; std::getline(lines, line);)
+        names.insert(line.substr(line.rfind(' ') + 1));
+    EXPECT_EQ(names,
+        std::set<std::string>({"reittora_pictures_version", "reittora_pictures_start", "reittora_pictures_stop",
+            "reittora_write_triangle_picture", "reittora_write_worksheet"}));
+}
+
+// A plugin of another version beside the program is not used: its entries may
+// read their arguments otherwise. The answers still come.
+TEST_F(CliPicture, APluginOfAnotherVersionIsRefused)
+{
+    const fs::path program = directory / "reittora-cli";
+    fs::copy_file(REITTORA_CLI, program);
+    fs::copy_file(REITTORA_OTHER_VERSION_PLUGIN, directory / REITTORA_PICTURE_PLUGIN);
+    const Outcome outcome = reittora::testing::runShellCommand(
+        quoted(program) + " " + ModeZero + " --kuva " + quoted(directory / "kolmio.svg") + " 2>&1");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output, "SPS 101,3°\nNPS 10,2 kn\nreittora-cli: kuvia ei voi tehdä: ohjelman kuvaosa "
+            + (directory / REITTORA_PICTURE_PLUGIN).string() + " on eri versiota kuin ohjelma\n");
+    EXPECT_FALSE(fs::exists(directory / "kolmio.svg"));
 }
 
 } // namespace

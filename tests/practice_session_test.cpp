@@ -1,7 +1,6 @@
 // The practice pieces the window and the page share: the answer fields'
-// reading, the session's exercises and score, and where an answer's label goes.
+// reading, and the session's exercises and score.
 
-#include "answer_drawing.h"
 #include "answer_fields.h"
 #include "masked_field.h"
 #include "practice_session.h"
@@ -80,15 +79,3 @@ TEST(PracticeSessionTest, EachExerciseCountsOnceByItsFirstAnsweredCheck)
     EXPECT_EQ(session.scoreText(), "1/2 oikein");
 }
 
-TEST(AnswerLabelTest, StandsBeyondTheTipAndWithinTheView)
-{
-    const reittora::BoxSize label{40, 12};
-    const reittora::BoxSize view{200, 100};
-    const reittora::PixelRect free = answerLabelBox({50, 50}, {100, 50}, label, view);
-    EXPECT_GE(free.left, 100 + AnswerLabelGap - 1e-9);
-    EXPECT_DOUBLE_EQ(free.top + free.height / 2, 50);
-    // A tip at the view's corner keeps its label inside.
-    const reittora::PixelRect corner = answerLabelBox({150, 50}, {199, 99}, label, view);
-    EXPECT_LE(corner.right(), view.width);
-    EXPECT_LE(corner.bottom(), view.height);
-}

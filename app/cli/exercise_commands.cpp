@@ -11,6 +11,7 @@
 #include "sheet.h"
 #include "solution_text.h"
 #include "solver.h"
+#include "worksheet_layout.h"
 #include "box_texts.h"
 
 #include <ctime>
@@ -33,6 +34,14 @@ std::string today()
         + std::to_string(local.tm_year + 1900);
 }
 
+WorksheetTitle worksheetTitle(const ExerciseRequest& request)
+{
+    std::string types;
+    for (const ExerciseType type : request.types)
+        types += (types.empty() ? "" : ", ") + std::string(typeName(type));
+    return {today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
+}
+
 int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
 {
     if (path == StandardInputPath) {
@@ -53,8 +62,7 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
 {
     const std::vector<Exercise> exercises = generateExercises(request.exercises);
     if (!request.worksheetPath && !request.keyPath && !request.sheetPath) {
-        for (std::size_t n = 0; n < exercises.size(); ++n)
-            out << n + 1 << ". " << exercises[n].text << '\n';
+        out << worksheetText(exercises);
         return Answered;
     }
     int exitCode = Answered;
@@ -64,15 +72,17 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
             reportCannotRun(err, writer.problem());
             return CannotRun;
         }
-        const std::string date = today();
-        if (request.worksheetPath && !writer.writeWorksheet(*request.worksheetPath, request.exercises, date, false)) {
-            reportCannotRun(err, *request.worksheetPath + ": tehtäväpaperia ei voi kirjoittaa");
-            exitCode = CannotRun;
-        }
-        if (request.keyPath && !writer.writeWorksheet(*request.keyPath, request.exercises, date, true)) {
-            reportCannotRun(err, *request.keyPath + ": vastauksia ei voi kirjoittaa");
-            exitCode = CannotRun;
-        }
+        const WorksheetTitle title = worksheetTitle(request.exercises);
+        const auto write = [&](const std::string& path, bool answerKey, const std::string& what) {
+            if (const auto failure = writer.writeWorksheet(path, exercises, title, answerKey)) {
+                reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
+                exitCode = CannotRun;
+            }
+        };
+        if (request.worksheetPath)
+            write(*request.worksheetPath, false, "tehtäväpaperia");
+        if (request.keyPath)
+            write(*request.keyPath, true, "vastauksia");
     }
     if (request.sheetPath && writeSheetFile(*request.sheetPath, exercises, out, err) != Answered)
         exitCode = CannotRun;

@@ -52,6 +52,57 @@ Entry* entryOf(void* library, const char* name)
     return reinterpret_cast<Entry*>(dlsym(library, name));
 }
 
+std::optional<std::string> failureOf(ReittoraWriteResult result)
+{
+    switch (result) {
+    case ReittoraWritten: return std::nullopt;
+    case ReittoraNoFolder: return std::string(writeFailureText(WriteFailure::NoFolder));
+    case ReittoraPermissionDenied: return std::string(writeFailureText(WriteFailure::PermissionDenied));
+    case ReittoraDiskFull: return std::string(writeFailureText(WriteFailure::DiskFull));
+    case ReittoraNotStarted: return "kuvien piirtoa ei ole käynnistetty";
+    case ReittoraUnknownFormat: return "kuvaosa ei tunne tiedostomuotoa";
+    case ReittoraWriteFailed: break;
+    }
+    return std::string(writeFailureText(WriteFailure::WriteFailed));
+}
+
+std::vector<ReittoraExerciseValue> valuesOf(const std::vector<exercises::ExerciseValue>& values)
+{
+    std::vector<ReittoraExerciseValue> list;
+    for (const exercises::ExerciseValue& value : values)
+        list.push_back({static_cast<std::int32_t>(value.quantity), value.value, value.asked ? 1 : 0, value.days});
+    return list;
+}
+
+// The exercises in the plugin's plain structures, pointing into this.
+class ExercisesForPlugin {
+public:
+    explicit ExercisesForPlugin(const std::vector<exercises::Exercise>& exercises)
+    {
+        for (const exercises::Exercise& exercise : exercises) {
+            given_.push_back(valuesOf(exercise.given));
+            sought_.push_back(valuesOf(exercise.sought));
+            cards_.push_back(exercise.card ? std::optional(exercise.card->text()) : std::nullopt);
+        }
+        for (std::size_t n = 0; n < exercises.size(); ++n) {
+            const exercises::Exercise& exercise = exercises[n];
+            plain_.push_back({static_cast<std::int32_t>(exercise.type), static_cast<std::int32_t>(exercise.level),
+                exercise.seed, exercise.text.c_str(), given_[n].data(), static_cast<std::int32_t>(given_[n].size()),
+                sought_[n].data(), static_cast<std::int32_t>(sought_[n].size()),
+                cards_[n] ? cards_[n]->c_str() : nullptr});
+        }
+    }
+
+    const ReittoraExercise* data() const { return plain_.data(); }
+    std::int32_t count() const { return static_cast<std::int32_t>(plain_.size()); }
+
+private:
+    std::vector<std::vector<ReittoraExerciseValue>> given_;
+    std::vector<std::vector<ReittoraExerciseValue>> sought_;
+    std::vector<std::optional<std::string>> cards_;
+    std::vector<ReittoraExercise> plain_;
+};
+
 } // namespace
 
 bool isPictureName(std::string_view path)
@@ -71,6 +122,7 @@ struct PictureWriter::Plugin {
     ReittoraPicturesStop* stop = nullptr;
     ReittoraWriteTrianglePicture* writeTriangle = nullptr;
     ReittoraWriteWorksheet* writeWorksheet = nullptr;
+    ReittoraWritePositionSheet* writePositionSheet = nullptr;
 };
 
 PictureWriter::PictureWriter()
@@ -85,13 +137,20 @@ PictureWriter::PictureWriter()
         problem_ = "kuvia ei voi tehdä: ohjelman kuvaosaa " + path->string() + " ei voi ladata (" + dlerror() + ")";
         return;
     }
+    // Entries of another version may look the same and read their arguments otherwise.
+    auto* version = entryOf<ReittoraPicturesVersionEntry>(library, pictures::VersionEntry);
+    if (!version || version() != ReittoraPicturesVersion) {
+        problem_ = "kuvia ei voi tehdä: ohjelman kuvaosa " + path->string() + " on eri versiota kuin ohjelma";
+        return;
+    }
     auto* start = entryOf<ReittoraPicturesStart>(library, pictures::StartEntry);
     auto plugin = std::make_unique<Plugin>();
     plugin->library = library;
     plugin->stop = entryOf<ReittoraPicturesStop>(library, pictures::StopEntry);
     plugin->writeTriangle = entryOf<ReittoraWriteTrianglePicture>(library, pictures::WriteTrianglePictureEntry);
     plugin->writeWorksheet = entryOf<ReittoraWriteWorksheet>(library, pictures::WriteWorksheetEntry);
-    if (!start || !plugin->stop || !plugin->writeTriangle || !plugin->writeWorksheet) {
+    plugin->writePositionSheet = entryOf<ReittoraWritePositionSheet>(library, pictures::WritePositionSheetEntry);
+    if (!start || !plugin->stop || !plugin->writeTriangle || !plugin->writeWorksheet || !plugin->writePositionSheet) {
         problem_ = "kuvia ei voi tehdä: ohjelman kuvaosa " + path->string() + " on eri versiota kuin ohjelma";
         return;
     }
@@ -109,32 +168,33 @@ PictureWriter::~PictureWriter()
         plugin_->stop();
 }
 
-bool PictureWriter::write(const std::string& path, const SolvedTriangle& solution) const
+std::optional<std::string> PictureWriter::write(const std::string& path, const SolvedTriangle& solution) const
 {
     if (!plugin_)
-        return false;
+        return failureOf(ReittoraNotStarted);
     const SolverState& state = solution.state;
     const ReittoraTriangle triangle{
         solution.laskenta, state.Sps, state.Nps, state.Svs, state.Nvs, state.Vs, state.Vn};
-    return plugin_->writeTriangle(path.c_str(), &triangle) != 0;
+    return failureOf(plugin_->writeTriangle(path.c_str(), &triangle));
 }
 
-bool PictureWriter::writeWorksheet(
-    const std::string& path, const exercises::ExerciseRequest& request, const std::string& date, bool answerKey) const
+std::optional<std::string> PictureWriter::writeWorksheet(const std::string& path,
+    const std::vector<exercises::Exercise>& exercises, const WorksheetTitle& title, bool answerKey) const
 {
     if (!plugin_)
-        return false;
-    std::vector<std::int32_t> types;
-    for (const exercises::ExerciseType type : request.types)
-        types.push_back(static_cast<std::int32_t>(type));
-    const ReittoraWorksheet worksheet{request.seed, static_cast<std::int32_t>(request.level), request.count,
-        types.data(), static_cast<std::int32_t>(types.size()), date.c_str()};
-    return plugin_->writeWorksheet(path.c_str(), &worksheet, answerKey ? 1 : 0) != 0;
+        return failureOf(ReittoraNotStarted);
+    const ExercisesForPlugin plain(exercises);
+    const ReittoraWorksheet worksheet{plain.data(), plain.count(), title.date.c_str(), title.seed.c_str(),
+        title.level.c_str(), title.types.c_str()};
+    return failureOf(plugin_->writeWorksheet(path.c_str(), &worksheet, answerKey ? 1 : 0));
 }
 
-void* PictureWriter::entry(const char* name) const
+std::optional<std::string> PictureWriter::writePositionSheet(
+    const std::string& path, const std::string& construction, bool a4) const
 {
-    return plugin_ ? dlsym(plugin_->library, name) : nullptr;
+    if (!plugin_)
+        return failureOf(ReittoraNotStarted);
+    return failureOf(plugin_->writePositionSheet(path.c_str(), construction.c_str(), a4 ? 1 : 0));
 }
 
 bool PictureWriter::makeDirectory(const std::string& directory)

@@ -1,15 +1,17 @@
 #pragma once
-// Pictures of solved triangles from the command line. Qt paints them, as in the
-// triangle window, but from a plugin loaded only when a picture is asked for:
-// the program without pictures needs no toolkit.
+// Pictures of solved triangles and worksheets from the command line. Qt paints
+// them, as in the windows, but from a plugin loaded only when a picture is
+// asked for: the program without pictures needs no toolkit.
 
 #include "calculations.h"
-#include "generator.h"
+#include "exercise.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reittora::cli {
 
@@ -18,6 +20,14 @@ bool isPictureName(std::string_view path);
 
 // The name of a sheet row's picture in the directory: "DIR/rivi-3.png".
 std::string rowPictureName(const std::string& directory, std::size_t row);
+
+// What a worksheet's heading shows.
+struct WorksheetTitle {
+    std::string date;  // "15.12.2026"
+    std::string seed;  // "7"
+    std::string level; // "keskitaso"
+    std::string types; // "svs-nps, nvs"; empty for every type
+};
 
 class PictureWriter {
 public:
@@ -31,17 +41,19 @@ public:
     // Empty when pictures can be written; otherwise why not, in one line.
     const std::string& problem() const { return problem_; }
 
-    // SVG or PNG by the name. False when the file cannot be written: nothing is then left under the name.
-    bool write(const std::string& path, const SolvedTriangle& solution) const;
+    // The writers answer nothing when the file is written; otherwise why not,
+    // as the user is told it ("lupa evätty"), and nothing is left under the name.
 
-    // The worksheet of the request's exercises, or its answer key, as an A4
-    // PDF with the date in its heading. False when the file cannot be written:
-    // nothing is then left under the name.
-    bool writeWorksheet(const std::string& path, const exercises::ExerciseRequest& request, const std::string& date,
-        bool answerKey) const;
+    // SVG or PNG by the name.
+    std::optional<std::string> write(const std::string& path, const SolvedTriangle& solution) const;
 
-    // A further entry of the loaded plugin by its name; nullptr without one.
-    void* entry(const char* name) const;
+    // The worksheet of the exercises, or its answer key, as an A4 PDF.
+    std::optional<std::string> writeWorksheet(const std::string& path,
+        const std::vector<exercises::Exercise>& exercises, const WorksheetTitle& title, bool answerKey) const;
+
+    // The plotting sheet of a construction, in the text the position library
+    // writes it as: SVG, PNG or PDF by the name, on A3 or an A4 window round it.
+    std::optional<std::string> writePositionSheet(const std::string& path, const std::string& construction, bool a4) const;
 
     // Creates the directory and any missing above it; false when that fails.
     static bool makeDirectory(const std::string& directory);

@@ -73,9 +73,10 @@ int writePicture(const std::string& path, const SolvedTriangle& triangle, std::o
         reportCannotRun(err, writer.problem());
         return NotAnswered;
     }
-    if (writer.write(path, triangle))
+    const std::optional<std::string> failure = writer.write(path, triangle);
+    if (!failure)
         return Answered;
-    reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa");
+    reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa (" + *failure + ")");
     return NotAnswered;
 }
 
@@ -123,8 +124,8 @@ public:
         if (failed_)
             return;
         const std::string path = rowPictureName(directory_, rowNumber);
-        if (!writer_.write(path, triangle)) {
-            reportCannotRun(err_, path + ": kuvaa ei voi kirjoittaa");
+        if (const std::optional<std::string> failure = writer_.write(path, triangle)) {
+            reportCannotRun(err_, path + ": kuvaa ei voi kirjoittaa (" + *failure + ")");
             failed_ = true;
         }
     }

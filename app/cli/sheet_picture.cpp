@@ -2,7 +2,6 @@
 
 #include "ascii_text.h"
 #include "picture_output.h"
-#include "picture_plugin.h"
 #include "run.h"
 
 namespace reittora::cli {
@@ -20,13 +19,8 @@ int writePositionSheet(const std::string& path, bool a4, const SheetConstruction
         reportCannotRun(err, writer.problem());
         return CannotRun;
     }
-    auto* write = reinterpret_cast<ReittoraWritePositionSheet*>(writer.entry(pictures::WritePositionSheetEntry));
-    if (!write) {
-        reportCannotRun(err, "kuvia ei voi tehdä: ohjelman kuvaosa on eri versiota kuin ohjelma");
-        return CannotRun;
-    }
-    if (write(path.c_str(), constructionText(construction).c_str(), a4 ? 1 : 0) == 0) {
-        reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa");
+    if (const std::optional<std::string> failure = writer.writePositionSheet(path, constructionText(construction), a4)) {
+        reportCannotRun(err, path + ": kuvaa ei voi kirjoittaa (" + *failure + ")");
         return CannotRun;
     }
     return Answered;

@@ -116,6 +116,34 @@ TextAlignment alignmentTowards(PixelPoint direction)
 
 // Where a label may go, the best first: beside its line on its own side, then
 // on the other, then round about with a leader line, farther and farther out.
+namespace {
+
+// Round an overlay line's tip, the nearest first: beyond the tip along the
+// line, then to either side, then round about.
+std::vector<PlacedLabel> tipCandidates(const LabelTask& task, bool withLeaders)
+{
+    const PixelPoint along = task.line.to - task.line.from;
+    const PixelPoint ahead = length(along) > 0 ? (1 / length(along)) * along : PixelPoint{0, -1};
+    const double diagonal = std::numbers::sqrt2 / 2;
+    const std::array<PixelPoint, 11> directions = {ahead, task.side, -task.side, PixelPoint{1, 0}, {-1, 0}, {0, -1},
+        {0, 1}, {diagonal, -diagonal}, {-diagonal, -diagonal}, {diagonal, diagonal}, {-diagonal, diagonal}};
+    std::vector<PlacedLabel> found;
+    for (int level = 0; level <= (withLeaders ? LeaderSteps : 0); ++level)
+        for (const PixelPoint direction : directions) {
+            const double out
+                = OverlayTipRadius + LabelClearance + 1 + reach(direction, task.size) + level * LeaderStep;
+            PlacedLabel label;
+            label.box = centredBox(task.line.to + out * direction, task.size);
+            label.alignment = alignmentTowards(direction);
+            if (level > 0)
+                label.leader = PixelSegment{task.line.to, nearestIn(label.box, task.line.to)};
+            found.push_back(label);
+        }
+    return found;
+}
+
+} // namespace
+
 std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom)
 {
     const bool withLeaders = freedom == Freedom::WithLeader;
@@ -127,7 +155,7 @@ std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom)
     const int firstLevel = task.callout ? 1 : 0;
     const int levels = withLeaders || task.callout ? LeaderSteps : 0;
     const bool roundAbout = task.dot || task.callout;
-    std::vector<PlacedLabel> found;
+    std::vector<PlacedLabel> found = task.tip ? tipCandidates(task, withLeaders) : std::vector<PlacedLabel>{};
     for (int level = firstLevel; level <= levels; ++level)
         for (std::size_t i = 0; i < directions.size(); ++i) {
             const PixelPoint direction = directions[i];

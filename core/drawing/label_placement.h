@@ -49,6 +49,7 @@ struct LabelTask {
     bool dot;
     bool callout; // the box holds the line's callout and is led to the line's middle
     PixelPoint side; // the side the geometry chose, on the screen
+    bool tip = false; // a line drawn over the drawing: its label may also stand round its marked tip
 };
 
 // How far out along the direction a box's centre lies when its nearest edge
@@ -64,7 +65,8 @@ TextAlignment alignmentTowards(PixelPoint direction);
 enum class Freedom { OwnSide, EitherSide, WithLeader };
 
 // Where a label may go, the best first: beside its line on its own side, then
-// on the other, then round about with a leader line, farther and farther out.
+// on the other, then round about with a leader line, farther and farther out;
+// a line drawn over the drawing first round its marked tip.
 std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom);
 
 // The labels placed so far at one scale, and what each new one must keep clear of.

@@ -26,4 +26,15 @@ std::optional<PictureFormat> pictureFormatOf(std::string_view name)
     return std::nullopt;
 }
 
+std::string_view writeFailureText(WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::NoFolder: return "kansiota ei ole";
+    case WriteFailure::PermissionDenied: return "lupa evätty";
+    case WriteFailure::DiskFull: return "levy täynnä";
+    case WriteFailure::WriteFailed: break;
+    }
+    return "kirjoitus epäonnistui";
+}
+
 } // namespace reittora

@@ -124,7 +124,7 @@ std::array<VectorMarks, 3> markVectors(const TriangleGeometry& g, const Triangle
     return marks;
 }
 
-void setMarks(TriangleLayout& l, const TriangleGeometry& g)
+void setMarks(TriangleLayout& l, const TriangleGeometry& g, std::span<const OverlayLine> overlay)
 {
     auto marks = markVectors(g, l);
     l.waterMarks = std::move(marks[0]);
@@ -132,6 +132,9 @@ void setMarks(TriangleLayout& l, const TriangleGeometry& g)
     l.groundMarks = std::move(marks[2]);
     if (g.gap)
         l.gapLine = PixelSegment{l.toPixels(g.gap->from), l.toPixels(g.gap->to)};
+    l.overlayLines.clear();
+    for (const OverlayLine& line : overlay)
+        l.overlayLines.push_back({l.toPixels(line.start), l.toPixels(line.end)});
 }
 
 // The lines, dots and arrowheads of the triangle as marked; a callout's arrow
@@ -151,11 +154,16 @@ std::vector<Obstacle> triangleObstacles(const TriangleLayout& l)
     }
     if (l.gapLine)
         obstacles.push_back({*l.gapLine, LineWidth / 2});
+    for (const PixelSegment& line : l.overlayLines) {
+        obstacles.push_back({line, OverlayLineWidth / 2});
+        obstacles.push_back({{line.to, line.to}, OverlayTipRadius});
+    }
     return obstacles;
 }
 
 // The most constrained first: the gap and the current are often short.
-std::vector<LabelTask> labelTasks(const TriangleGeometry& g, TriangleLayout& l, const LabelSizes& sizes)
+std::vector<LabelTask> labelTasks(
+    const TriangleGeometry& g, TriangleLayout& l, const LabelSizes& sizes, std::span<const OverlayLine> overlay)
 {
     std::vector<LabelTask> tasks;
     const auto add = [&](PlacedLabel& placed, BoxSize size, const VectorMarks& marks, ChartPoint side) {
@@ -172,6 +180,24 @@ std::vector<LabelTask> labelTasks(const TriangleGeometry& g, TriangleLayout& l, 
     add(l.current, sizes.current, l.currentMarks, g.current.labelSide);
     add(l.water, sizes.water, l.waterMarks, g.water.labelSide);
     add(l.ground, sizes.ground, l.groundMarks, g.ground.labelSide);
+    // An overlay's label goes first to the side of its line away from the
+    // triangle's middle, where the triangle's own labels are fewest.
+    const PixelPoint middle = l.toPixels(ChartPoint{
+        (g.bounds.minEast + g.bounds.maxEast) / 2, (g.bounds.minNorth + g.bounds.maxNorth) / 2});
+    l.overlayLabels.assign(overlay.size(), PlacedLabel{});
+    for (std::size_t i = 0; i < overlay.size(); ++i) {
+        const PixelSegment& line = l.overlayLines[i];
+        const PixelPoint along = line.to - line.from;
+        const double full = length(along);
+        const bool tipOnly = full < 1;
+        PixelPoint side{0, -1};
+        if (!tipOnly) {
+            side = (1 / full) * PixelPoint{-along.y, along.x};
+            if (dot(side, (line.from + 0.5 * along) - middle) < 0)
+                side = -side;
+        }
+        tasks.push_back({&l.overlayLabels[i], overlay[i].label, line, tipOnly, false, side, true});
+    }
     return tasks;
 }
 
@@ -216,6 +242,8 @@ PixelRect drawingBounds(const TriangleLayout& l, const std::vector<Obstacle>& ob
         include(label->box);
     if (l.gap)
         include(l.gap->box);
+    for (const PlacedLabel& label : l.overlayLabels)
+        include(label.box);
     return all;
 }
 
@@ -235,6 +263,8 @@ void centreDrawing(TriangleLayout& l, const PixelRect& all, const PixelRect& are
         move(*label);
     if (l.gap)
         move(*l.gap);
+    for (PlacedLabel& label : l.overlayLabels)
+        move(label);
     const auto moved = [by](PixelSegment s) { return PixelSegment{s.from + by, s.to + by}; };
     for (VectorMarks* marks : {&l.waterMarks, &l.currentMarks, &l.groundMarks}) {
         marks->line = moved(marks->line);
@@ -243,6 +273,8 @@ void centreDrawing(TriangleLayout& l, const PixelRect& all, const PixelRect& are
     }
     if (l.gapLine)
         l.gapLine = moved(*l.gapLine);
+    for (PixelSegment& line : l.overlayLines)
+        line = moved(line);
 }
 
 // The marks along the bottom of the view, under the drawing: the scale bar at
@@ -303,7 +335,8 @@ std::vector<PixelSegment> arrowheadStrokes(PixelPoint middle, double direction, 
     return strokes;
 }
 
-TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes& sizes, BoxSize view)
+TriangleLayout layoutTriangle(
+    const TriangleGeometry& geometry, const LabelSizes& sizes, BoxSize view, std::span<const OverlayLine> overlay)
 {
     TriangleLayout l;
     const PixelRect area = placeMarks(l, sizes, view);
@@ -314,12 +347,27 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
     const auto tryPlace = [&](double scale, Freedom freedom, PixelPoint moved) {
         l.scale = scale;
         centreTriangle(l, geometry.bounds, area, moved);
-        setMarks(l, geometry);
+        setMarks(l, geometry, overlay);
         const std::vector<Obstacle> obstacles = triangleObstacles(l);
-        LabelSearch search(labelTasks(geometry, l, sizes), Placement(area, obstacles), freedom);
+        std::vector<LabelTask> tasks = labelTasks(geometry, l, sizes, overlay);
+        // The triangle's own labels first, clear of the overlay's lines; then
+        // the overlay's labels among them, with a search of their own, led
+        // out wherever there is room rather than shrinking the triangle.
+        std::vector<LabelTask> overlayTasks(tasks.end() - static_cast<std::ptrdiff_t>(overlay.size()), tasks.end());
+        tasks.resize(tasks.size() - overlay.size());
+        LabelSearch search(tasks, Placement(area, obstacles), freedom);
         if (!search.run())
             return false;
         search.write();
+        if (!overlayTasks.empty()) {
+            Placement among(area, obstacles);
+            for (const LabelTask& task : tasks)
+                among.push(task.placed);
+            LabelSearch overlaySearch(std::move(overlayTasks), std::move(among), Freedom::WithLeader);
+            if (!overlaySearch.run())
+                return false;
+            overlaySearch.write();
+        }
         // Arrowheads of a short line reach past its ends, perhaps out of the area.
         const PixelRect all = drawingBounds(l, obstacles);
         if (all.width > area.width || all.height > area.height)
@@ -352,8 +400,8 @@ TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes
         l.clear = false;
         l.scale = fitted;
         centreTriangle(l, geometry.bounds, area);
-        setMarks(l, geometry);
-        LabelSearch(labelTasks(geometry, l, sizes), Placement(area, {}), Freedom::OwnSide).writeFirstChoices();
+        setMarks(l, geometry, overlay);
+        LabelSearch(labelTasks(geometry, l, sizes, overlay), Placement(area, {}), Freedom::OwnSide).writeFirstChoices();
     }
     drawCallout(l.waterMarks, l.water, geometry.water);
     drawCallout(l.currentMarks, l.current, geometry.current);

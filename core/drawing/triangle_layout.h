@@ -5,12 +5,15 @@
 // them, and for every label a box that meets no other label, no line, no
 // arrowhead and no mark of the chart, with a short leader line where the box had
 // to stand off its line. A line too short to carry its arrowheads gets a callout:
-// a magnified arrow with its arrowheads in its label's box, led to the line. The
-// texts' sizes come in measured by the caller, so the placement is a plain function.
+// a magnified arrow with its arrowheads in its label's box, led to the line.
+// Lines drawn over the triangle (a student's answers) get their labels by the
+// same rule, after the triangle's own. The texts' sizes come in measured by
+// the caller, so the placement is a plain function.
 
 #include "triangle_geometry.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace reittora {
@@ -32,6 +35,9 @@ inline constexpr double LabelClearance = 3;
 inline constexpr double ArrowheadGap = 6;
 // The side of the square a callout's arrow is drawn in, at the left of its label.
 inline constexpr double CalloutSide = 36;
+// A line drawn over the triangle, and the round mark at its tip.
+inline constexpr double OverlayLineWidth = 2;
+inline constexpr double OverlayTipRadius = 3;
 
 struct BoxSize {
     double width = 0;
@@ -93,6 +99,15 @@ struct VectorMarks {
     bool operator==(const VectorMarks&) const = default;
 };
 
+// A line drawn over the triangle, such as a student's answer, from start to a
+// marked tip, with its label's size: its label is placed by the same rule as
+// the vectors' labels, clear of everything drawn, after theirs.
+struct OverlayLine {
+    ChartPoint start;
+    ChartPoint end;
+    BoxSize label;
+};
+
 struct TriangleLayout {
     double scale = 0;  // pixels per knot
     PixelPoint origin; // where the start point is drawn
@@ -108,6 +123,8 @@ struct TriangleLayout {
     PlacedLabel scaleBarLabel;
     PixelSegment northArrow; // from the tail up to the point
     PlacedLabel northLabel;
+    std::vector<PixelSegment> overlayLines; // the overlay's lines, in their order
+    std::vector<PlacedLabel> overlayLabels; // and their labels
     // False only in a view too small for the labels at any scale: the labels are
     // then placed as well as may be.
     bool clear = true;
@@ -120,6 +137,8 @@ struct TriangleLayout {
 // middle of its line, pointing along the direction (degrees clockwise from north).
 std::vector<PixelSegment> arrowheadStrokes(PixelPoint middle, double direction, int count);
 
-TriangleLayout layoutTriangle(const TriangleGeometry& geometry, const LabelSizes& sizes, BoxSize view);
+// The geometry's bounds must take in the overlay's lines.
+TriangleLayout layoutTriangle(
+    const TriangleGeometry& geometry, const LabelSizes& sizes, BoxSize view, std::span<const OverlayLine> overlay = {});
 
 } // namespace reittora

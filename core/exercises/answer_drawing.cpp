@@ -37,25 +37,35 @@ AnswerDrawing answerDrawing(const AnswerOverlay& overlay, char decimalSeparator)
         const ChartPoint start = drawnOf(drawing.triangle, answer.vector).start;
         const double radians = toRadians(answer.direction);
         const ChartPoint end{start.x + answer.speed * std::sin(radians), start.y + answer.speed * std::cos(radians)};
+        // Answers that draw the same line, as headings carried through the
+        // chain from one course do, share it and its label.
+        const auto same = std::find_if(drawing.answers.begin(), drawing.answers.end(), [&](const AnswerLine& line) {
+            return line.vector == answer.vector && length(line.end - end) < NegligibleKnots;
+        });
+        if (same != drawing.answers.end()) {
+            same->label += '\n' + answer.label;
+            continue;
+        }
         drawing.answers.push_back({answer.vector, start, end, answer.label});
         widen(drawing.triangle.bounds, end);
     }
     return drawing;
 }
 
-
-PixelRect answerLabelBox(PixelPoint from, PixelPoint to, BoxSize label, BoxSize view)
+std::vector<OverlayLine> answerOverlayLines(const AnswerDrawing& drawing, std::span<const BoxSize> answerLabels)
 {
-    PixelPoint centre = to;
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
-    if (length > 0) {
-        const double reach = AnswerLabelGap + std::max(label.width, label.height) / 2;
-        centre.x += (to.x - from.x) / length * reach;
-        centre.y += (to.y - from.y) / length * reach;
+    std::vector<OverlayLine> lines;
+    for (std::size_t i = 0; i < drawing.answers.size(); ++i) {
+        const AnswerLine& answer = drawing.answers[i];
+        lines.push_back({answer.start, answer.end, i < answerLabels.size() ? answerLabels[i] : BoxSize{}});
     }
-    const double left = std::clamp(centre.x - label.width / 2, 0.0, std::max(0.0, view.width - label.width));
-    const double top = std::clamp(centre.y - label.height / 2, 0.0, std::max(0.0, view.height - label.height));
-    return {left, top, label.width, label.height};
+    return lines;
+}
+
+TriangleLayout layoutAnswerDrawing(
+    const AnswerDrawing& drawing, const LabelSizes& sizes, std::span<const BoxSize> answerLabels, BoxSize view)
+{
+    return layoutTriangle(drawing.triangle, sizes, view, answerOverlayLines(drawing, answerLabels));
 }
 
 } // namespace reittora::exercises

@@ -1,12 +1,14 @@
 #pragma once
 // The picture of a judged answer as a drawing in knots: the correct triangle's
 // geometry with its bounds widened to take in each answer, and each answer a
-// line from where its correct vector starts, which painters draw dashed.
+// line from where its correct vector starts, which painters draw dashed, with
+// its label placed clear of everything else.
 
 #include "answer_overlay.h"
 #include "triangle_geometry.h"
 #include "triangle_layout.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ struct AnswerLine {
     TriangleVector vector;
     ChartPoint start;
     ChartPoint end;
-    std::string label; // "vastaus SVS 35,0°"
+    std::string label; // "vastaus SVS 35,0°", a line for each answer drawn by this line
 
     bool operator==(const AnswerLine&) const = default;
 };
@@ -30,11 +32,13 @@ struct AnswerDrawing {
 
 AnswerDrawing answerDrawing(const AnswerOverlay& overlay, char decimalSeparator);
 
-// The label's gap from its answer's tip, in pixels.
-inline constexpr double AnswerLabelGap = 6;
+// The answers as lines over the triangle, with their labels' sizes as measured.
+std::vector<OverlayLine> answerOverlayLines(const AnswerDrawing& drawing, std::span<const BoxSize> answerLabels);
 
-// Where an answer's label goes in a view, in pixels: centred beyond the tip of
-// its line, clear of the tip, and kept within the view.
-PixelRect answerLabelBox(PixelPoint from, PixelPoint to, BoxSize label, BoxSize view);
+// Where everything goes in a view, in pixels: the triangle as every picture
+// lays it out, with each answer's line and its label, of the size measured,
+// placed by the same rule as the triangle's own labels.
+TriangleLayout layoutAnswerDrawing(
+    const AnswerDrawing& drawing, const LabelSizes& sizes, std::span<const BoxSize> answerLabels, BoxSize view);
 
 } // namespace reittora::exercises

@@ -5,14 +5,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace picture {
 
 namespace {
 
 // A teacher's red pen on the paper the triangle is drawn on.
 const QColor AnswerColour(0xc0, 0x10, 0x10);
-constexpr double AnswerLineWidth = 2;
-constexpr double TipMarkRadius = 3;
+const QColor LeaderColour(0xd0, 0x80, 0x80);
+constexpr double LeaderWidth = 0.75;
 // Room to either side of the label's text.
 constexpr double TextPadding = 2;
 
@@ -21,32 +24,48 @@ QPointF pointOf(reittora::PixelPoint p)
     return {p.x, p.y};
 }
 
+QLineF lineOf(reittora::PixelSegment s)
+{
+    return {pointOf(s.from), pointOf(s.to)};
+}
+
 } // namespace
 
 void paintAnswerPicture(
     QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size, const QFont& font)
 {
-    paintTriangle(painter, drawing.triangle, size, font);
-    if (drawing.answers.empty())
-        return;
-    const reittora::TriangleLayout layout = layoutFor(drawing.triangle, size, font);
     const QFont textFont = pixelFont(font);
     const QFontMetricsF metrics(textFont);
+    std::vector<reittora::BoxSize> labels;
+    for (const auto& answer : drawing.answers) {
+        const QStringList lines = QString::fromStdString(answer.label).split(QLatin1Char('\n'));
+        double width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        labels.push_back({width + 2 * TextPadding, metrics.height() * static_cast<double>(lines.size())});
+    }
+    const reittora::TriangleLayout layout = reittora::exercises::layoutAnswerDrawing(
+        drawing, measureLabels(drawing.triangle, font), labels, {size.width(), size.height()});
+    paintLaidOutTriangle(painter, drawing.triangle, layout, size, font);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(textFont);
-    for (const auto& answer : drawing.answers) {
-        const QLineF line(pointOf(layout.toPixels(answer.start)), pointOf(layout.toPixels(answer.end)));
-        painter.setPen(QPen(AnswerColour, AnswerLineWidth, Qt::DashLine, Qt::RoundCap));
+    for (std::size_t i = 0; i < drawing.answers.size(); ++i) {
+        const QLineF line = lineOf(layout.overlayLines[i]);
+        painter.setPen(QPen(AnswerColour, reittora::OverlayLineWidth, Qt::DashLine, Qt::RoundCap));
         painter.drawLine(line);
         painter.setBrush(AnswerColour);
-        painter.drawEllipse(line.p2(), TipMarkRadius, TipMarkRadius);
+        painter.drawEllipse(line.p2(), reittora::OverlayTipRadius, reittora::OverlayTipRadius);
         painter.setBrush(Qt::NoBrush);
-        const QString label = QString::fromStdString(answer.label);
-        const reittora::PixelRect box = reittora::exercises::answerLabelBox(layout.toPixels(answer.start),
-            layout.toPixels(answer.end), {metrics.horizontalAdvance(label) + 2 * TextPadding, metrics.height()},
-            {size.width(), size.height()});
-        painter.drawText(QRectF(box.left, box.top, box.width, box.height), Qt::AlignCenter, label);
+        const reittora::PlacedLabel& label = layout.overlayLabels[i];
+        if (label.leader) {
+            painter.setPen(QPen(LeaderColour, LeaderWidth));
+            painter.drawLine(lineOf(*label.leader));
+        }
+        painter.setPen(AnswerColour);
+        const reittora::PixelRect box = label.textBox();
+        painter.drawText(QRectF(box.left, box.top, box.width, box.height), Qt::AlignCenter,
+            QString::fromStdString(drawing.answers[i].label));
     }
     painter.restore();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Paints the picture of a judged answer: the correct triangle as every
 // picture paints it, and each wrong answer over it as a dashed line in the
-// marking colour, labelled at its tip.
+// marking colour, its label placed by the triangle's own rule.
 
 #include "answer_drawing.h"
 

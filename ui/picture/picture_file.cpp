@@ -62,7 +62,7 @@ QByteArray pngOf(const reittora::TriangleGeometry& triangle, const PictureOption
 
 } // namespace
 
-// A file that could not be opened: its folder is missing or may not be written.
+// Its folder is missing or may not be written.
 WriteFailure openFailure(const QString& path)
 {
     const QFileInfo file(path);
@@ -93,21 +93,20 @@ bool writeWholeFile(const QString& path, const QByteArray& content, WriteFailure
     if (!file.open(QIODevice::WriteOnly))
         failed = openFailure(path);
     else if (file.write(content) != content.size() || !file.commit())
-        failed = file.error() == QFileDevice::ResourceError ? WriteFailure::DiskFull : WriteFailure::WriteFailed;
+        failed = writeFailure(file);
     if (failed && failure)
         *failure = *failed;
     return !failed;
 }
 
+WriteFailure writeFailure(const QFileDevice& file)
+{
+    return file.error() == QFileDevice::ResourceError ? WriteFailure::DiskFull : WriteFailure::WriteFailed;
+}
+
 QString failureReason(WriteFailure failure)
 {
-    switch (failure) {
-    case WriteFailure::NoFolder: return QStringLiteral("kansiota ei ole");
-    case WriteFailure::PermissionDenied: return QStringLiteral("lupa evätty");
-    case WriteFailure::DiskFull: return QStringLiteral("levy täynnä");
-    case WriteFailure::WriteFailed: break;
-    }
-    return QStringLiteral("kirjoitus epäonnistui");
+    return QString::fromUtf8(reittora::writeFailureText(failure));
 }
 
 } // namespace picture

@@ -5,6 +5,7 @@
 #include "picture_format.h"
 #include "triangle_geometry.h"
 
+#include <QFileDevice>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -14,6 +15,7 @@
 namespace picture {
 
 using reittora::PictureFormat;
+using reittora::WriteFailure;
 
 inline const QString SvgSuffix = QString::fromLatin1(reittora::SvgSuffix);
 inline const QString PngSuffix = QString::fromLatin1(reittora::PngSuffix);
@@ -29,9 +31,6 @@ struct PictureOptions {
     QString title;         // an SVG's title
 };
 
-// Why a picture was not written.
-enum class WriteFailure { NoFolder, PermissionDenied, DiskFull, WriteFailed };
-
 // False when the file cannot be written; nothing is then left under the name,
 // and failure, when given, says why.
 bool writeTrianglePicture(const QString& path, PictureFormat format, const reittora::TriangleGeometry& triangle,
@@ -39,6 +38,11 @@ bool writeTrianglePicture(const QString& path, PictureFormat format, const reitt
 
 // The reason as a user is told it: "lupa evätty", "levy täynnä", ...
 QString failureReason(WriteFailure failure);
+
+// Why a file could not be opened for writing, or could not be written and
+// committed once open.
+WriteFailure openFailure(const QString& path);
+WriteFailure writeFailure(const QFileDevice& file);
 
 // Writes the bytes to a file that is replaced whole or not at all, so that a
 // failed write leaves the file that was there; false with the reason on failure.

@@ -200,12 +200,15 @@ void paintSheet(QPainter& painter, const reittora::SheetLayout& sheet, const QFo
     }
 }
 
-bool writeSheet(const QString& path, const reittora::SheetLayout& sheet, const QFont& base)
+bool writeSheet(const QString& path, const reittora::SheetLayout& sheet, const QFont& base, WriteFailure* failure)
 {
     const QString lower = path.toLower();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (failure)
+            *failure = openFailure(path);
         return false;
+    }
     const QSizeF millimetres(sheet.paper.width / reittora::SheetUnitsPerMm, sheet.paper.height / reittora::SheetUnitsPerMm);
     bool painted = false;
     if (lower.endsWith(QStringLiteral(".pdf"))) {
@@ -240,11 +243,13 @@ bool writeSheet(const QString& path, const reittora::SheetLayout& sheet, const Q
         painter.end();
         painted = image.save(&file, "PNG");
     }
-    if (!painted) {
+    if (!painted || !file.commit()) {
         file.cancelWriting();
+        if (failure)
+            *failure = writeFailure(file);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace picture

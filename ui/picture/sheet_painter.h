@@ -2,6 +2,7 @@
 // The plotting sheet painted by Qt from its layout, the same for the window,
 // the command line's pictures and prints, and written to SVG, PNG or PDF.
 
+#include "picture_file.h"
 #include "sheet_layout.h"
 
 #include <QFont>
@@ -18,8 +19,9 @@ reittora::SheetMeasure sheetMeasure(const QFont& base);
 void paintSheet(QPainter& painter, const reittora::SheetLayout& sheet, const QFont& base);
 
 // By the name's suffix (.svg, .png, .pdf in any case); the PDF on A3 or A4 as
-// the layout, at its true scale. False when the file cannot be written;
-// nothing is then left under the name.
-bool writeSheet(const QString& path, const reittora::SheetLayout& sheet, const QFont& base);
+// the layout, at its true scale. False with the reason when the file cannot be
+// written; nothing is then left under the name.
+bool writeSheet(
+    const QString& path, const reittora::SheetLayout& sheet, const QFont& base, WriteFailure* failure = nullptr);
 
 } // namespace picture

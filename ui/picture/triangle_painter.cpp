@@ -182,7 +182,12 @@ TriangleLayout layoutFor(const TriangleGeometry& triangle, const QSizeF& size, c
 void paintTriangle(QPainter& painter, const TriangleGeometry& triangle, const QSizeF& size, const QFont& font,
     const PictureColours& colours)
 {
-    const TriangleLayout layout = layoutFor(triangle, size, font);
+    paintLaidOutTriangle(painter, triangle, layoutFor(triangle, size, font), size, font);
+}
+
+void paintLaidOutTriangle(QPainter& painter, const TriangleGeometry& triangle, const TriangleLayout& layout,
+    const QSizeF& size, const QFont& font)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -36,4 +36,8 @@ reittora::TriangleLayout layoutFor(const reittora::TriangleGeometry& triangle, c
 void paintTriangle(QPainter& painter, const reittora::TriangleGeometry& triangle, const QSizeF& size, const QFont& font,
     const PictureColours& colours = {});
 
+// The same where the layout, made for this size and font, is already known.
+void paintLaidOutTriangle(QPainter& painter, const reittora::TriangleGeometry& triangle,
+    const reittora::TriangleLayout& layout, const QSizeF& size, const QFont& font);
+
 } // namespace picture

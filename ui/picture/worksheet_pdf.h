@@ -4,6 +4,7 @@
 // numbers with the answers, a small triangle and the short worked solution.
 
 #include "exercise.h"
+#include "picture_file.h"
 
 #include <QString>
 
@@ -18,10 +19,11 @@ struct WorksheetHeading {
     QString types;      // "svs-nps, nvs"
 };
 
-// Each file whole or not at all; false when it cannot be written.
-bool writeWorksheetPdf(
-    const QString& path, const std::vector<reittora::exercises::Exercise>& exercises, const WorksheetHeading& heading);
-bool writeAnswerKeyPdf(
-    const QString& path, const std::vector<reittora::exercises::Exercise>& exercises, const WorksheetHeading& heading);
+// Each file whole or not at all; false when it cannot be written, and
+// failure, when given, says why.
+bool writeWorksheetPdf(const QString& path, const std::vector<reittora::exercises::Exercise>& exercises,
+    const WorksheetHeading& heading, WriteFailure* failure = nullptr);
+bool writeAnswerKeyPdf(const QString& path, const std::vector<reittora::exercises::Exercise>& exercises,
+    const WorksheetHeading& heading, WriteFailure* failure = nullptr);
 
 } // namespace picture

@@ -383,8 +383,8 @@ public:
 
     // The picture of the last check, as the calculator's: the geometry with
     // the wrong answers' labels ("markLabels"), then its drawing in a view, the
-    // answers as "marks" {from, to, label: {box, text}} placed by the core in
-    // sizes.marks as the page measured the labels.
+    // answers as "marks" {from, to, label: {box, leader, text}} placed by the
+    // core's rule for every label, in sizes.marks as the page measured them.
     val triangle() const
     {
         if (!drawing_)
@@ -401,27 +401,16 @@ public:
     {
         if (!drawing_)
             return val::null();
-        std::vector<ChartLine> lines;
-        for (const AnswerLine& answer : drawing_->answers)
-            lines.push_back({answer.start, answer.end});
-        val result = triangleDrawing(drawing_->triangle, sizes, width, height, lines);
-        val marks = result["marks"];
+        std::vector<BoxSize> labels;
         for (std::size_t i = 0; i < drawing_->answers.size(); ++i) {
-            val mark = marks[i];
             const val size = sizes["marks"][i];
-            const PixelRect placed = answerLabelBox({mark["from"]["x"].as<double>(), mark["from"]["y"].as<double>()},
-                {mark["to"]["x"].as<double>(), mark["to"]["y"].as<double>()},
-                {size["width"].as<double>(), size["height"].as<double>()}, {width, height});
-            val box = val::object();
-            box.set("left", placed.left);
-            box.set("top", placed.top);
-            box.set("width", placed.width);
-            box.set("height", placed.height);
-            val label = val::object();
-            label.set("box", box);
-            label.set("text", drawing_->answers[i].label);
-            mark.set("label", label);
+            labels.push_back({size["width"].as<double>(), size["height"].as<double>()});
         }
+        val result
+            = triangleDrawing(drawing_->triangle, sizes, width, height, answerOverlayLines(*drawing_, labels));
+        val marks = result["marks"];
+        for (std::size_t i = 0; i < drawing_->answers.size(); ++i)
+            marks[i]["label"].set("text", drawing_->answers[i].label);
         return result;
     }
 

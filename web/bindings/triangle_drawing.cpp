@@ -101,11 +101,11 @@ val triangleDrawing(const TriangleGeometry& geometry, const val& sizes, double w
 }
 
 val triangleDrawing(
-    const TriangleGeometry& geometry, const val& sizes, double width, double height, const std::vector<ChartLine>& marks)
+    const TriangleGeometry& geometry, const val& sizes, double width, double height, const std::vector<OverlayLine>& marks)
 {
     const LabelSizes measured{sizeOf(sizes, "water"), sizeOf(sizes, "current"), sizeOf(sizes, "ground"),
         sizeOf(sizes, "gap"), sizeOf(sizes, "scaleBar"), sizeOf(sizes, "north")};
-    const TriangleLayout layout = layoutTriangle(geometry, measured, {width, height});
+    const TriangleLayout layout = layoutTriangle(geometry, measured, {width, height}, marks);
     val result = val::object();
     result.set("width", width);
     result.set("height", height);
@@ -131,8 +131,15 @@ val triangleDrawing(
     result.set("scaleBar", bar);
     result.set("clear", layout.clear);
     val markLines = val::array();
-    for (const ChartLine& mark : marks)
-        markLines.call<void>("push", segment({layout.toPixels(mark[0]), layout.toPixels(mark[1])}));
+    for (std::size_t i = 0; i < layout.overlayLines.size(); ++i) {
+        val mark = segment(layout.overlayLines[i]);
+        const PlacedLabel& placed = layout.overlayLabels[i];
+        val markLabel = val::object();
+        markLabel.set("box", rect(placed.textBox()));
+        markLabel.set("leader", placed.leader ? segment(*placed.leader) : val::null());
+        mark.set("label", markLabel);
+        markLines.call<void>("push", mark);
+    }
     result.set("marks", markLines);
     return result;
 }

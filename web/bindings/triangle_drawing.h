@@ -4,10 +4,10 @@
 // turns it into SVG elements; its description tells the triangle in words.
 
 #include "triangle_geometry.h"
+#include "triangle_layout.h"
 
 #include <emscripten/val.h>
 
-#include <array>
 #include <vector>
 
 namespace reittora::web {
@@ -17,9 +17,9 @@ namespace reittora::web {
 emscripten::val triangleDrawing(const TriangleGeometry& geometry, const emscripten::val& sizes, double width, double height);
 
 // The same, with further lines in knots laid out with the triangle: "marks",
-// each {from, to} in the view's pixels, in their order.
-using ChartLine = std::array<ChartPoint, 2>;
+// each {from, to, label: {box, leader}} in the view's pixels, in their order,
+// each label placed by the triangle's own rule.
 emscripten::val triangleDrawing(const TriangleGeometry& geometry, const emscripten::val& sizes, double width,
-    double height, const std::vector<ChartLine>& marks);
+    double height, const std::vector<OverlayLine>& marks);
 
 } // namespace reittora::web

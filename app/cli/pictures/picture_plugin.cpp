@@ -3,7 +3,8 @@
 
 #include "picture_plugin.h"
 
-#include "generator.h"
+#include "deviation_card.h"
+#include "exercise.h"
 #include "picture_file.h"
 #include "sheet_painter.h"
 #include "triangle_geometry.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <vector>
 #include <type_traits>
 
 namespace {
@@ -72,30 +74,65 @@ reittora::SolvedTriangle solvedTriangle(const ReittoraTriangle& triangle)
     return {triangle.laskenta, state};
 }
 
-// The worksheet's exercises made again from its request, as the program made them.
-reittora::exercises::ExerciseRequest exerciseRequest(const ReittoraWorksheet& worksheet)
+std::vector<reittora::exercises::ExerciseValue> valuesOf(const ReittoraExerciseValue* values, std::int32_t count)
 {
-    reittora::exercises::ExerciseRequest request;
-    request.seed = worksheet.seed;
-    request.level = static_cast<reittora::exercises::Level>(worksheet.level);
-    request.count = worksheet.count;
-    for (std::int32_t n = 0; n < worksheet.typeCount; ++n)
-        request.types.push_back(static_cast<reittora::exercises::ExerciseType>(worksheet.types[n]));
-    return request;
+    std::vector<reittora::exercises::ExerciseValue> list;
+    for (std::int32_t n = 0; n < count; ++n) {
+        const ReittoraExerciseValue& value = values[n];
+        list.push_back({static_cast<reittora::LegQuantity>(value.quantity), value.value, value.asked != 0, value.days});
+    }
+    return list;
 }
 
-picture::WorksheetHeading heading(const reittora::exercises::ExerciseRequest& request, const char* date)
+// The exercises as the program made them: nothing is made again here, where
+// the toolkit has set the C library's locale from the environment.
+std::vector<reittora::exercises::Exercise> exercisesOf(const ReittoraWorksheet& worksheet)
 {
-    QStringList types;
-    for (const auto type : request.types)
-        types << QString::fromUtf8(reittora::exercises::typeName(type));
-    return {QString::fromUtf8(date), QString::number(request.seed),
-        QString::fromUtf8(reittora::exercises::levelName(request.level)), types.join(QStringLiteral(", "))};
+    std::vector<reittora::exercises::Exercise> exercises;
+    for (std::int32_t n = 0; n < worksheet.count; ++n) {
+        const ReittoraExercise& made = worksheet.exercises[n];
+        reittora::exercises::Exercise exercise;
+        exercise.type = static_cast<reittora::exercises::ExerciseType>(made.type);
+        exercise.level = static_cast<reittora::exercises::Level>(made.level);
+        exercise.seed = made.seed;
+        exercise.text = made.text;
+        exercise.given = valuesOf(made.given, made.givenCount);
+        exercise.sought = valuesOf(made.sought, made.soughtCount);
+        if (made.card)
+            exercise.card = reittora::DeviationCard::parse(made.card);
+        exercises.push_back(std::move(exercise));
+    }
+    return exercises;
+}
+
+picture::WorksheetHeading heading(const ReittoraWorksheet& worksheet)
+{
+    return {QString::fromUtf8(worksheet.date), QString::fromUtf8(worksheet.seed), QString::fromUtf8(worksheet.level),
+        QString::fromUtf8(worksheet.types)};
+}
+
+ReittoraWriteResult resultOf(bool written, picture::WriteFailure failure)
+{
+    if (written)
+        return ReittoraWritten;
+    switch (failure) {
+    case picture::WriteFailure::NoFolder: return ReittoraNoFolder;
+    case picture::WriteFailure::PermissionDenied: return ReittoraPermissionDenied;
+    case picture::WriteFailure::DiskFull: return ReittoraDiskFull;
+    case picture::WriteFailure::WriteFailed: break;
+    }
+    return ReittoraWriteFailed;
 }
 
 } // namespace
 
+// Only the entries are seen from outside: the build hides everything else.
 extern "C" {
+
+[[gnu::visibility("default")]] std::int32_t reittora_pictures_version()
+{
+    return ReittoraPicturesVersion;
+}
 
 [[gnu::visibility("default")]] int reittora_pictures_start()
 {
@@ -109,54 +146,64 @@ extern "C" {
     session.reset();
 }
 
-[[gnu::visibility("default")]] int reittora_write_triangle_picture(
+[[gnu::visibility("default")]] ReittoraWriteResult reittora_write_triangle_picture(
     const char* path, const ReittoraTriangle* triangle)
 {
+    if (!session)
+        return ReittoraNotStarted;
     const QString name = QString::fromLocal8Bit(path);
     const std::optional<picture::PictureFormat> format = picture::pictureFormatOf(name);
-    if (!session || !format)
-        return 0;
+    if (!format)
+        return ReittoraUnknownFormat;
     picture::PictureOptions options;
     options.size = PictureSize;
     options.font = QGuiApplication::font();
     options.font.setPixelSize(FontPixels);
     options.title = QStringLiteral("Vektorikolmio");
-    return picture::writeTrianglePicture(
-        name, *format, reittora::triangleGeometry(solvedTriangle(*triangle), DecimalSeparator), options);
+    picture::WriteFailure failure{};
+    const bool written = picture::writeTrianglePicture(
+        name, *format, reittora::triangleGeometry(solvedTriangle(*triangle), DecimalSeparator), options, &failure);
+    return resultOf(written, failure);
 }
 
-[[gnu::visibility("default")]] int reittora_write_worksheet(
+[[gnu::visibility("default")]] ReittoraWriteResult reittora_write_worksheet(
     const char* path, const ReittoraWorksheet* worksheet, int answerKey)
 {
     if (!session)
-        return 0;
-    const auto request = exerciseRequest(*worksheet);
-    const auto exercises = reittora::exercises::generateExercises(request);
+        return ReittoraNotStarted;
+    const auto exercises = exercisesOf(*worksheet);
     const QString name = QString::fromLocal8Bit(path);
-    const picture::WorksheetHeading title = heading(request, worksheet->date);
-    return answerKey ? picture::writeAnswerKeyPdf(name, exercises, title)
-                     : picture::writeWorksheetPdf(name, exercises, title);
-}
+    const picture::WorksheetHeading title = heading(*worksheet);
+    picture::WriteFailure failure{};
+    const bool written = answerKey ? picture::writeAnswerKeyPdf(name, exercises, title, &failure)
+                                   : picture::writeWorksheetPdf(name, exercises, title, &failure);
+    return resultOf(written, failure);
 }
 
-// The plotting sheet of the position commands.
-extern "C" [[gnu::visibility("default")]] int reittora_write_position_sheet(
+[[gnu::visibility("default")]] ReittoraWriteResult reittora_write_position_sheet(
     const char* path, const char* construction, int paper)
 {
     if (!session)
-        return 0;
+        return ReittoraNotStarted;
+    const QString name = QString::fromLocal8Bit(path);
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && !picture::pictureFormatOf(name))
+        return ReittoraUnknownFormat;
     try {
         const reittora::SheetConstruction drawn = reittora::readConstructionText(construction);
         const QFont font = QGuiApplication::font();
         const reittora::SheetLayout sheet = reittora::layoutSheet(reittora::practiceArea(), drawn,
             paper == 1 ? reittora::SheetPaper::A4 : reittora::SheetPaper::A3, picture::sheetMeasure(font));
-        return picture::writeSheet(QString::fromLocal8Bit(path), sheet, font) ? 1 : 0;
+        picture::WriteFailure failure{};
+        const bool written = picture::writeSheet(name, sheet, font, &failure);
+        return resultOf(written, failure);
     } catch (const reittora::PositionError&) {
-        return 0;
+        return ReittoraWriteFailed;
     }
+}
 }
 
 // The entries keep the types the program looks them up as.
+static_assert(std::is_same_v<decltype(reittora_pictures_version), ReittoraPicturesVersionEntry>);
 static_assert(std::is_same_v<decltype(reittora_pictures_start), ReittoraPicturesStart>);
 static_assert(std::is_same_v<decltype(reittora_pictures_stop), ReittoraPicturesStop>);
 static_assert(std::is_same_v<decltype(reittora_write_triangle_picture), ReittoraWriteTrianglePicture>);
