@@ -127,8 +127,10 @@ void LegWindow::makeControls()
     for (QLineEdit* duration : {ui->elapsedEdit, ui->fixElapsedEdit})
         duration->setPlaceholderText(QStringLiteral("1 h 30 min"));
     nameForScreenReaders();
-    // Enter in a field calculates. The field takes the key itself: under some
-    // platform themes (GTK's) the key never reaches the dialog's default button.
+    // Enter in a field calculates. The field takes the key itself: a group box
+    // swallows the platform theme's button-press keys even without a check box,
+    // and GTK's theme counts Return and Enter among them, so from a field in a
+    // group box the key never reaches the dialog's default button.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(this);
 
