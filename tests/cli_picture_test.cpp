@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,17 +15,9 @@ namespace fs = std::filesystem;
 
 using Outcome = reittora::testing::ShellOutcome;
 
-// Runs the program with no display to reach, even if the environment names one.
-Outcome runWithoutDisplay(const std::string& commandTail)
+Outcome runWithoutDisplay(const std::string& arguments)
 {
-    return reittora::testing::runShellCommand(
-        std::string(reittora::testing::WithoutDisplay) + "'" REITTORA_CLI "' " + commandTail);
-}
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return reittora::testing::runWithoutDisplay(REITTORA_CLI, arguments);
 }
 
 std::set<std::string> namesIn(const fs::path& directory)
@@ -70,11 +60,11 @@ TEST_F(CliPicture, WritesSvgOrPngByTheSuffixBesideTheAnswers)
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_EQ(outcome.output, "SPS 101,3°\nNPS 10,2 kn\n");
     }
-    const std::string drawing = contentOf(svg);
+    const std::string drawing = reittora::testing::fileContent(svg);
     EXPECT_NE(drawing.find("<svg"), std::string::npos);
     for (const char* label : {"SVS 90°", "NVS 10,0 kn", "VS 180°", "VN 2,0 kn", "SPS 101,3°", "NPS 10,2 kn"})
         EXPECT_NE(drawing.find(label), std::string::npos) << label;
-    EXPECT_TRUE(isPng(contentOf(png)));
+    EXPECT_TRUE(isPng(reittora::testing::fileContent(png)));
     EXPECT_EQ(namesIn(directory), std::set<std::string>({"kolmio.svg", "kolmio.PNG"}));
 }
 
@@ -133,7 +123,7 @@ TEST_F(CliPicture, SheetWritesOnePictureForEachAnsweredRowByItsNumber)
     // The blank line counts: the numbers are the lines under the header.
     EXPECT_EQ(namesIn(pictures), std::set<std::string>({"rivi-1.png", "rivi-4.png"}));
     for (const char* name : {"rivi-1.png", "rivi-4.png"})
-        EXPECT_TRUE(isPng(contentOf(pictures / name))) << name;
+        EXPECT_TRUE(isPng(reittora::testing::fileContent(pictures / name))) << name;
 }
 
 // The pictures' plugin missing, as in a copy of the program alone: the answers

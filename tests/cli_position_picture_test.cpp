@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -16,16 +14,9 @@ namespace fs = std::filesystem;
 
 using Outcome = reittora::testing::ShellOutcome;
 
-Outcome runWithoutDisplay(const std::string& commandTail)
+Outcome runWithoutDisplay(const std::string& arguments)
 {
-    return reittora::testing::runShellCommand(
-        std::string(reittora::testing::WithoutDisplay) + "'" REITTORA_CLI "' " + commandTail);
-}
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return reittora::testing::runWithoutDisplay(REITTORA_CLI, arguments);
 }
 
 // Three bearings from 60°04,0'N 024°09,0'E on marks of the practice area, named.
@@ -53,9 +44,9 @@ TEST(CliPositionPicture, WritesTheSheetInEachFormat)
             = runWithoutDisplay(CrossBearing + " --kuva '" + path.string() + "' --arkki " + c.paper + " 2>&1");
         EXPECT_EQ(outcome.exitCode, 0) << c.name << ": " << outcome.output;
         EXPECT_EQ(outcome.output.rfind("Paikka 60°04,0'N 024°09,0'E\n", 0), 0u) << outcome.output;
-        EXPECT_NE(contentOf(path).find(c.start), std::string::npos) << c.name;
+        EXPECT_NE(reittora::testing::fileContent(path).find(c.start), std::string::npos) << c.name;
     }
-    const std::string svg = contentOf(folder / "kartta.svg");
+    const std::string svg = reittora::testing::fileContent(folder / "kartta.svg");
     for (const char* text : {"Eranto 7°00'E (2025), vuotuinen muutos +0°12'", "ts 236°", "paikka", "024°05'E"})
         EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
