@@ -1,6 +1,7 @@
 #include "answer_view.h"
 
 #include "answer_painter.h"
+#include "theme_colours.h"
 
 #include <QPainter>
 
@@ -33,7 +34,7 @@ void AnswerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (drawing_) {
-        picture::paintAnswerPicture(painter, *drawing_, size(), font());
+        picture::paintAnswerPicture(painter, *drawing_, size(), font(), screenPictureColours(palette()));
         return;
     }
     painter.fillRect(rect(), palette().base());

@@ -1,7 +1,5 @@
 #include "answer_painter.h"
 
-#include "triangle_painter.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -12,9 +10,17 @@ namespace picture {
 
 namespace {
 
-// A teacher's red pen on the paper the triangle is drawn on.
+// A teacher's red pen on the paper the triangle is drawn on; on a dark
+// screen a lighter red, to keep its contrast.
 const QColor AnswerColour(0xc0, 0x10, 0x10);
 const QColor LeaderColour(0xd0, 0x80, 0x80);
+const QColor DarkAnswerColour(0xff, 0x8a, 0x8a);
+const QColor DarkLeaderColour(0xa0, 0x60, 0x60);
+
+bool isDark(const QColor& paper)
+{
+    return paper.lightness() < 128;
+}
 constexpr double LeaderWidth = 0.75;
 // Room to either side of the label's text.
 constexpr double TextPadding = 2;
@@ -31,9 +37,11 @@ QLineF lineOf(reittora::PixelSegment s)
 
 } // namespace
 
-void paintAnswerPicture(
-    QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size, const QFont& font)
+void paintAnswerPicture(QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size,
+    const QFont& font, const PictureColours& colours)
 {
+    const QColor answerColour = isDark(colours.paper) ? DarkAnswerColour : AnswerColour;
+    const QColor leaderColour = isDark(colours.paper) ? DarkLeaderColour : LeaderColour;
     const QFont textFont = pixelFont(font);
     const QFontMetricsF metrics(textFont);
     std::vector<reittora::BoxSize> labels;
@@ -46,23 +54,23 @@ void paintAnswerPicture(
     }
     const reittora::TriangleLayout layout = reittora::exercises::layoutAnswerDrawing(
         drawing, measureLabels(drawing.triangle, font), labels, {size.width(), size.height()});
-    paintLaidOutTriangle(painter, drawing.triangle, layout, size, font);
+    paintLaidOutTriangle(painter, drawing.triangle, layout, size, font, colours);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(textFont);
     for (std::size_t i = 0; i < drawing.answers.size(); ++i) {
         const QLineF line = lineOf(layout.overlayLines[i]);
-        painter.setPen(QPen(AnswerColour, reittora::OverlayLineWidth, Qt::DashLine, Qt::RoundCap));
+        painter.setPen(QPen(answerColour, reittora::OverlayLineWidth, Qt::DashLine, Qt::RoundCap));
         painter.drawLine(line);
-        painter.setBrush(AnswerColour);
+        painter.setBrush(answerColour);
         painter.drawEllipse(line.p2(), reittora::OverlayTipRadius, reittora::OverlayTipRadius);
         painter.setBrush(Qt::NoBrush);
         const reittora::PlacedLabel& label = layout.overlayLabels[i];
         if (label.leader) {
-            painter.setPen(QPen(LeaderColour, LeaderWidth));
+            painter.setPen(QPen(leaderColour, LeaderWidth));
             painter.drawLine(lineOf(*label.leader));
         }
-        painter.setPen(AnswerColour);
+        painter.setPen(answerColour);
         const reittora::PixelRect box = label.textBox();
         painter.drawText(QRectF(box.left, box.top, box.width, box.height), Qt::AlignCenter,
             QString::fromStdString(drawing.answers[i].label));

@@ -4,6 +4,7 @@
 // marking colour, its label placed by the triangle's own rule.
 
 #include "answer_drawing.h"
+#include "triangle_painter.h"
 
 #include <QFont>
 #include <QSizeF>
@@ -12,7 +13,8 @@ class QPainter;
 
 namespace picture {
 
-void paintAnswerPicture(
-    QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size, const QFont& font);
+// On the colours' paper; the answers in red, lighter on a dark paper.
+void paintAnswerPicture(QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size,
+    const QFont& font, const PictureColours& colours = {});
 
 } // namespace picture

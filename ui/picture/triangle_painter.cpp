@@ -182,11 +182,11 @@ TriangleLayout layoutFor(const TriangleGeometry& triangle, const QSizeF& size, c
 void paintTriangle(QPainter& painter, const TriangleGeometry& triangle, const QSizeF& size, const QFont& font,
     const PictureColours& colours)
 {
-    paintLaidOutTriangle(painter, triangle, layoutFor(triangle, size, font), size, font);
+    paintLaidOutTriangle(painter, triangle, layoutFor(triangle, size, font), size, font, colours);
 }
 
 void paintLaidOutTriangle(QPainter& painter, const TriangleGeometry& triangle, const TriangleLayout& layout,
-    const QSizeF& size, const QFont& font)
+    const QSizeF& size, const QFont& font, const PictureColours& colours)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -38,6 +38,6 @@ void paintTriangle(QPainter& painter, const reittora::TriangleGeometry& triangle
 
 // The same where the layout, made for this size and font, is already known.
 void paintLaidOutTriangle(QPainter& painter, const reittora::TriangleGeometry& triangle,
-    const reittora::TriangleLayout& layout, const QSizeF& size, const QFont& font);
+    const reittora::TriangleLayout& layout, const QSizeF& size, const QFont& font, const PictureColours& colours = {});
 
 } // namespace picture
