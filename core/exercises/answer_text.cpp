@@ -109,14 +109,20 @@ std::optional<std::pair<int, int>> hoursDotMinutes(std::string_view text)
     return std::pair{*hours, *minutes};
 }
 
+// Hours and minutes as an answer may write them, within 99 h 59 min in all.
+std::optional<double> totalMinutes(int hours, int minutes)
+{
+    const int total = hours * MinutesPerHour + minutes;
+    if (minutes > MostMinutes || total > MostHours * MinutesPerHour + 59)
+        return std::nullopt;
+    return total;
+}
+
 // "2 h 42 min", "2h42min", "2 h", "45 min", "2.42", "2:42".
 std::optional<double> duration(std::string_view text)
 {
-    if (const auto parts = hoursDotMinutes(text)) {
-        if (parts->second > MostMinutes)
-            return std::nullopt;
-        return parts->first * MinutesPerHour + parts->second;
-    }
+    if (const auto parts = hoursDotMinutes(text))
+        return totalMinutes(parts->first, parts->second);
     std::string_view rest = text;
     std::optional<int> hours;
     std::optional<int> minutes;
@@ -137,12 +143,10 @@ std::optional<double> duration(std::string_view text)
     }
     if (!hours && !minutes)
         return std::nullopt;
-    // Minutes beyond an hour only after the hours, and never a hundred.
-    if (hours && ((minutes && *minutes > MostMinutes) || *hours > MostHours))
-        return std::nullopt;
-    if (!hours && minutes.value_or(0) > MostHours * MinutesPerHour + 59)
-        return std::nullopt;
-    return hours.value_or(0) * MinutesPerHour + minutes.value_or(0);
+    // Minutes alone may run past the hour: "150 min".
+    if (!hours)
+        return totalMinutes(*minutes / MinutesPerHour, *minutes % MinutesPerHour);
+    return totalMinutes(*hours, minutes.value_or(0));
 }
 
 std::optional<double> clockTime(std::string_view text)

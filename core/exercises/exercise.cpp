@@ -149,8 +149,11 @@ double shownValue(LegQuantity quantity, double value)
 
 std::string valueText(const ExerciseValue& value)
 {
-    // One minus sign in every text: the typeset one.
-    std::string text = legValueText({value.quantity, value.value, value.days});
+    return withTypesetMinus(legValueText({value.quantity, value.value, value.days}));
+}
+
+std::string withTypesetMinus(std::string text)
+{
     if (text.starts_with('-'))
         text.replace(0, 1, "\u2212");
     return text;
@@ -168,8 +171,8 @@ std::string givenText(const ExerciseValue& value)
 std::string cardEntryText(const CardEntry& entry)
 {
     const ExerciseValue heading{LegQuantity::Ks, entry.compassHeading};
-    const std::string deviation = degreesNumberText(entry.deviation);
-    return givenText(heading) + " " + (entry.deviation > 0 && deviation != "0" ? "+" : "") + deviation + "°";
+    const std::string text = withTypesetMinus(degreesNumberText(entry.deviation));
+    return givenText(heading) + " " + (entry.deviation > 0 && text != "0" ? "+" : "") + text + "°";
 }
 
 std::string exerciseCode(const Exercise& exercise)
