@@ -26,7 +26,7 @@ TEST(CliExercises, CheckGivesVerdictsThenTheSolutionAndItsExitCode)
                                          "  Virhe ei vastaa tavallisia virheitä: tarkista laskusi.\n\n"
                                          "Ratkaisu (laskien):\n1. Tunnetaan: "))
         << wrong.output;
-    EXPECT_NE(wrong.output.find("korjaus = arcsin(VN · sin(SPS − VS) / NVS) = −17,9°"), std::string::npos)
+    EXPECT_NE(wrong.output.find("korjaus = arcsin(VN · sin(SPS − VS) / NVS) = −17,92°"), std::string::npos)
         << wrong.output;
 
     const Outcome right = runProgram(TextbookExercise + "--svs 28 --nps 6,0 --tarkkuus piirtaen 2>&1");

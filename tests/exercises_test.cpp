@@ -441,7 +441,7 @@ TEST(WorkedSolution, ShowsTheFormulasWithThisExercisesNumbers)
     const auto correction = std::find_if(steps.begin(), steps.end(),
         [](const SolutionStep& s) { return s.formula == "korjaus = arcsin(VN · sin(SPS − VS) / NVS)"; });
     ASSERT_NE(correction, steps.end());
-    EXPECT_EQ(correction->values.at(0).text, "\u221217,9°");
+    EXPECT_EQ(correction->values.at(0).text, "\u221217,92°");
     EXPECT_EQ(correction->values.at(0).unit, "°");
     const auto heading = std::next(correction);
     EXPECT_EQ(heading->formula, "SVS = SPS + korjaus");

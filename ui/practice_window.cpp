@@ -183,6 +183,8 @@ void PracticeWindow::showExercise()
     }
     const QString title = QStringLiteral("Tehtävä: ") + fromStd(typeTitle(exercise.type));
     ui->exerciseGroup->setTitle(title);
+    // An exercise opened by its code may be of another level than the one chosen.
+    ui->levelBox->setCurrentIndex(static_cast<int>(exercise.level));
     ui->exerciseText->setText(text);
     // A screen reader reads the exercise itself, not only its heading.
     ui->exerciseText->setAccessibleName(title);
