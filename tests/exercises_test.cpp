@@ -8,6 +8,7 @@
 #include "level_limits.h"
 #include "mistakes.h"
 #include "random_numbers.h"
+#include "solution_text.h"
 #include "solver.h"
 #include "worked_solution.h"
 
@@ -448,6 +449,34 @@ TEST(WorkedSolution, ShowsTheFormulasWithThisExercisesNumbers)
     EXPECT_EQ(heading->values.at(0).text, "27,1°");
     EXPECT_EQ(steps.back().kind, StepKind::Result);
     EXPECT_EQ(steps.back().text, "Vastaus: SVS 27,1°, NPS 6,2 kn.");
+}
+
+// The time in words and numbers, the chain's brackets said once, and with a
+// current faster than the boat the heading chosen and the other one named.
+TEST(WorkedSolution, TimesBracketsAndTheSecondHeadingAreExplained)
+{
+    const Exercise leg = exerciseFromGiven(ExerciseType::Ohjaus,
+        {{Q::Sps, 90}, {Q::Nvs, 5.0}, {Q::Vs, 210}, {Q::Vn, 2.0}, {Q::Leeway, 3}, {Q::Wind, 0}, {Q::Variation, 8},
+            {Q::Deviation, -2}, {Q::Distance, 10.0}, {Q::Departure, 9 * 60 + 30}});
+    std::string lines;
+    for (const auto& step : workedSolution(leg, Method::Laskien))
+        lines += solutionLine(step) + "\n";
+    EXPECT_NE(lines.find("Ajoaika = Matka / NPS = 10,0 M / 3,7 kn = 2,70 h = 2 h 42 min"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("(suluissa korjauksen oma merkki, sen jälkeen käytetty arvo)"), std::string::npos);
+    EXPECT_EQ(lines.find('-'), std::string::npos) << "one minus sign, the typeset one: " << lines;
+
+    const auto second = [](double vn) {
+        std::string text;
+        const Exercise fast
+            = exerciseFromGiven(ExerciseType::SvsNps, {{Q::Sps, 0}, {Q::Nvs, 3.0}, {Q::Vs, 20}, {Q::Vn, vn}});
+        for (const auto& step : workedSolution(fast, Method::Laskien))
+            text += step.text + "\n";
+        return text;
+    };
+    EXPECT_NE(second(4.0).find("Tässä on valittu nopeampi, SVS 332,9°; myös SVS 207,1° vie perille, hitaammin"),
+        std::string::npos)
+        << second(4.0);
+    EXPECT_EQ(second(2.0).find("kahdella suunnalla"), std::string::npos);
 }
 
 TEST(WorkedSolution, PlottingShowsTheConstruction)
