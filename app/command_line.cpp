@@ -17,9 +17,16 @@ QString helpText(const ProgramIdentity& program)
                           "Ohjelma avaa ikkunan; samat laskut komentoriviltä tekee reittora-cli.\n"
                           "\n"
                           "Valitsimet:\n"
-                          "  -h, --help     näyttää tämän ohjeen\n"
-                          "  -v, --version  näyttää ohjelman version\n")
+                          "  -h, --help        näyttää tämän ohjeen\n"
+                          "  -v, --version     näyttää ohjelman version\n"
+                          "  --tehtava KOODI   avaa Harjoittele-ikkunan koodin tehtävään\n"
+                          "                    (esim. svs-nps.keskitaso.123, Harjoittele näyttää koodin)\n")
         .arg(program.name);
+}
+
+QCommandLineOption exerciseOption()
+{
+    return QCommandLineOption(QStringLiteral("tehtava"), QString(), QStringLiteral("KOODI"));
 }
 
 } // namespace
@@ -37,8 +44,8 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const Program
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     QCommandLineParser parser;
-    parser.addOptions({help, version});
-    // Unknown arguments are no error: the window takes none and ignores them.
+    parser.addOptions({help, version, exerciseOption()});
+    // Unknown arguments are no error: the window ignores them.
     parser.parse(arguments);
 
     if (parser.isSet(help)) {
@@ -50,6 +57,17 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const Program
         return 0;
     }
     return std::nullopt;
+}
+
+std::optional<QString> exerciseCodeOf(const QStringList& arguments)
+{
+    const QCommandLineOption exercise = exerciseOption();
+    QCommandLineParser parser;
+    parser.addOption(exercise);
+    parser.parse(arguments);
+    if (!parser.isSet(exercise))
+        return std::nullopt;
+    return parser.value(exercise);
 }
 
 } // namespace reittora

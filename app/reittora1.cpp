@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include <chrono>
 #include <iostream>
 #include <optional>
 
@@ -47,5 +48,6 @@ int main(int argc, char* argv[])
     QtMessageBoxes boxes(
         QString::fromStdString(reittora::applicationTitle(QApplication::applicationFilePath().toStdString())));
 
-    return runWindows(reittora::solverState(), boxes);
+    return runWindows(reittora::solverState(), boxes, std::chrono::seconds(2),
+        reittora::exerciseCodeOf(reittora::argumentsOf(argc, argv)));
 }

@@ -52,7 +52,8 @@ public:
 
 } // namespace
 
-int runWindows(reittora::SolverState& state, MessageBoxes& boxes, std::chrono::milliseconds splashTime)
+int runWindows(reittora::SolverState& state, MessageBoxes& boxes, std::chrono::milliseconds splashTime,
+    const std::optional<QString>& exerciseCode)
 {
     ProgramWindows windows(state, boxes);
     {
@@ -60,5 +61,7 @@ int runWindows(reittora::SolverState& state, MessageBoxes& boxes, std::chrono::m
         splash.exec();
     }
     windows.paalomake.show();
+    if (exerciseCode && windows.practiceWindow.openExercise(*exerciseCode))
+        windows.practiceWindow.showInFront();
     return QApplication::exec();
 }

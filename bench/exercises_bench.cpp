@@ -1,4 +1,5 @@
-// The practice's costs: judging one answer with its mistakes looked for,
+// The practice's costs: judging answers with the mistakes looked for and
+// later values worked again from earlier answers,
 // making a worksheet's exercises, and writing a 30-exercise worksheet and its
 // answer key as PDF files.
 
@@ -26,6 +27,25 @@ void JudgeLegAnswers(benchmark::State& state)
         benchmark::DoNotOptimize(judge(leg, answers, Method::Laskien));
 }
 BENCHMARK(JudgeLegAnswers)->Unit(benchmark::kMicrosecond);
+
+// Every value of a leg answered as one mistake made throughout gives it: each
+// later value is also worked again from the earlier answers it follows from.
+void JudgeLegCarriedThrough(benchmark::State& state)
+{
+    const Exercise leg = generateExercises({7, {ExerciseType::Ohjaus}, Level::Vaativa, 1}).front();
+    const MistakenSolution reversed = mistakenSolutions(leg).front();
+    std::vector<Answer> answers;
+    for (ExerciseValue value : leg.sought) {
+        for (const ExerciseValue& mistaken : reversed.values) {
+            if (mistaken.quantity == value.quantity)
+                value = mistaken;
+        }
+        answers.push_back({value.quantity, answerText(value.quantity, shownValue(value.quantity, value.value))});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(judge(leg, answers, Method::Laskien));
+}
+BENCHMARK(JudgeLegCarriedThrough)->Unit(benchmark::kMicrosecond);
 
 void JudgeTriangleAnswer(benchmark::State& state)
 {

@@ -26,10 +26,12 @@ TEST(CliExercises, CheckGivesVerdictsThenTheSolutionAndItsExitCode)
 {
     const Outcome wrong = runProgram(TextbookExercise + "--svs 27,1 --nps 5,2 2>&1");
     EXPECT_EQ(wrong.exitCode, 1);
-    EXPECT_TRUE(wrong.output.starts_with("SVS oikein (27,1°)\nNPS väärin: vastasit 5,2 kn, oikea 6,2 kn\n\n"
+    EXPECT_TRUE(wrong.output.starts_with("SVS oikein (27,1°)\nNPS väärin: vastasit 5,2 kn, oikea 6,2 kn\n"
+                                         "  Virhe ei vastaa tavallisia virheitä: tarkista laskusi.\n\n"
                                          "Ratkaisu (laskien):\n1. Tunnetaan: "))
         << wrong.output;
-    EXPECT_NE(wrong.output.find("korjaus = arcsin(VN · sin(SPS − VS) / NVS) = -17,9°"), std::string::npos);
+    EXPECT_NE(wrong.output.find("korjaus = arcsin(VN · sin(SPS − VS) / NVS) = −17,92°"), std::string::npos)
+        << wrong.output;
 
     const Outcome right = runProgram(TextbookExercise + "--svs 28 --nps 6,0 --tarkkuus piirtaen 2>&1");
     EXPECT_EQ(right.exitCode, 0) << right.output;
@@ -38,9 +40,33 @@ TEST(CliExercises, CheckGivesVerdictsThenTheSolutionAndItsExitCode)
     const Outcome reversed = runProgram(TextbookExercise + "--svs 62,9 --nps 6,2 2>&1");
     EXPECT_EQ(reversed.exitCode, 1);
     EXPECT_NE(reversed.output.find("  Näyttää siltä, että virran suunta on käännetty: virran suunta on se, jonne "
-                                   "virta vie.\n  Näyttää siltä, että korjauskulma"),
+                                   "virta vie.\n  tai näyttää siltä, että korjauskulma"),
         std::string::npos)
         << reversed.output;
+
+    // No answer: nothing judged and nothing shown, unless the solution is asked for.
+    const Outcome empty = runProgram(TextbookExercise + "2>&1");
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.output, "Anna vastaus\n");
+    EXPECT_NE(runProgram(TextbookExercise + "--ratkaisu kylla 2>&1").output.find("Ratkaisu (laskien):"),
+        std::string::npos);
+}
+
+TEST(CliExercises, CheckByCodeWithAndWithoutFollowThrough)
+{
+    // The leg of 10,0 M from 9.30 at NPS 4,0 kn: 2 h 30 min, 12.00, carried from the wrong speed.
+    const std::string leg = "tarkista ohjaus --sps 90 --nvs 5,0 --vs 210 --vn 2,0 --sorto 3 --tuuli 0 --eranto 8E "
+                            "--eksyma 2W --matka 10,0 --lahto 9.30 --nps 4,0 --ajoaika 2.30 --tuloaika 12:00 ";
+    const Outcome carried = runProgram(leg + "2>&1");
+    EXPECT_NE(carried.output.find("Tuloaika oikein ajoajan 2.30 mukaan (jatkovirhe)"), std::string::npos)
+        << carried.output;
+    EXPECT_EQ(runProgram(leg + "--jatkovirhe ei 2>&1").exitCode, 1);
+    EXPECT_EQ(runProgram(leg + "--jatkovirhe joo 2>&1 >/dev/null").exitCode, 2);
+
+    const Outcome coded = runProgram("tarkista --koodi svs-nps.helppo.7 --svs 1 2>&1");
+    EXPECT_EQ(coded.exitCode, 1);
+    EXPECT_NE(coded.output.find("SVS väärin: vastasit 1°"), std::string::npos) << coded.output;
+    EXPECT_EQ(runProgram("tarkista --koodi svs-nps.kova.7 --svs 1 2>&1 >/dev/null").exitCode, 2);
 }
 
 TEST(CliExercises, BadInputIsExitCodeTwo)
@@ -72,14 +98,20 @@ TEST(CliExercises, AClassSheetIsGradedRowByRow)
                                        "Eero;2;294,5;\n"
                                        "\n"
                                        "Olli;svs-nps.keskitaso.1;1;2\n"
+                                       "Eero;2;abc;8,3\n"
                                        "EOF");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output,
         "oppilas;numero;vastaus SVS;vastaus NPS;arvio SVS;arvio NPS;pisteet;huomiot\n"
         "Aino;2;329,5;8,3;oikein;oikein;2/2;\n"
-        "Eero;2;294,5;;väärin;puuttuu;0/2;SVS: käännetty virta, korjaus väärälle puolelle\n"
+        "Eero;2;294,5;;väärin;puuttuu;0/2;käännetty virta tai korjaus väärälle puolelle\n"
         "\n"
-        "Olli;svs-nps.keskitaso.1;1;2;;;;tehtävää ei löydy\n");
+        "Olli;svs-nps.keskitaso.1;1;2;;;;tehtävää ei löydy\n"
+        "Eero;2;abc;8,3;ei luettavissa;oikein;1/2;\n"
+        "\n"
+        "nimi;pisteet;enintään\n"
+        "Aino;2;2\n"
+        "Eero;1;4\n");
 }
 
 TEST(CliExercises, TheExercisesAsASheetNameEachByItsCode)

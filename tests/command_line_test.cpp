@@ -31,8 +31,9 @@ TEST(CommandLine, AnswersHelpAndVersionInFinnish)
     const std::string help = answer({"--help"}).output;
     EXPECT_TRUE(help.starts_with("Käyttö: reittora [valitsimet]\n")) << help;
     EXPECT_NE(help.find("Rerovozaz laskee reittoran suureita"), std::string::npos) << help;
-    EXPECT_NE(help.find("  -h, --help     näyttää tämän ohjeen\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("  -v, --version  näyttää ohjelman version\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("  -h, --help        näyttää tämän ohjeen\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("  -v, --version     näyttää ohjelman version\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("  --tehtava KOODI   avaa Harjoittele"), std::string::npos) << help;
     const std::string version = "Rerovozaz, versio 1.2.3.4\n";
 
     const struct {
@@ -53,6 +54,15 @@ TEST(CommandLine, AnswersHelpAndVersionInFinnish)
         EXPECT_EQ(given.exitCode, 0) << line;
         EXPECT_EQ(given.output, request.output) << line;
     }
+}
+
+TEST(CommandLine, AnExerciseCodeOpensPractice)
+{
+    EXPECT_EQ(reittora::exerciseCodeOf({"reittora", "--tehtava", "svs-nps.keskitaso.12"}), QStringLiteral("svs-nps.keskitaso.12"));
+    EXPECT_EQ(reittora::exerciseCodeOf({"reittora", "--tehtava=nvs.helppo.3"}), QStringLiteral("nvs.helppo.3"));
+    EXPECT_EQ(reittora::exerciseCodeOf({"reittora", "tehtava.txt"}), std::nullopt);
+    // The window opens with it: no help or version is answered.
+    EXPECT_EQ(answer({"--tehtava", "nvs.helppo.3"}).exitCode, std::nullopt);
 }
 
 TEST(CommandLine, OtherArgumentsAreIgnoredAndTheWindowOpens)

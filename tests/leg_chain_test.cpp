@@ -108,6 +108,9 @@ TEST(LegPlan, RefusesWhatHasNoAnswer)
             "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
         {{90, std::nullopt, CurrentGiven{270, 3.0}, {}, std::nullopt, std::nullopt},
             "Virran huomioimiseen tarvitaan NVS"},
+        // A current as fast as the boat straight against it: with leeway the current, not the wind, is named.
+        {{90, 3.0, CurrentGiven{270, 3.0}, corrections(WindGiven{5, 0}, std::nullopt), std::nullopt, std::nullopt},
+            "Virta on liian voimakas: haluttuun suuntaan ei pääse!"},
         {{90, 5.0, std::nullopt, corrections(std::nullopt, std::nullopt, 2), std::nullopt, std::nullopt},
             "Eksymän käyttämiseen tarvitaan myös eranto"},
         {{90, 0.0, std::nullopt, {}, 10.0, std::nullopt}, "NPS on 0,0 kn: ajoaikaa ei voi laskea"},

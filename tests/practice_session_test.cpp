@@ -1,8 +1,5 @@
-// The practice pieces the window and the page share: the answer fields'
-// reading, and the session's exercises and score.
+// The practice session the window and the page share: its exercises and score.
 
-#include "answer_fields.h"
-#include "masked_field.h"
 #include "practice_session.h"
 
 #include <gtest/gtest.h>
@@ -11,33 +8,6 @@
 
 using reittora::LegQuantity;
 using namespace reittora::exercises;
-
-TEST(AnswerFieldsTest, TheFieldAsTypedReadsAsTheAnswer)
-{
-    const struct {
-        LegQuantity quantity;
-        std::string typed;
-        std::string answer;
-        double value;
-    } cases[] = {
-        {LegQuantity::Svs, "0271", "027,1", 27.1},
-        {LegQuantity::Svs, "27,1", "27,1", 27.1}, // the comma skips the empty hundreds
-        {LegQuantity::Svs, "359", "359", 359},    // no decimal typed
-        {LegQuantity::Nps, "062", "06,2", 6.2},
-        {LegQuantity::RunningTime, "0242", "02 h 42 min", 162},
-        {LegQuantity::Arrival, "0905", "09.05", 545},
-    };
-    for (const auto& c : cases) {
-        reittora::MaskedField field(answerMask(c.quantity));
-        field.enterByKeyboard();
-        for (const char character : c.typed)
-            field.typeCharacter(static_cast<char32_t>(character));
-        const std::string answer = answerFromField(field.displayText());
-        EXPECT_EQ(answer, c.answer) << c.typed;
-        EXPECT_DOUBLE_EQ(readAnswer(c.quantity, answer), c.value) << c.typed;
-    }
-    EXPECT_EQ(answerFromField(reittora::MaskedField(answerMask(LegQuantity::RunningTime)).displayText()), "");
-}
 
 TEST(PracticeSessionTest, TheSameSeedGivesTheSameExercisesOfTheChosenTypes)
 {

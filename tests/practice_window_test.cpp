@@ -1,10 +1,10 @@
 // The practice window and the worksheet dialog, headless: a student's road
-// through two exercises typed at the keyboard, and a teacher's two PDF files.
+// through exercises typed at the keyboard under a Finnish locale, and a
+// teacher's two PDF files.
 
 #include "answer_view.h"
 #include "exercise.h"
 #include "fake_message_boxes.h"
-#include "mask_edit.h"
 #include "practice_window.h"
 #include "worksheet_dialog.h"
 
@@ -17,10 +17,12 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 using reittora::LegQuantity;
@@ -37,30 +39,43 @@ void chooseOnly(PracticeWindow& window, ExerciseType type)
         box->setChecked(box->text() == QString::fromUtf8(typeTitle(type).data()));
 }
 
-MaskEdit* field(PracticeWindow& window, const QString& name)
+QLineEdit* field(PracticeWindow& window, const QString& name)
 {
-    for (MaskEdit* edit : window.findChildren<MaskEdit*>()) {
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         if (edit->accessibleName() == name)
             return edit;
     }
     return nullptr;
 }
 
-// The digits a student types into the field's mask for a value: "0271" for
-// 27,1° in "999,9", "062" for 6,2 kn in "99,9".
-QString typedDigits(LegQuantity quantity, double value)
+// As a student writes it: "27,1", with the comma.
+void typeAnswer(PracticeWindow& window, LegQuantity quantity, const QString& text)
 {
-    const int width = reittora::legQuantityInfo(quantity).kind == reittora::LegKind::Direction ? 5 : 4;
-    return QString::asprintf("%0*.1f", width, value).remove(QLatin1Char('.'));
+    QLineEdit* edit = field(window, QString::fromStdString(valueName(quantity)));
+    ASSERT_NE(edit, nullptr) << valueName(quantity);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 void typeAnswer(PracticeWindow& window, LegQuantity quantity, double value)
 {
-    MaskEdit* edit = field(window, QString::fromStdString(valueName(quantity)));
-    ASSERT_NE(edit, nullptr) << valueName(quantity);
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, typedDigits(quantity, value));
+    typeAnswer(window, quantity, QString::fromStdString(valueText({quantity, value})));
 }
+
+// The programs run under the desktop's locale: a Finnish one writes a comma.
+class FinnishLocale {
+public:
+    FinnishLocale()
+        : finnish_(std::setlocale(LC_ALL, "fi_FI.UTF-8") != nullptr)
+    {
+    }
+    ~FinnishLocale() { std::setlocale(LC_ALL, "C"); }
+    bool present() const { return finnish_; }
+
+private:
+    bool finnish_;
+};
 
 void pressEnterAndWait(PracticeWindow& window)
 {
@@ -83,6 +98,9 @@ QString score(PracticeWindow& window)
 
 TEST(PracticeWindowTest, RightAnswersScoreAndAWrongOneIsShownWithTheRightValueAndDrawn)
 {
+    const FinnishLocale locale;
+    if (!locale.present())
+        GTEST_SKIP() << "the fi_FI.UTF-8 locale is not installed";
     FakeMessageBoxes boxes;
     PracticeWindow window(boxes, Seed);
     window.show();
@@ -122,6 +140,56 @@ TEST(PracticeWindowTest, RightAnswersScoreAndAWrongOneIsShownWithTheRightValueAn
     ASSERT_TRUE(drawing.has_value());
     ASSERT_EQ(drawing->answers.size(), 1u);
     EXPECT_EQ(drawing->answers.front().vector, TriangleVector::Water);
+}
+
+TEST(PracticeWindowTest, AnEmptyCheckShowsNothingAndTheSolutionIsShownOnAsking)
+{
+    FakeMessageBoxes boxes;
+    PracticeWindow window(boxes, Seed);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chooseOnly(window, ExerciseType::SvsNps);
+    window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    const Exercise exercise = *window.session().exercise();
+    auto* solution = window.findChild<QTextBrowser*>(QStringLiteral("solutionText"));
+    QTest::qWait(50); // the new fields show
+
+    // The focus starts in the first answer field, and Tab goes through the fields in order.
+    QLineEdit* first = field(window, QStringLiteral("SVS"));
+    EXPECT_EQ(window.focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), field(window, QStringLiteral("NPS")));
+
+    // Alt+T checks; with no answer nothing is shown.
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    QTest::qWait(250);
+    EXPECT_EQ(verdict(window), QStringLiteral("Anna vastaus"));
+    EXPECT_TRUE(solution->toPlainText().isEmpty());
+    EXPECT_EQ(score(window), QStringLiteral("0/0 oikein"));
+
+    // An answer that cannot be read says what to write, and is not counted.
+    typeAnswer(window, LegQuantity::Svs, QStringLiteral("3x"));
+    pressEnterAndWait(window);
+    EXPECT_TRUE(verdict(window).contains(QStringLiteral("SVS: Kirjoita luku, esim. 139,8"))) << verdict(window).toStdString();
+    EXPECT_EQ(score(window), QStringLiteral("0/0 oikein"));
+
+    window.findChild<QPushButton*>(QStringLiteral("revealButton"))->click();
+    EXPECT_TRUE(solution->toPlainText().contains(QStringLiteral("SVS = SPS + korjaus")));
+    EXPECT_EQ(score(window), QStringLiteral("0/1 oikein"));
+
+    // The code is shown to copy, and opens the same exercise again.
+    auto* code = window.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+    EXPECT_EQ(code->text().toStdString(), exerciseCode(exercise));
+    window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    EXPECT_TRUE(window.openExercise(QString::fromStdString(exerciseCode(exercise))));
+    EXPECT_EQ(window.session().exercise()->sought, exercise.sought);
+    EXPECT_FALSE(window.openExercise(QStringLiteral("svs-nps.kova.1")));
+    EXPECT_EQ(boxes.errors.size(), 1);
+
+    // A screen reader reads the exercise and the score, not only their names.
+    auto* text = window.findChild<QLabel*>(QStringLiteral("exerciseText"));
+    EXPECT_EQ(text->accessibleDescription(), text->text());
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("scoreLabel"))->accessibleName().endsWith(score(window)));
 }
 
 TEST(WorksheetDialogTest, WritesTheWorksheetAndItsKeyIntoTheFolder)

@@ -1,12 +1,12 @@
 #include "practice_window.h"
 
+#include "announcement.h"
 #include "answer_drawing.h"
 #include "answer_fields.h"
 #include "answer_overlay.h"
 #include "error_reporting.h"
 #include "exercise_choices.h"
-#include "mask_edit.h"
-#include "masked_field.h"
+#include "message_boxes.h"
 #include "screen_placement.h"
 #include "ui_practice_window.h"
 #include "utf8_text.h"
@@ -14,10 +14,14 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 using reittora::LegQuantity;
 using namespace reittora::exercises;
@@ -26,8 +30,8 @@ namespace {
 
 // The types' check boxes in one row.
 constexpr int TypeColumns = 6;
-// Room in an answer field beyond its mask's characters.
-constexpr int FieldSpareCharacters = 3;
+// An answer field's width, in digits: "139,85" or "12 h 42 min" fits.
+constexpr int FieldCharacters = 11;
 // What the picture's labels are written with.
 constexpr char DecimalSeparator = ',';
 
@@ -45,12 +49,13 @@ QString fieldLabel(const ExerciseValue& value)
 
 QString verdictLines(const Judgement& judgement)
 {
+    if (!judgement.answered())
+        return fromUtf8(NoAnswerText);
     QStringList lines;
-    for (const Verdict& verdict : judgement.verdicts) {
+    for (const Verdict& verdict : judgement.verdicts)
         lines << fromUtf8(verdict.text);
-        for (const RecognisedMistake& mistake : verdict.mistakes)
-            lines << QStringLiteral("  – ") + fromUtf8(mistake.explanation);
-    }
+    if (!judgement.mistakesText.empty())
+        lines << fromUtf8(judgement.mistakesText);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -89,10 +94,18 @@ void PracticeWindow::makeControls()
     ui = std::make_unique<Ui::PracticeWindow>();
     ui->setupUi(this);
     makeChoices();
+    announcement_ = new Announcement(this);
     connect(ui->checkButton, &QPushButton::clicked, this, &PracticeWindow::check);
+    connect(ui->revealButton, &QPushButton::clicked, this, &PracticeWindow::revealSolution);
     connect(ui->newButton, &QPushButton::clicked, this, &PracticeWindow::newExercise);
+    connect(ui->copyCodeButton, &QPushButton::clicked, this, &PracticeWindow::copyCode);
+    connect(ui->openCodeButton, &QPushButton::clicked, this, &PracticeWindow::askForCode);
     connect(ui->methodBox, &QComboBox::currentIndexChanged, this, &PracticeWindow::methodChanged);
-    newExercise();
+    connect(ui->followThroughBox, &QCheckBox::toggled, this, &PracticeWindow::methodChanged);
+    if (!session_.exercise())
+        newExercise();
+    else
+        showExercise();
     centreOnScreen(*this);
 }
 
@@ -109,6 +122,35 @@ void PracticeWindow::takeChoices()
     session_.setLevel(exercise_choices::chosenLevel(*ui->levelBox));
     session_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
     session_.setTypes(exercise_choices::chosenTypes(typeBoxes_));
+    session_.setFollowThrough(
+        ui->followThroughBox->isChecked() ? FollowThrough::ScoredRight : FollowThrough::ScoredWrong);
+}
+
+bool PracticeWindow::openExercise(const QString& code)
+{
+    auto exercise = exerciseFromCode(code.trimmed().toStdString());
+    if (!exercise) {
+        boxes_.showError(QStringLiteral("Tehtävän koodia ei tunnisteta: ") + code.trimmed());
+        return false;
+    }
+    session_.setExercise(std::move(*exercise));
+    if (ui)
+        showExercise();
+    return true;
+}
+
+void PracticeWindow::askForCode()
+{
+    bool given = false;
+    const QString code = QInputDialog::getText(this, QStringLiteral("Avaa tehtävä"),
+        QStringLiteral("Tehtävän koodi, esim. svs-nps.keskitaso.123:"), QLineEdit::Normal, QString(), &given);
+    if (given && !code.trimmed().isEmpty())
+        openExercise(code);
+}
+
+void PracticeWindow::copyCode()
+{
+    QGuiApplication::clipboard()->setText(ui->codeEdit->text());
 }
 
 void PracticeWindow::showInFront()
@@ -135,42 +177,47 @@ void PracticeWindow::showExercise()
             entries << fromUtf8(cardEntryText(entry));
         text += QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
     }
-    ui->exerciseGroup->setTitle(QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type)));
+    const QString title = QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type));
+    ui->exerciseGroup->setTitle(title);
+    // An exercise opened by its code may be of another level than the one chosen.
+    ui->levelBox->setCurrentIndex(static_cast<int>(exercise.level));
     ui->exerciseText->setText(text);
+    // A screen reader reads the exercise itself, not only its heading.
+    ui->exerciseText->setAccessibleName(title);
+    ui->exerciseText->setAccessibleDescription(text);
+    ui->codeEdit->setText(fromUtf8(exerciseCode(exercise)));
     checkedAnswers_.reset();
     ui->verdictText->clear();
     ui->solutionText->clear();
     ui->pictureView->setDrawing(std::nullopt);
-    ui->scoreLabel->setText(fromUtf8(session_.scoreText()));
+    showScore();
     makeAnswerFields();
     if (!fields_.empty())
         fields_.front().edit->setFocus(Qt::TabFocusReason);
 }
 
-// One masked field for each value the exercise seeks, in the order a solution finds them.
+// One plain field for each value the exercise seeks, in the order a solution finds them.
 void PracticeWindow::makeAnswerFields()
 {
     clearAnswerFields();
     for (const ExerciseValue& value : session_.exercise()->sought) {
-        AnswerField field{value.quantity, std::make_unique<reittora::MaskedField>(answerMask(value.quantity)), nullptr};
         auto* row = new QWidget(ui->answerGroup);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        field.edit = new MaskEdit(row);
-        field.edit->setModel(field.model.get());
+        AnswerField field{value.quantity, new QLineEdit(row), new QLabel(row)};
         field.edit->installEventFilter(this);
-        field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0'))
-                * (field.model->length() + FieldSpareCharacters)
+        field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * FieldCharacters
             + field.edit->textMargins().left() + field.edit->textMargins().right());
         field.edit->setAccessibleName(fromUtf8(valueName(value)));
         field.edit->setAccessibleDescription(fromUtf8(reittora::legQuantityInfo(value.quantity).meaning));
         rowLayout->addWidget(field.edit);
         rowLayout->addWidget(new QLabel(fromUtf8(answerUnit(value.quantity)), row));
+        rowLayout->addWidget(field.hint);
         rowLayout->addStretch();
         auto* label = new QLabel(fieldLabel(value), ui->answerGroup);
         label->setBuddy(field.edit);
         ui->answerForm->addRow(label, row);
-        fields_.push_back(std::move(field));
+        fields_.push_back(field);
     }
     orderTabs();
 }
@@ -188,10 +235,12 @@ void PracticeWindow::orderTabs()
     std::vector<QWidget*> order{ui->levelBox, ui->methodBox};
     for (const auto& typeBox : typeBoxes_)
         order.push_back(typeBox.second);
-    order.push_back(ui->exerciseText);
+    order.insert(order.end(), {ui->followThroughBox, ui->exerciseText, ui->codeEdit, ui->copyCodeButton,
+                                  ui->openCodeButton});
     for (const AnswerField& field : fields_)
         order.push_back(field.edit);
-    order.insert(order.end(), {ui->checkButton, ui->newButton, ui->verdictText, ui->solutionText});
+    order.insert(order.end(),
+        {ui->checkButton, ui->revealButton, ui->newButton, ui->verdictText, ui->solutionText});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -200,7 +249,7 @@ std::vector<Answer> PracticeWindow::typedAnswers() const
 {
     std::vector<Answer> answers;
     for (const AnswerField& field : fields_)
-        answers.push_back({field.quantity, answerFromField(field.model->displayText())});
+        answers.push_back({field.quantity, field.edit->text().toStdString()});
     return answers;
 }
 
@@ -208,6 +257,8 @@ void PracticeWindow::check()
 {
     runReported(boxes_, [this] {
         session_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
+        session_.setFollowThrough(
+            ui->followThroughBox->isChecked() ? FollowThrough::ScoredRight : FollowThrough::ScoredWrong);
         const std::vector<Answer> answers = typedAnswers();
         const Judgement judgement = session_.check(answers);
         showJudgement(judgement, answers);
@@ -221,30 +272,61 @@ void PracticeWindow::methodChanged()
         check();
 }
 
+void PracticeWindow::revealSolution()
+{
+    runReported(boxes_, [this] {
+        showSolution(session_.revealSolution());
+        showScore();
+        announcement_->announce(QStringLiteral("Ratkaisu näytetty. ") + fromUtf8(session_.scoreText()));
+    });
+}
+
 void PracticeWindow::showJudgement(const Judgement& judgement, const std::vector<Answer>& answers)
 {
-    checkedAnswers_ = answers;
+    for (const AnswerField& field : fields_) {
+        const auto unreadable = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
+            [&](const Verdict& v) { return v.quantity == field.quantity && v.kind == VerdictKind::Unreadable; });
+        field.hint->setText(unreadable == judgement.verdicts.end() ? QString() : fromUtf8(answerHint(field.quantity)));
+    }
     ui->verdictText->setPlainText(verdictLines(judgement));
-    ui->scoreLabel->setText(fromUtf8(session_.scoreText()));
+    showScore();
+    // No answer, or one that cannot be read: nothing of the solution shows.
+    if (!judgement.answered() || judgement.unreadable()) {
+        checkedAnswers_.reset();
+        ui->pictureView->setDrawing(std::nullopt);
+        ui->solutionText->clear();
+        announceVerdict();
+        return;
+    }
+    checkedAnswers_ = answers;
     const Exercise& exercise = *session_.exercise();
     if (const auto overlay = answerOverlay(exercise, answers))
         ui->pictureView->setDrawing(answerDrawing(*overlay, DecimalSeparator));
     else
         ui->pictureView->setDrawing(std::nullopt);
-    showSolution();
+    showSolution(workedSolution(exercise, session_.method()));
     announceVerdict();
 }
 
-void PracticeWindow::showSolution()
+void PracticeWindow::showSolution(const std::vector<SolutionStep>& steps)
 {
-    ui->solutionText->setHtml(solutionHtml(workedSolution(*session_.exercise(), session_.method())));
+    ui->solutionText->setHtml(solutionHtml(steps));
 }
 
-// A screen reader hears the verdict as the new value of its field.
+// The score as shown and as a screen reader reads it.
+void PracticeWindow::showScore()
+{
+    const QString score = fromUtf8(session_.scoreText());
+    ui->scoreLabel->setText(score);
+    ui->scoreLabel->setAccessibleName(QStringLiteral("Pisteet: ") + score);
+}
+
+// A screen reader hears the verdict: as the new value of its field, and said out once.
 void PracticeWindow::announceVerdict()
 {
     QAccessibleValueChangeEvent changed(ui->verdictText, ui->verdictText->toPlainText());
     QAccessible::updateAccessibility(&changed);
+    announcement_->announce(ui->verdictText->toPlainText());
 }
 
 // Enter checks wherever the focus is but on a button, which Enter presses;

@@ -1,9 +1,10 @@
 #pragma once
-// The practice window "Harjoittele": one exercise at a time, the student's
-// answers typed in masked fields and judged, the verdict with the mistakes
-// that explain it, the worked solution, the triangle with the answer dashed
-// over it, and the session's score. The exercises, verdicts and solutions are
-// the practice session's; this window lays them out. One instance, not modal.
+// The practice window "Harjoittele": one exercise at a time, opened also by
+// its code, the student's answers typed in plain fields as a student writes
+// them and judged, the verdict with the mistakes that explain it, the worked
+// solution on asking, the triangle with the answer dashed over it, and the
+// session's score. The exercises, verdicts and solutions are the practice
+// session's; this window lays them out. One instance, not modal.
 
 #include "exercise_choices.h"
 #include "made_when_shown.h"
@@ -16,13 +17,10 @@
 #include <optional>
 #include <vector>
 
-class MaskEdit;
+class Announcement;
 class MessageBoxes;
 class QLabel;
-
-namespace reittora {
-class MaskedField;
-}
+class QLineEdit;
 
 namespace Ui {
 class PracticeWindow;
@@ -41,6 +39,10 @@ public:
 
     const reittora::exercises::PracticeSession& session() const { return session_; }
 
+    // Opens the exercise of a code ("svs-nps.keskitaso.123"); false, with a
+    // message, for a code that names none.
+    bool openExercise(const QString& code);
+
 protected:
     // The first exercise is made as the window is first shown.
     void makeControls() override;
@@ -50,8 +52,8 @@ protected:
 private:
     struct AnswerField {
         reittora::LegQuantity quantity;
-        std::unique_ptr<reittora::MaskedField> model;
-        MaskEdit* edit;
+        QLineEdit* edit;
+        QLabel* hint; // what to write, after an answer that cannot be read
     };
 
     void makeChoices();
@@ -61,10 +63,14 @@ private:
     void makeAnswerFields();
     void clearAnswerFields();
     void check();
+    void revealSolution();
+    void askForCode();
+    void copyCode();
     void methodChanged();
     void showJudgement(const reittora::exercises::Judgement& judgement,
         const std::vector<reittora::exercises::Answer>& answers);
-    void showSolution();
+    void showSolution(const std::vector<reittora::exercises::SolutionStep>& steps);
+    void showScore();
     void announceVerdict();
     void orderTabs();
     std::vector<reittora::exercises::Answer> typedAnswers() const;
@@ -74,6 +80,7 @@ private:
     reittora::exercises::PracticeSession session_;
     exercise_choices::TypeBoxes typeBoxes_;
     std::vector<AnswerField> fields_;
+    Announcement* announcement_ = nullptr;
     // The answers last checked, while they stand for the exercise shown.
     std::optional<std::vector<reittora::exercises::Answer>> checkedAnswers_;
 };

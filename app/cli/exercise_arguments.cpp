@@ -133,6 +133,24 @@ Method readMethod(std::optional<std::string> text)
     return *method;
 }
 
+// "kylla" (also "kyllä") or "ei".
+bool readYesNo(std::string_view option, const std::optional<std::string>& text, bool otherwise)
+{
+    if (!text)
+        return otherwise;
+    const std::string word = asciiLower(*text);
+    if (word == "kylla" || word == "kyllä")
+        return true;
+    if (word == "ei")
+        return false;
+    throw UsageError(std::string(option) + ": '" + *text + "' ei ole kylla eikä ei");
+}
+
+FollowThrough readFollowThrough(const std::optional<std::string>& text)
+{
+    return readYesNo("--jatkovirhe", text, true) ? FollowThrough::ScoredRight : FollowThrough::ScoredWrong;
+}
+
 // --siemen, --lajit and --taso: which exercises a worksheet holds.
 std::optional<ExerciseRequest> worksheetOf(ScannedOptions& scanned, bool countRequired)
 {
@@ -207,8 +225,23 @@ ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
 {
     ScannedOptions scanned = scanOptions(arguments);
     const Method method = readMethod(scanned.take("--tarkkuus"));
+    const FollowThrough followThrough = readFollowThrough(scanned.take("--jatkovirhe"));
     if (auto path = scanned.take("--csv")) {
-        GradingRequest request{*path, worksheetOf(scanned, false), method};
+        GradingRequest request{*path, worksheetOf(scanned, false), method, followThrough};
+        refuseLeftovers(scanned, CheckCommand);
+        return request;
+    }
+    const bool showSolution = readYesNo("--ratkaisu", scanned.take("--ratkaisu"), false);
+    if (auto code = scanned.take("--koodi")) {
+        auto exercise = exerciseFromCode(trimmed(*code));
+        if (!exercise)
+            throw UsageError("--koodi: tehtävän koodia '" + *code + "' ei tunnisteta");
+        CheckRequest request{exercise->type, {}, {}, {}, method, followThrough, std::nullopt, showSolution};
+        for (const ExerciseValue& value : exercise->sought) {
+            if (auto text = scanned.take(valueOption(value.quantity)))
+                request.answers.push_back({value.quantity, *text});
+        }
+        request.coded = std::move(exercise);
         refuseLeftovers(scanned, CheckCommand);
         return request;
     }
@@ -220,7 +253,7 @@ ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
     if (!type)
         throw UsageError("tuntematon laji '" + word + "' (" + typeChoices() + ")");
 
-    CheckRequest request{*type, {}, {}, {}, method};
+    CheckRequest request{*type, {}, {}, {}, method, followThrough, std::nullopt, showSolution};
     for (const ValueSlot& slot : givenSlots(*type)) {
         const std::string option = valueOption(slot.quantity);
         const auto text = scanned.take(option);

@@ -28,13 +28,17 @@ struct ExercisesRequest {
     std::optional<std::string> sheetPath; // "-" for standard output
 };
 
-// tarkista LAJI --given ... --answer ... [--tarkkuus laskien|piirtaen]
+// tarkista LAJI --given ... --answer ... [--tarkkuus laskien|piirtaen] [--jatkovirhe ei] [--ratkaisu kylla],
+// or tarkista --koodi KOODI --answer ...
 struct CheckRequest {
     exercises::ExerciseType type;
     std::vector<exercises::ExerciseValue> given;
     std::optional<DeviationCard> card;
     std::vector<exercises::Answer> answers;
     exercises::Method method = exercises::Method::Laskien;
+    exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
+    std::optional<exercises::Exercise> coded; // the exercise named by its code, in place of the given values
+    bool showSolution = false;                // the solution also without an answer
 };
 
 // tarkista --csv F [--siemen S [--lajit a,b] [--taso T]] [--tarkkuus M]
@@ -43,6 +47,7 @@ struct GradingRequest {
     // The worksheet the rows' numbers refer to, where rows carry no exercise code.
     std::optional<exercises::ExerciseRequest> worksheet;
     exercises::Method method = exercises::Method::Laskien;
+    exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
 };
 
 using ExerciseCommand = std::variant<ExercisesRequest, CheckRequest, GradingRequest>;

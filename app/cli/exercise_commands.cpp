@@ -13,7 +13,9 @@
 #include "solver.h"
 #include "worksheet_layout.h"
 #include "box_texts.h"
+#include "practice_session.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <istream>
@@ -101,7 +103,7 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
 {
     Exercise exercise;
     try {
-        exercise = exerciseFromGiven(request.type, request.given, request.card);
+        exercise = request.coded ? *request.coded : exerciseFromGiven(request.type, request.given, request.card);
     } catch (const SolverError& error) {
         err << errorBoxText(error.what()) << '\n';
         return CannotRun;
@@ -111,15 +113,34 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
     }
     Judgement judgement;
     try {
-        judgement = judge(exercise, request.answers, request.method);
+        judgement = judge(exercise, request.answers, request.method, request.followThrough);
     } catch (const AnswerError& error) {
         reportCannotRun(err, error.what());
         return CannotRun;
     }
-    for (const Verdict& verdict : judgement.verdicts) {
+    if (request.coded)
+        out << exercise.text << "\n\n";
+    if (!judgement.answered()) {
+        // No answer: nothing judged, and the values stay hidden unless the solution is asked for.
+        out << NoAnswerText << '\n';
+        if (request.showSolution)
+            writeSolution(exercise, request.method, out);
+        return NotAnswered;
+    }
+    if (judgement.unreadable()) {
+        for (const Verdict& verdict : judgement.verdicts) {
+            if (verdict.kind == VerdictKind::Unreadable)
+                reportCannotRun(err, verdict.text);
+        }
+        return CannotRun;
+    }
+    for (const Verdict& verdict : judgement.verdicts)
         out << verdict.text << '\n';
-        for (const RecognisedMistake& mistake : verdict.mistakes)
-            out << "  " << mistake.explanation << '\n';
+    std::string_view lines = judgement.mistakesText;
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        out << "  " << lines.substr(0, end) << '\n';
+        lines.remove_prefix(std::min(end + 1, lines.size()));
     }
     writeSolution(exercise, request.method, out);
     return judgement.allRight() ? Answered : NotAnswered;
@@ -128,7 +149,8 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
 int runGrading(const GradingRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
     return runOnSheet(request.path, in, err, [&](ByteSource& table) {
-        return gradeSheet(table, out, {request.worksheet, request.method}) ? Answered : NotAnswered;
+        return gradeSheet(table, out, {request.worksheet, request.method, request.followThrough}) ? Answered
+                                                                                                  : NotAnswered;
     });
 }
 
@@ -139,8 +161,10 @@ Harjoitus:
   reittora-cli tehtavat --maara N --siemen S [--lajit LAJIT] [--taso TASO]
                         [--pdf TEHTÄVÄT.pdf] [--vastaukset AVAIN.pdf] [--csv TAULUKKO]
   reittora-cli tarkista LAJI ANNETUT ARVOT VASTAUKSET [--tarkkuus laskien|piirtaen]
+                        [--jatkovirhe kylla|ei] [--ratkaisu kylla|ei]
+  reittora-cli tarkista --koodi KOODI VASTAUKSET [--tarkkuus ...] [--jatkovirhe ...]
   reittora-cli tarkista --csv LUOKKA.csv [--siemen S [--lajit LAJIT] [--taso TASO]]
-                        [--tarkkuus laskien|piirtaen]
+                        [--tarkkuus laskien|piirtaen] [--jatkovirhe kylla|ei]
 
 tehtavat tekee N tehtävää siemenestä S (luonnollinen luku, jonka voi kirjoittaa
 taululle): samat siemen, lajit ja taso antavat aina samat tehtävät. Lajit
@@ -158,7 +182,12 @@ tarkista laskee tehtävän annetuista arvoista ja arvioi vastaukset: valitsimet
 ovat samat kuin laskuilla ja reittiosuudella (esim. svs-nps --sps --nvs --vs
 --vn), vastaukset haettujen suureiden valitsimin (--svs 27,1 --nps 6,2;
 --ks, --ajoaika "2 h 42 min", --tuloaika 12.12, --mps). Tulostaa arvion
-jokaisesta arvosta, tunnistetut tavalliset virheet ja ratkaisun vaiheittain.
+jokaisesta arvosta, tunnistetut tavalliset virheet ja ratkaisun vaiheittain;
+ilman vastauksia vain "Anna vastaus" (ratkaisu --ratkaisu kylla). --koodi
+ottaa tehtävän koodistaan (esim. svs-nps.keskitaso.123), kuten ohjelman
+Harjoittele näyttää sen. Oikein oppilaan omasta väärästä arvosta laskettu
+arvo on jatkovirhe, esim. TS oikein SVS:n 294,5° mukaan (jatkovirhe), ja se
+lasketaan oikeaksi; --jatkovirhe ei laskee sen vääräksi.
 Tarkkuus laskien: suunta ±0,5° (reittiosuudella ±1°), ±0,1 kn, ±0,1 M,
 ±1 min; piirtaen: ±2°, ±0,2 kn, ±0,2 M, ±2 min. Paluuarvo 0 kaikki oikein,
 1 jokin väärin tai puuttuu, 2 virheellinen syöte.
@@ -166,8 +195,10 @@ Tarkkuus laskien: suunta ±0,5° (reittiosuudella ±1°), ±0,1 kn, ±0,1 M,
 tarkista --csv arvioi luokan vastaukset taulukosta: rivin tehtävä sarakkeesta
 koodi tai numero (tehtäväpaperin numero, silloin --siemen, --lajit ja --taso
 kuten paperia tehtäessä), vastaukset sarakkeista "vastaus SVS", ... Taulukko
-tulostetaan sarakkeineen "arvio SVS", ... (oikein, väärin, puuttuu), pisteet
-ja huomiot. Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
+tulostetaan sarakkeineen "arvio SVS", ... (oikein, väärin, jatkovirhe,
+puuttuu, ei luettavissa), pisteet ja huomiot, ja
+rivien jälkeen yhteenveto oppilaittain sarakkeesta nimi tai oppilas (nimi,
+pisteet, enintään). Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
 2 käyttökelvoton taulukko.
 )";
 

@@ -27,6 +27,7 @@ constexpr std::string_view PointsColumn = "pisteet";
 constexpr std::string_view NotesColumn = "huomiot";
 constexpr std::string_view CodeColumn = "koodi";
 constexpr std::string_view NumberColumn = "numero";
+constexpr std::string_view NameColumns[] = {"nimi", "oppilas"};
 
 // A value as a cell holds it, in the form its quantity is typed.
 std::string cellText(const ExerciseValue& value, bool given)
@@ -111,6 +112,7 @@ struct GradingColumns {
     std::vector<std::pair<std::size_t, LegQuantity>> answers;      // "vastaus X"
     std::optional<std::size_t> code;
     std::optional<std::size_t> number;
+    std::optional<std::size_t> name; // the student's
 };
 
 GradingColumns gradingColumns(const std::vector<std::string>& header)
@@ -131,6 +133,8 @@ GradingColumns gradingColumns(const std::vector<std::string>& header)
             columns.code = i;
         } else if (lower == NumberColumn) {
             columns.number = i;
+        } else if (!columns.name && std::find(std::begin(NameColumns), std::end(NameColumns), lower) != std::end(NameColumns)) {
+            columns.name = i;
         }
     }
     if (columns.answers.empty())
@@ -180,64 +184,75 @@ private:
 std::string verdictWord(VerdictKind kind)
 {
     switch (kind) {
-    case VerdictKind::Right:
-        return "oikein";
-    case VerdictKind::Wrong:
-        return "väärin";
-    case VerdictKind::Missing:
-        break;
+    case VerdictKind::Right: return "oikein";
+    case VerdictKind::Wrong: return "väärin";
+    case VerdictKind::FollowThrough: return "jatkovirhe";
+    case VerdictKind::Unreadable: return "ei luettavissa";
+    case VerdictKind::Missing: break;
     }
     return "puuttuu";
 }
 
-// The added cells of one row: a verdict per answer column, the points, the notes.
-std::vector<std::string> gradeRow(
-    const Exercise& exercise, const Record& record, const GradingColumns& columns, Method method)
+struct GradedRow {
+    std::vector<std::string> cells; // a verdict per answer column, the points, the notes
+    int right = 0;
+    int asked = 0;
+};
+
+GradedRow gradeRow(const Exercise& exercise, const Record& record, const GradingColumns& columns,
+    const GradingOptions& options)
 {
     const auto cell = [&](std::size_t index) { return index < record.fields.size() ? record.fields[index] : ""; };
     std::vector<Answer> answers;
-    std::map<LegQuantity, std::string> unreadable;
     for (const auto& [index, quantity] : columns.answers) {
-        const std::string text(trimmed(cell(index)));
-        if (text.empty() || !exercise.soughtValue(quantity))
-            continue;
-        try {
-            readAnswer(quantity, text);
-            answers.push_back({quantity, text});
-        } catch (const AnswerError& error) {
-            unreadable[quantity] = error.what();
-        }
+        if (exercise.soughtValue(quantity))
+            answers.push_back({quantity, std::string(trimmed(cell(index)))});
     }
-    const Judgement judgement = judge(exercise, answers, method);
-    std::vector<std::string> cells;
-    std::string notes;
+    const Judgement judgement = judge(exercise, answers, options.method, options.followThrough);
+    GradedRow row{{}, judgement.right, judgement.asked};
     for (const auto& answerColumn : columns.answers) {
-        const LegQuantity quantity = answerColumn.second;
-        std::string verdict;
-        if (unreadable.contains(quantity)) {
-            verdict = "väärin";
-            notes += (notes.empty() ? "" : "; ") + unreadable[quantity];
-        } else if (!exercise.soughtValue(quantity)) {
-            verdict = "";
-        } else {
-            const auto found = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
-                [&](const Verdict& v) { return v.quantity == quantity; });
-            verdict = found == judgement.verdicts.end() ? "" : verdictWord(found->kind);
-        }
-        cells.push_back(verdict);
+        const auto found = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
+            [&](const Verdict& v) { return v.quantity == answerColumn.second; });
+        row.cells.push_back(found == judgement.verdicts.end() ? "" : verdictWord(found->kind));
     }
-    for (const auto& verdict : judgement.verdicts) {
-        if (verdict.mistakes.empty())
-            continue;
-        std::string names;
-        for (const auto& mistake : verdict.mistakes)
-            names += (names.empty() ? "" : ", ") + std::string(mistakeInfo(mistake.pattern).name);
-        notes += (notes.empty() ? "" : "; ") + valueName(verdict.quantity) + ": " + names;
-    }
-    cells.push_back(std::to_string(judgement.right) + "/" + std::to_string(judgement.asked));
-    cells.push_back(notes);
-    return cells;
+    std::string notes;
+    for (const auto& mistake : judgement.mistakes)
+        notes += (notes.empty() ? "" : " tai ") + std::string(mistakeInfo(mistake.pattern).name);
+    row.cells.push_back(std::to_string(judgement.right) + "/" + std::to_string(judgement.asked));
+    row.cells.push_back(notes);
+    return row;
 }
+
+// Each student's points over the rows, in the order first met.
+class StudentTotals {
+public:
+    void add(const std::string& name, int right, int asked)
+    {
+        auto found = std::find_if(totals_.begin(), totals_.end(), [&](const Total& t) { return t.name == name; });
+        if (found == totals_.end())
+            found = totals_.insert(totals_.end(), {name, 0, 0});
+        found->right += right;
+        found->asked += asked;
+    }
+
+    bool empty() const { return totals_.empty(); }
+
+    template <typename Write>
+    void write(Write writeLine) const
+    {
+        writeLine({"nimi", "pisteet", "enintään"});
+        for (const Total& total : totals_)
+            writeLine({total.name, std::to_string(total.right), std::to_string(total.asked)});
+    }
+
+private:
+    struct Total {
+        std::string name;
+        int right;
+        int asked;
+    };
+    std::vector<Total> totals_;
+};
 
 void writeLine(std::ostream& out, const std::vector<std::string>& fields, std::string_view lineEnd)
 {
@@ -305,6 +320,7 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
     writeLine(out, outHeader, raw.lineEnd);
 
     ExerciseLookup lookup(options.worksheet);
+    StudentTotals totals;
     bool graded = true;
     Record record;
     while (reader.next(raw)) {
@@ -322,14 +338,21 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
         else if (columns.number && *columns.number < record.fields.size())
             exercise = lookup.byNumber(record.fields[*columns.number]);
         if (exercise) {
-            const auto added = gradeRow(*exercise, record, columns, options.method);
-            fields.insert(fields.end(), added.begin(), added.end());
+            const GradedRow added = gradeRow(*exercise, record, columns, options);
+            fields.insert(fields.end(), added.cells.begin(), added.cells.end());
+            if (columns.name && *columns.name < record.fields.size())
+                totals.add(std::string(trimmed(record.fields[*columns.name])), added.right, added.asked);
         } else {
             graded = false;
             fields.resize(fields.size() + columns.answers.size() + 1);
             fields.emplace_back("tehtävää ei löydy");
         }
         writeLine(out, fields, raw.lineEnd);
+    }
+    if (!totals.empty()) {
+        const std::string_view lineEnd = raw.lineEnd.empty() ? "\n" : raw.lineEnd;
+        out << lineEnd;
+        totals.write([&](const std::vector<std::string>& line) { writeLine(out, line, lineEnd); });
     }
     return graded;
 }

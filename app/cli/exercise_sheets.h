@@ -6,6 +6,7 @@
 #include "byte_source.h"
 #include "exercise.h"
 #include "generator.h"
+#include "judging.h"
 #include "tolerance.h"
 
 #include <iosfwd>
@@ -28,12 +29,15 @@ struct GradingOptions {
     // "numero" column of this worksheet.
     std::optional<exercises::ExerciseRequest> worksheet;
     exercises::Method method = exercises::Method::Laskien;
+    exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
 };
 
 // The sheet back with a column "arvio X" after the others for each answer
-// column "vastaus X" ("oikein", "väärin", "puuttuu"), then "pisteet" ("1/2")
-// and "huomiot" (the mistakes recognised). Other columns pass through; the
-// added columns of an earlier run are replaced. Returns whether every row
+// column "vastaus X" ("oikein", "väärin", "jatkovirhe", "puuttuu", "ei
+// luettavissa"), then "pisteet" ("1/2") and "huomiot" (the mistakes
+// recognised). Other columns pass through; the added columns of an earlier
+// run are replaced. After the rows, where a column "nimi" or "oppilas" names
+// the students, a summary: nimi, pisteet, enintään, one row a student. Returns whether every row
 // could be graded. Throws SheetError, ReadError and WriteError.
 bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& options);
 

@@ -201,6 +201,24 @@ std::string formatGeneral(float value, char decimalSeparator)
     return writePositional(shown, decimalSeparator, std::max(fractionDigits, 0));
 }
 
+std::string formatDecimals(double value, int decimals, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(static_cast<float>(value));
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long scaled = std::llround(std::fabs(value) * scale);
+    std::string digits = std::to_string(scaled);
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    std::string text = value < 0 && scaled != 0 ? "-" : "";
+    text += digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    if (decimals > 0)
+        text += decimalSeparator + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    return text;
+}
+
 std::string formatInt(std::int32_t value)
 {
     return std::to_string(value);

@@ -16,6 +16,10 @@ std::string formatFixed(float value, char decimalSeparator);
 // ("1E-5", "1,5E16") below 0.0001 and from 16 integer digits up.
 std::string formatGeneral(float value, char decimalSeparator);
 
+// Fixed-point with this many decimals, rounded half away from zero, whatever
+// the C library's locale: "-0,18" for -0.175 with two decimals and ','.
+std::string formatDecimals(double value, int decimals, char decimalSeparator);
+
 // Plain decimal with a leading "-" for negative values.
 std::string formatInt(std::int32_t value);
 

@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include "conversions.h"
 #include "generator.h"
 #include "leg_exercise.h"
 #include "leg_text.h"
@@ -8,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace reittora::exercises {
@@ -143,14 +143,20 @@ double shownValue(LegQuantity quantity, double value)
     case LegKind::Angle:
         break;
     }
-    // As a result shows it: its text read back.
-    const std::string shown = formatFixed(static_cast<float>(value), '.');
-    return std::strtod(shown.c_str(), nullptr);
+    // As a result shows it: its text read back, by the domain's own reader.
+    return static_cast<double>(textToFloat(formatFixed(static_cast<float>(value), '.'), '.'));
 }
 
 std::string valueText(const ExerciseValue& value)
 {
-    return legValueText({value.quantity, value.value, value.days});
+    return withTypesetMinus(legValueText({value.quantity, value.value, value.days}));
+}
+
+std::string withTypesetMinus(std::string text)
+{
+    if (text.starts_with('-'))
+        text.replace(0, 1, "\u2212");
+    return text;
 }
 
 std::string givenText(const ExerciseValue& value)
@@ -165,8 +171,8 @@ std::string givenText(const ExerciseValue& value)
 std::string cardEntryText(const CardEntry& entry)
 {
     const ExerciseValue heading{LegQuantity::Ks, entry.compassHeading};
-    const std::string deviation = degreesNumberText(entry.deviation);
-    return givenText(heading) + " " + (entry.deviation > 0 && deviation != "0" ? "+" : "") + deviation + "°";
+    const std::string text = withTypesetMinus(degreesNumberText(entry.deviation));
+    return givenText(heading) + " " + (entry.deviation > 0 && text != "0" ? "+" : "") + text + "°";
 }
 
 std::string exerciseCode(const Exercise& exercise)

@@ -68,6 +68,9 @@ LegKind kindOf(LegQuantity quantity);
 // "klo 12.12", "8° itäinen", "5°".
 std::string valueText(const ExerciseValue& value);
 
+// One minus sign in every text: a leading "-" as the typeset "−" (U+2212).
+std::string withTypesetMinus(std::string text);
+
 // A given value as an exercise writes it: directions in whole degrees with
 // three digits ("045°"), the others as valueText.
 std::string givenText(const ExerciseValue& value);

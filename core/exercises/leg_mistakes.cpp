@@ -3,7 +3,9 @@
 #include "compass_angles.h"
 #include "leg_errors.h"
 #include "leg_exercise.h"
+#include "leg_text.h"
 #include "leg_time.h"
+#include "number_format.h"
 #include "triangle_mistakes.h"
 
 #include <cmath>
@@ -153,6 +155,12 @@ private:
             mistakes_.push_back({pattern, std::string(mistakeInfo(pattern).explanation), std::move(*values)});
     }
 
+    void addExplained(MistakePattern pattern, std::string explanation, std::optional<Values> values)
+    {
+        if (values)
+            mistakes_.push_back({pattern, std::move(explanation), std::move(*values)});
+    }
+
     void addLeftOut(std::string_view step, std::optional<Values> values)
     {
         if (values)
@@ -248,10 +256,26 @@ private:
             const double hours = distance / shownValue(Q::Nps, nps->value);
             const double whole = std::floor(hours);
             const double misread = whole * 60 + std::round((hours - whole) * 100);
-            add(MistakePattern::DecimalHoursAsMinutes, withArrival({{Q::RunningTime, misread}}));
+            const int minutes = static_cast<int>(std::lround(hours * 60));
+            addExplained(MistakePattern::DecimalHoursAsMinutes,
+                "Näyttää siltä, että tunnin desimaalit on luettu minuuteiksi: " + formatDecimals(hours, 2, ',')
+                    + " h = " + durationText(minutes) + ", ei " + formatInt(static_cast<int>(whole)) + " h "
+                    + formatInt(static_cast<int>(misread - whole * 60)) + " min.",
+                withArrival({{Q::RunningTime, misread}}));
         }
-        if (has(Q::Elapsed) && nps)
-            add(MistakePattern::TimeFromNvs, Values{{Q::DistanceMadeGood, distanceMadeGood(nvs, given(Q::Elapsed))}});
+        if (has(Q::Elapsed) && nps) {
+            const double elapsed = given(Q::Elapsed);
+            add(MistakePattern::TimeFromNvs, Values{{Q::DistanceMadeGood, distanceMadeGood(nvs, elapsed)}});
+            // 0 h 45 min worked as 0,45 h.
+            const double whole = std::floor(elapsed / 60);
+            const double misreadHours = whole + (elapsed - whole * 60) / 100;
+            addExplained(MistakePattern::MinutesAsDecimalHours,
+                "Näyttää siltä, että minuutit on luettu tunnin desimaaleiksi: " + durationText(static_cast<int>(elapsed))
+                    + " on " + formatDecimals(elapsed / 60, 2, ',') + " h, ei " + formatDecimals(misreadHours, 2, ',')
+                    + " h.",
+                Values{{Q::DistanceMadeGood,
+                    distanceMadeGood(static_cast<float>(shownValue(Q::Nps, nps->value)), misreadHours * 60)}});
+        }
     }
 
     // The arrival the running time gives, after it.

@@ -2,6 +2,7 @@
 
 #include "leg_exercise.h"
 #include "leg_text.h"
+#include "number_format.h"
 #include "solution_steps.h"
 #include "triangle_solution.h"
 
@@ -36,24 +37,48 @@ SolutionStep chainStep(const Exercise& exercise, const LegResult& result)
 {
     const bool plan = exercise.type == ExerciseType::Ohjaus;
     const std::string intro = plan
-        ? "Suunnat kompassiin päin: sorto, eranto ja eksymä, kukin vastakkaisella merkillä:"
+        ? "Suunnat kompassiin päin: sorto, eranto ja eksymä, kukin vastakkaisella merkillä (suluissa korjauksen "
+          "oma merkki, sen jälkeen käytetty arvo):"
         : "Suunnat kompassista karttaan: eksymä, eranto ja sorto, kukin omalla merkillään:";
     return {StepKind::Chain, intro + " " + groupText(result, StepGroup::Headings), {},
         foundIn(exercise, {Q::Svs, Q::Ts, Q::Ms, Q::Ks})};
 }
 
+// The hours with two decimals, as the division gives them: "2,70 h".
+std::string hoursText(double hours)
+{
+    return formatDecimals(hours, 2, ',') + " h";
+}
+
 std::vector<SolutionStep> timeSteps(const Exercise& exercise)
 {
     std::vector<SolutionStep> steps;
-    if (const ExerciseValue* time = exercise.soughtValue(Q::RunningTime)) {
-        steps.push_back({StepKind::Formula, "Ajoaika, nopeudella pohjan suhteen:", "Ajoaika = Matka / NPS",
+    const ExerciseValue* speed = exercise.soughtValue(Q::Nps);
+    const ExerciseValue* distance = exercise.givenValue(Q::Distance);
+    const ExerciseValue* time = exercise.soughtValue(Q::RunningTime);
+    if (time && speed && distance) {
+        const double shownSpeed = shownValue(Q::Nps, speed->value);
+        steps.push_back({StepKind::Formula,
+            "Ajoaika nopeudella pohjan suhteen, tunnin desimaalit minuuteiksi kertomalla 60:llä:",
+            "Ajoaika = Matka / NPS = " + valueText(*distance) + " / " + valueText({Q::Nps, shownSpeed}) + " = "
+                + hoursText(distance->value / shownSpeed),
             {stepValue(*time)}});
     }
-    if (const ExerciseValue* arrival = exercise.soughtValue(Q::Arrival)) {
-        steps.push_back({StepKind::Formula, "Tuloaika:", "Tuloaika = Lähtöaika + Ajoaika", {stepValue(*arrival)}});
+    const ExerciseValue* departure = exercise.givenValue(Q::Departure);
+    const ExerciseValue* arrival = exercise.soughtValue(Q::Arrival);
+    if (arrival && departure && time) {
+        steps.push_back({StepKind::Formula, "Tuloaika:",
+            "Tuloaika = Lähtöaika + Ajoaika = " + valueText(*departure) + " + " + valueText(*time),
+            {stepValue(*arrival)}});
     }
-    if (const ExerciseValue* made = exercise.soughtValue(Q::DistanceMadeGood)) {
-        steps.push_back({StepKind::Formula, "Matka pohjan suhteen:", "MPS = NPS · Aika", {stepValue(*made)}});
+    const ExerciseValue* elapsed = exercise.givenValue(Q::Elapsed);
+    const ExerciseValue* made = exercise.soughtValue(Q::DistanceMadeGood);
+    if (made && speed && elapsed) {
+        steps.push_back({StepKind::Formula, "Matka pohjan suhteen, aika tunteina:",
+            "MPS = NPS · Aika = " + valueText({Q::Nps, shownValue(Q::Nps, speed->value)}) + " · "
+                + valueText(*elapsed) + " = " + valueText({Q::Nps, shownValue(Q::Nps, speed->value)}) + " · "
+                + hoursText(elapsed->value / 60),
+            {stepValue(*made)}});
     }
     return steps;
 }

@@ -4,6 +4,7 @@
 #include "triangle_mistakes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace reittora::exercises {
 
@@ -43,7 +44,27 @@ constexpr MistakeInfo Mistakes[] = {
         "Näyttää siltä, että laskin on ollut radiaanitilassa: kulmat annetaan asteina, joten laskimen pitää "
         "olla DEG-tilassa."},
     {MistakePattern::StepLeftOut, "vaihe jäänyt pois", "Näyttää siltä, että ratkaisusta on jäänyt vaihe pois."},
+    {MistakePattern::VectorsSwapped, "vektorit sekaisin",
+        "Näyttää siltä, että kulku veden suhteen ja kulku pohjan suhteen ovat menneet sekaisin: virta = kulku "
+        "pohjan suhteen − kulku veden suhteen."},
+    {MistakePattern::MinutesAsDecimalHours, "minuutit tunnin desimaaleina",
+        "Näyttää siltä, että minuutit on luettu tunnin desimaaleiksi: 45 min on 45 / 60 = 0,75 h, ei 0,45 h."},
 };
+
+static_assert(std::size(Mistakes) == static_cast<std::size_t>(MistakePattern::MinutesAsDecimalHours) + 1);
+
+// The value the mistaken solution gives for the quantity; the right one where
+// the mistake leaves it as it is. A later value of the same quantity stands
+// for an earlier one.
+ExerciseValue mistakenValue(const MistakenSolution& solution, const ExerciseValue& correct)
+{
+    ExerciseValue found = correct;
+    for (const auto& value : solution.values) {
+        if (value.quantity == correct.quantity)
+            found = value;
+    }
+    return found;
+}
 
 } // namespace
 
@@ -69,27 +90,46 @@ std::vector<MistakenSolution> mistakenSolutions(const Exercise& exercise)
     return solutions;
 }
 
-std::vector<RecognisedMistake> recogniseMistakes(
-    const Exercise& exercise, LegQuantity sought, double answer, Method method)
+std::vector<RecognisedMistake> explainingMistakes(
+    const Exercise& exercise, const std::vector<AnsweredValue>& answered, Method method)
 {
-    const ExerciseValue* correct = exercise.soughtValue(sought);
     std::vector<RecognisedMistake> recognised;
-    if (!correct || withinTolerance(*correct, answer, exercise.type, method))
+    const auto wrong = [&](const AnsweredValue& answer) {
+        const ExerciseValue* correct = exercise.soughtValue(answer.quantity);
+        return correct && !withinTolerance(*correct, answer.value, exercise.type, method);
+    };
+    if (std::none_of(answered.begin(), answered.end(), wrong))
         return recognised;
     for (const auto& solution : mistakenSolutions(exercise)) {
-        for (const auto& value : solution.values) {
-            if (value.quantity != sought)
-                continue;
-            // A mistake that leaves this value as it should be does not explain it.
-            if (withinTolerance(*correct, shownValue(value.quantity, value.value), exercise.type, method))
-                continue;
-            const bool named = std::any_of(recognised.begin(), recognised.end(),
-                [&](const RecognisedMistake& m) { return m.explanation == solution.explanation; });
-            if (!named && withinTolerance(value, answer, exercise.type, method))
-                recognised.push_back({solution.pattern, solution.explanation});
-        }
+        const bool explains = std::all_of(answered.begin(), answered.end(), [&](const AnsweredValue& answer) {
+            const ExerciseValue* correct = exercise.soughtValue(answer.quantity);
+            return !correct
+                || withinTolerance(mistakenValue(solution, *correct), answer.value, exercise.type, method);
+        });
+        const bool named = std::any_of(recognised.begin(), recognised.end(),
+            [&](const RecognisedMistake& m) { return m.explanation == solution.explanation; });
+        if (explains && !named)
+            recognised.push_back({solution.pattern, solution.explanation});
     }
     return recognised;
+}
+
+std::string mistakesText(const std::vector<RecognisedMistake>& mistakes)
+{
+    if (mistakes.empty())
+        return std::string(UnexplainedMistakeText);
+    std::string text;
+    for (const auto& mistake : mistakes) {
+        if (text.empty()) {
+            text = mistake.explanation;
+            continue;
+        }
+        std::string next = mistake.explanation;
+        if (!next.empty() && next.front() >= 'A' && next.front() <= 'Z')
+            next.front() = static_cast<char>(next.front() - 'A' + 'a');
+        text += "\ntai " + next;
+    }
+    return text;
 }
 
 } // namespace reittora::exercises

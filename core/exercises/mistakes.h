@@ -26,6 +26,8 @@ enum class MistakePattern {
     DecimalHoursAsMinutes, // 2,71 h written 2 h 71 min
     CalculatorInRadians,   // degrees given to trigonometric functions set for radians
     StepLeftOut,           // one step of the solution left out
+    VectorsSwapped,        // the water and the ground vectors taken for each other
+    MinutesAsDecimalHours, // 0 h 45 min worked as 0,45 h
 };
 
 struct MistakeInfo {
@@ -47,16 +49,29 @@ struct MistakenSolution {
 // value, in the order of MistakePattern.
 std::vector<MistakenSolution> mistakenSolutions(const Exercise& exercise);
 
-// A mistake that explains a wrong answer.
+// A mistake that explains a student's answers.
 struct RecognisedMistake {
     MistakePattern pattern;
     std::string explanation;
 };
 
-// The mistakes whose value for this sought quantity matches the answer within
-// the method's tolerance; all of them where several give the same answer, each
-// explanation once.
-std::vector<RecognisedMistake> recogniseMistakes(
-    const Exercise& exercise, LegQuantity sought, double answer, Method method);
+// A value the student answered, as read.
+struct AnsweredValue {
+    LegQuantity quantity;
+    double value;
+};
+
+// The mistakes that explain the answers: redoing the whole solution with the
+// one mistake, all else right, gives every answered value within the method's
+// tolerance, and at least one answered value is wrong. All of them where
+// several do, each explanation once.
+std::vector<RecognisedMistake> explainingMistakes(
+    const Exercise& exercise, const std::vector<AnsweredValue>& answered, Method method);
+
+// The explanations for a student, several joined by "tai"; where none
+// explains a wrong answer, "Virhe ei vastaa tavallisia virheitä: tarkista laskusi."
+std::string mistakesText(const std::vector<RecognisedMistake>& mistakes);
+
+inline constexpr std::string_view UnexplainedMistakeText = "Virhe ei vastaa tavallisia virheitä: tarkista laskusi.";
 
 } // namespace reittora::exercises

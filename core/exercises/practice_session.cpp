@@ -28,6 +28,11 @@ void PracticeSession::setMethod(Method method)
     method_ = method;
 }
 
+void PracticeSession::setFollowThrough(FollowThrough followThrough)
+{
+    followThrough_ = followThrough;
+}
+
 const Exercise& PracticeSession::newExercise()
 {
     const std::vector<ExerciseType> all(std::begin(AllExerciseTypes), std::end(AllExerciseTypes));
@@ -47,16 +52,27 @@ Judgement PracticeSession::check(std::span<const Answer> answers)
 {
     if (!exercise_)
         throw std::logic_error("no exercise to check");
-    Judgement judgement = judge(*exercise_, answers, method_);
-    const bool answered = std::any_of(judgement.verdicts.begin(), judgement.verdicts.end(),
-        [](const Verdict& verdict) { return verdict.kind != VerdictKind::Missing; });
-    if (answered && !exerciseCounted_) {
+    Judgement judgement = judge(*exercise_, answers, method_, followThrough_);
+    if (!judgement.answered())
+        return {{}, 0, judgement.asked, {}, {}};
+    if (!judgement.unreadable() && !exerciseCounted_) {
         exerciseCounted_ = true;
         ++checked_;
         if (judgement.allRight())
             ++right_;
     }
     return judgement;
+}
+
+std::vector<SolutionStep> PracticeSession::revealSolution()
+{
+    if (!exercise_)
+        throw std::logic_error("no exercise to show");
+    if (!exerciseCounted_) {
+        exerciseCounted_ = true;
+        ++checked_;
+    }
+    return workedSolution(*exercise_, method_);
 }
 
 std::string PracticeSession::scoreText() const

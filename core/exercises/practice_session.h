@@ -7,6 +7,7 @@
 #include "judging.h"
 #include "random_numbers.h"
 #include "tolerance.h"
+#include "worked_solution.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace reittora::exercises {
+
+// What a check with no answer says; it shows no value.
+inline constexpr std::string_view NoAnswerText = "Anna vastaus";
 
 class PracticeSession {
 public:
@@ -26,10 +30,12 @@ public:
     void setLevel(Level level);
     // Taken by the next check.
     void setMethod(Method method);
+    void setFollowThrough(FollowThrough followThrough);
 
     const std::vector<ExerciseType>& types() const { return types_; }
     Level level() const { return level_; }
     Method method() const { return method_; }
+    FollowThrough followThrough() const { return followThrough_; }
 
     // A new exercise of a type drawn from the chosen ones.
     const Exercise& newExercise();
@@ -38,10 +44,15 @@ public:
     const std::optional<Exercise>& exercise() const { return exercise_; }
 
     // Judges the answers to the current exercise. Each exercise counts once
-    // in the score, by its first check with an answer, so that a second try
-    // after seeing the right values does not raise it. Throws AnswerError, and std::logic_error
-    // without an exercise.
+    // in the score, by its first check with every answer readable, so that a
+    // second try after seeing the right values does not raise it. With no
+    // answer at all nothing is judged and the judgement has no verdicts
+    // (NoAnswerText). Throws AnswerError, and std::logic_error without an exercise.
     Judgement check(std::span<const Answer> answers);
+
+    // The worked solution of the current exercise, shown at the student's
+    // asking: an exercise not yet counted then counts as not solved.
+    std::vector<SolutionStep> revealSolution();
 
     int right() const { return right_; }
     int checked() const { return checked_; }
@@ -53,6 +64,7 @@ private:
     std::vector<ExerciseType> types_;
     Level level_ = Level::Helppo;
     Method method_ = Method::Laskien;
+    FollowThrough followThrough_ = FollowThrough::ScoredRight;
     std::optional<Exercise> exercise_;
     bool exerciseCounted_ = false;
     int right_ = 0;

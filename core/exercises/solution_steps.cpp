@@ -1,6 +1,7 @@
 #include "solution_steps.h"
 
 #include "ascii_text.h"
+#include "number_format.h"
 
 namespace reittora::exercises {
 
@@ -15,6 +16,13 @@ StepValue stepValue(std::string name, LegQuantity kindOf, double value)
     StepValue step = stepValue(ExerciseValue{kindOf, value});
     step.name = std::move(name);
     return step;
+}
+
+StepValue workingValue(std::string name, LegQuantity kindOf, double value)
+{
+    const std::string_view unit = legQuantityInfo(kindOf).unit;
+    return {std::move(name), value, std::string(trimmed(unit)),
+        withTypesetMinus(formatDecimals(value, 2, ',')) + std::string(unit)};
 }
 
 SolutionStep knownStep(const Exercise& exercise)

@@ -57,11 +57,12 @@ std::optional<std::vector<ExerciseValue>> reversedCurrent(const Exercise& exerci
     const auto v = [&](LegQuantity quantity) { return value(exercise, quantity); };
     if (exercise.type == ExerciseType::VsVn)
         return std::vector{direction(Q::Vs, v(Q::Vs) + 180), speed(Q::Vn, v(Q::Vn))};
-    // The reversed current leaves the triangle open, which the solver refuses;
-    // the student's along-track formula still gives a number.
-    if (exercise.type == ExerciseType::Nvs)
-        return std::vector{speed(Q::Nvs,
-            v(Q::Nps) * cosineOfDegrees(v(Q::Sps) - v(Q::Svs)) - v(Q::Vn) * cosineOfDegrees(v(Q::Vs) + 180 - v(Q::Svs)))};
+    // The water vector as the ground vector plus the current, not minus it.
+    if (exercise.type == ExerciseType::Nvs) {
+        const double east = v(Q::Nps) * std::sin(toRadians(v(Q::Sps))) + v(Q::Vn) * std::sin(toRadians(v(Q::Vs)));
+        const double north = v(Q::Nps) * std::cos(toRadians(v(Q::Sps))) + v(Q::Vn) * std::cos(toRadians(v(Q::Vs)));
+        return std::vector{speed(Q::Nvs, std::hypot(east, north))};
+    }
     std::vector<ExerciseValue> given = exercise.given;
     for (auto& value : given) {
         if (value.quantity == Q::Vs)
@@ -126,6 +127,10 @@ std::vector<MistakenSolution> triangleMistakes(const Exercise& exercise)
     std::vector<MistakenSolution> mistakes;
     if (auto values = reversedCurrent(exercise))
         mistakes.push_back(mistake(MistakePattern::ReversedCurrent, std::move(*values)));
+    // The current as the water vector less the ground vector.
+    if (exercise.type == ExerciseType::VsVn)
+        mistakes.push_back(
+            mistake(MistakePattern::VectorsSwapped, {direction(Q::Vs, v(Q::Vs) + 180), speed(Q::Vn, v(Q::Vn))}));
     if (exercise.type == ExerciseType::SvsNps)
         mistakes.push_back(mistake(MistakePattern::CorrectionWrongSide, {direction(Q::Svs, 2 * v(Q::Sps) - v(Q::Svs))}));
     if (auto values = inRadians(exercise))

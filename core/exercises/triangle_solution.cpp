@@ -6,6 +6,7 @@
 #include "triangle_exercise.h"
 
 #include <cmath>
+#include <optional>
 
 namespace reittora::exercises {
 
@@ -49,6 +50,28 @@ SolverState solvedState(const Exercise& exercise)
     return state;
 }
 
+// A current faster than the boat may carry it along the course on a second
+// heading too, the correction turned beyond square, the course then made
+// good more slowly: the solution says which it chose.
+std::optional<SolutionStep> otherHeading(const Exercise& exercise, const SolverState& state)
+{
+    const double correction = state.Correction;
+    const double other = (correction < 0 ? -180.0 : 180.0) - correction;
+    const double vn = exercise.givenValue(Q::Vn)->value;
+    const double nvs = exercise.givenValue(Q::Nvs)->value;
+    const double sps = exercise.givenValue(Q::Sps)->value;
+    const double madeGood
+        = nvs * std::cos(toRadians(other)) + vn * std::cos(toRadians(sps - exercise.givenValue(Q::Vs)->value));
+    if (vn <= nvs || shownValue(Q::Nps, madeGood) <= 0)
+        return std::nullopt;
+    const ExerciseValue svs{Q::Svs, std::fmod(sps + other + 360, 360)};
+    return SolutionStep{StepKind::Layout,
+        "Virta on nopeampi kuin vene, joten kulkuun " + given(exercise, Q::Sps) + " pääsee kahdella suunnalla. "
+            + "Tässä on valittu nopeampi, " + found(exercise, Q::Svs) + "; myös " + valueName(svs) + " "
+            + valueText(svs) + " vie perille, hitaammin (NPS " + valueText({Q::Nps, madeGood}) + ").",
+        {}, {}};
+}
+
 std::vector<SolutionStep> calculated(const Exercise& exercise)
 {
     const SolverState state = solvedState(exercise);
@@ -61,26 +84,30 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
                 {},
                 {}},
             formula("Itäkomponentti:", "itä = NVS · sin(SVS) + VN · sin(VS)",
-                {stepValue("itä", Q::Nps, state.EastSum)}),
+                {workingValue("itä", Q::Nps, state.EastSum)}),
             formula("Pohjoiskomponentti:", "pohjoinen = NVS · cos(SVS) + VN · cos(VS)",
-                {stepValue("pohjoinen", Q::Nps, state.NorthSum)}),
+                {workingValue("pohjoinen", Q::Nps, state.NorthSum)}),
             formula("Suunta pohjan suhteen, neljännes komponenttien etumerkeistä:", "SPS = arctan(itä / pohjoinen)",
                 {foundValue(exercise, Q::Sps)}),
             formula("Nopeus pohjan suhteen:", "NPS = √(itä² + pohjoinen²)", {foundValue(exercise, Q::Nps)}),
         };
-    case ExerciseType::SvsNps:
-        return {
+    case ExerciseType::SvsNps: {
+        std::vector<SolutionStep> steps{
             {StepKind::Layout,
                 "Virta siirtää venettä sivuttain haluttuun kulkuun nähden. Keula käännetään virtaa vastaan niin "
                 "paljon, että veden suhteen kulun sivuttainen osa kumoaa virran sivuttaisen osan.",
                 {},
                 {}},
             formula("Korjauskulma:", "korjaus = arcsin(VN · sin(SPS − VS) / NVS)",
-                {stepValue("korjaus", Q::Leeway, state.Correction)}),
+                {workingValue("korjaus", Q::Leeway, state.Correction)}),
             formula("Ohjattava suunta veden suhteen:", "SVS = SPS + korjaus", {foundValue(exercise, Q::Svs)}),
             formula("Nopeus pohjan suhteen, kulun suuntaiset osat yhteen:",
                 "NPS = NVS · cos(korjaus) + VN · cos(SPS − VS)", {foundValue(exercise, Q::Nps)}),
         };
+        if (auto other = otherHeading(exercise, state))
+            steps.push_back(std::move(*other));
+        return steps;
+    }
     case ExerciseType::Nvs:
         return {
             {StepKind::Layout,
@@ -102,9 +129,9 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
                 {},
                 {}},
             formula("Itäkomponentti:", "itä = NPS · sin(SPS) − NVS · sin(SVS)",
-                {stepValue("itä", Q::Nps, vn * std::sin(vs))}),
+                {workingValue("itä", Q::Nps, vn * std::sin(vs))}),
             formula("Pohjoiskomponentti:", "pohjoinen = NPS · cos(SPS) − NVS · cos(SVS)",
-                {stepValue("pohjoinen", Q::Nps, vn * std::cos(vs))}),
+                {workingValue("pohjoinen", Q::Nps, vn * std::cos(vs))}),
             formula("Virran suunta, neljännes komponenttien etumerkeistä:", "VS = arctan(itä / pohjoinen)",
                 {foundValue(exercise, Q::Vs)}),
             formula("Virran nopeus:", "VN = √(itä² + pohjoinen²)", {foundValue(exercise, Q::Vn)}),

@@ -193,6 +193,10 @@ LegResult planLeg(const PlanInput& input)
         leg.triangle(state);
         waterCourse = state.Svs;
         groundSpeed = state.Nps;
+        // Making good nothing, the boat has no course through the water for
+        // the leeway to be laid off: the current, not the wind, is the cause.
+        if (corrections.wind && shownTenths(groundSpeed) == 0)
+            throw LegError(std::string(CurrentTooStrongMessage));
     }
 
     leg.step(StepGroup::Headings, LegQuantity::Svs, waterCourse);

@@ -18,13 +18,6 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 LINKED_EXERCISE = "svs-nps.helppo.7"
 
 
-def typed_digits(shown, whole_digits):
-    """The keys that put a value shown as "27,1°" into a mask of so many whole
-    digits and one decimal: "0271"."""
-    whole, decimal = re.match(r"(\d+),(\d)", shown).groups()
-    return whole.rjust(whole_digits, "0") + decimal
-
-
 class PracticeTest(PageTestCase):
     def text(self, element_id):
         return self.driver.find_element(By.ID, element_id).text
@@ -50,11 +43,11 @@ class PracticeTest(PageTestCase):
         svs, nps = self.answer_fields()
         self.assertEqual(self.text("Pisteet"), "0/0 oikein")
 
-        self.type_into(svs, "0000")
-        self.type_into(nps, "010")
+        self.type_into(svs, "0")
+        self.type_into(nps, "1.0")
         self.check()
         verdict = self.text("Palaute")
-        self.assertIn("SVS väärin: vastasit 0,0°", verdict)
+        self.assertIn("SVS väärin: vastasit 0°", verdict)
         self.assertEqual(self.text("Pisteet"), "0/1 oikein")
         # The wrong course is dashed over the correct triangle.
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#HarjoitusKuva line[stroke-dasharray]")), 2)
@@ -62,8 +55,8 @@ class PracticeTest(PageTestCase):
 
         right_svs = re.search(r"SVS väärin:[^\n]*oikea (\d+,\d)°", verdict).group(1)
         right_nps = re.search(r"NPS [^\n]*?(?:oikea |oikein \()(\d+,\d) kn", verdict).group(1)
-        self.type_into(svs, typed_digits(right_svs, 3))
-        self.type_into(nps, typed_digits(right_nps, 2))
+        self.type_into(svs, right_svs)
+        self.type_into(nps, right_nps)
         self.driver.find_element(By.ID, "Tarkistanappi").click()
         WebDriverWait(self.driver, 5).until(lambda d: "SVS oikein" in self.text("Palaute"))
         self.assertIn("NPS oikein", self.text("Palaute"))

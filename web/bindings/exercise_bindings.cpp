@@ -7,6 +7,7 @@
 
 #include "answer_drawing.h"
 #include "answer_fields.h"
+#include "answer_text.h"
 #include "answer_overlay.h"
 #include "box_texts.h"
 #include "generator.h"
@@ -129,8 +130,8 @@ val exercise(const std::string& code)
     return exerciseObject(exerciseOf(code));
 }
 
-// {verdicts: [{quantity, name, kind, text, mistakes: [{name, explanation}]}], right, asked, allRight},
-// or {error} for an answer that cannot be read.
+// {verdicts: [{quantity, name, kind, text}], mistakes: [{name, explanation}], mistakesText, right, asked,
+// allRight}, or {error} for an answer that cannot be read.
 val judgeAnswers(const std::string& code, const val& answers, const std::string& method)
 {
     val result = val::object();
@@ -141,21 +142,31 @@ val judgeAnswers(const std::string& code, const val& answers, const std::string&
         result.set("error", std::string(error.what()));
         return result;
     }
-    constexpr const char* Kinds[] = {"oikein", "väärin", "puuttuu"};
+    if (judgement.unreadable()) {
+        std::string texts;
+        for (const Verdict& verdict : judgement.verdicts) {
+            if (verdict.kind == VerdictKind::Unreadable)
+                texts += (texts.empty() ? "" : "\n") + verdict.text;
+        }
+        result.set("error", texts);
+        return result;
+    }
+    constexpr const char* Kinds[] = {"oikein", "väärin", "puuttuu", "jatkovirhe", "ei luettavissa"};
     result.set("verdicts", arrayOf(judgement.verdicts, [&](const Verdict& verdict) {
         val item = val::object();
         item.set("quantity", static_cast<int>(verdict.quantity));
         item.set("name", valueName(verdict.quantity));
         item.set("kind", std::string(Kinds[static_cast<int>(verdict.kind)]));
         item.set("text", verdict.text);
-        item.set("mistakes", arrayOf(verdict.mistakes, [](const RecognisedMistake& mistake) {
-            val m = val::object();
-            m.set("name", std::string(mistakeInfo(mistake.pattern).name));
-            m.set("explanation", mistake.explanation);
-            return m;
-        }));
         return item;
     }));
+    result.set("mistakes", arrayOf(judgement.mistakes, [](const RecognisedMistake& mistake) {
+        val m = val::object();
+        m.set("name", std::string(mistakeInfo(mistake.pattern).name));
+        m.set("explanation", mistake.explanation);
+        return m;
+    }));
+    result.set("mistakesText", judgement.mistakesText);
     result.set("right", judgement.right);
     result.set("asked", judgement.asked);
     result.set("allRight", judgement.allRight());
@@ -243,7 +254,7 @@ val cardLines(const Exercise& exercise)
     return strings(entries);
 }
 
-// The exercise as the page shows it, with one answer field per sought value.
+// The exercise as the page shows it, with one plain answer field per sought value.
 val practiceExercise(const Exercise& exercise)
 {
     val fields = val::array();
@@ -253,8 +264,8 @@ val practiceExercise(const Exercise& exercise)
         field.set("name", valueName(value));
         field.set("meaning", std::string(info.meaning));
         field.set("asked", value.asked);
-        field.set("mask", answerMask(value.quantity));
         field.set("unit", std::string(answerUnit(value.quantity)));
+        field.set("hint", answerHint(value.quantity));
         fields.call<void>("push", field);
     }
     val result = val::object();
@@ -290,6 +301,8 @@ const char* kindName(VerdictKind kind)
     switch (kind) {
     case VerdictKind::Right: return "right";
     case VerdictKind::Wrong: return "wrong";
+    case VerdictKind::FollowThrough: return "follow-through";
+    case VerdictKind::Unreadable: return "unreadable";
     case VerdictKind::Missing: break;
     }
     return "missing";
@@ -311,6 +324,12 @@ public:
         session_.setMethod(methodNamed(method).value_or(Method::Laskien));
     }
 
+    // Whether a follow-through error ("jatkovirhe") scores as right.
+    void setFollowThroughRight(bool right)
+    {
+        session_.setFollowThrough(right ? FollowThrough::ScoredRight : FollowThrough::ScoredWrong);
+    }
+
     val newExercise()
     {
         drawing_.reset();
@@ -327,14 +346,15 @@ public:
         return practiceExercise(session_.setExercise(*exercise));
     }
 
-    // Judges the fields as shown, in the exercise's order: {verdicts, allRight,
-    // score, solution} or {error} for an answer that cannot be read.
-    val check(const val& shownTexts)
+    // Judges the fields' texts, in the exercise's order: {verdicts: [{text,
+    // kind}], mistakes, allRight, score, solution}; {noAnswer, score} with no
+    // answer, which shows nothing of the solution; {error} otherwise.
+    val check(const val& texts)
     {
         const Exercise& exercise = *session_.exercise();
         std::vector<Answer> answers;
         for (std::size_t i = 0; i < exercise.sought.size(); ++i)
-            answers.push_back({exercise.sought[i].quantity, answerFromField(shownTexts[i].as<std::string>())});
+            answers.push_back({exercise.sought[i].quantity, texts[i].as<std::string>()});
         val result = val::object();
         Judgement judgement;
         try {
@@ -343,25 +363,41 @@ public:
             result.set("error", errorBoxText(error.what()));
             return result;
         }
+        result.set("score", session_.scoreText());
+        if (!judgement.answered()) {
+            result.set("noAnswer", std::string(NoAnswerText));
+            return result;
+        }
         val verdicts = val::array();
         for (const Verdict& verdict : judgement.verdicts) {
-            std::vector<std::string> mistakes;
-            for (const RecognisedMistake& mistake : verdict.mistakes)
-                mistakes.push_back(mistake.explanation);
             val item = val::object();
             item.set("text", verdict.text);
             item.set("kind", std::string(kindName(verdict.kind)));
-            item.set("mistakes", strings(mistakes));
             verdicts.call<void>("push", item);
+        }
+        result.set("verdicts", verdicts);
+        result.set("mistakes", judgement.mistakesText);
+        result.set("allRight", judgement.allRight());
+        if (judgement.unreadable()) {
+            drawing_.reset();
+            result.set("solution", val::array());
+            return result;
         }
         if (const auto overlay = answerOverlay(exercise, answers))
             drawing_ = answerDrawing(*overlay, DecimalSeparator);
         else
             drawing_.reset();
-        result.set("verdicts", verdicts);
-        result.set("allRight", judgement.allRight());
-        result.set("score", session_.scoreText());
         result.set("solution", stepsValue(workedSolution(exercise, session_.method())));
+        return result;
+    }
+
+    // The worked solution at the student's asking: the exercise then counts
+    // as not solved. {solution, score}.
+    val reveal()
+    {
+        val result = val::object();
+        result.set("solution", stepsValue(session_.revealSolution()));
+        result.set("score", session_.scoreText());
         return result;
     }
 
@@ -489,7 +525,9 @@ EMSCRIPTEN_BINDINGS(reittora_exercises)
         .function("choose", &Practice::choose)
         .function("newExercise", &Practice::newExercise)
         .function("exerciseFromLink", &Practice::exerciseFromLink)
+        .function("setFollowThroughRight", &Practice::setFollowThroughRight)
         .function("check", &Practice::check)
+        .function("reveal", &Practice::reveal)
         .function("scoreText", &Practice::scoreText)
         .function("right", &Practice::right)
         .function("checked", &Practice::checked)

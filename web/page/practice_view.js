@@ -1,13 +1,13 @@
 // "Harjoittele": one exercise at a time from the core's practice session, the
-// answers typed in masked fields as in the calculator, the verdict with the
-// mistakes that explain it (announced), the worked solution's steps, and the
+// answers typed in plain fields as a student writes them, the verdict with the
+// mistakes that explain it (announced), the worked solution's steps (after a
+// check, or at asking, which counts the exercise as not solved), and the
 // triangle with the wrong answers dashed over it. A link "#tehtava=<code>"
 // opens the exercise it carries. The score and the last exercises stay in the
 // browser between visits. The core judges and explains; this lays out.
 
 import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
-import { MaskedInput } from './masked_input.js';
 import { PracticeProgress } from './practice_progress.js';
 import { shareLink } from './share_link.js';
 import { triangleSvg } from './triangle_view.js';
@@ -40,6 +40,19 @@ class PracticeView {
         this.verdict = document.getElementById('Palaute');
         this.picture = document.getElementById('HarjoitusKuva');
         this.solution = document.getElementById('Ratkaisu');
+        this.revealButton = document.createElement('button');
+        this.revealButton.type = 'button';
+        this.revealButton.id = 'NaytaRatkaisu';
+        this.revealButton.textContent = 'Näytä ratkaisu';
+        this.newButton.before(this.revealButton);
+        this.followThrough = document.createElement('input');
+        this.followThrough.type = 'checkbox';
+        this.followThrough.id = 'Jatkovirhe';
+        this.followThrough.checked = true;
+        const followThroughLabel = text('label', ' Jatkovirhe oikein');
+        followThroughLabel.prepend(this.followThrough);
+        followThroughLabel.title = 'Oikein oppilaan omasta väärästä välitulosta laskettu arvo lasketaan oikeaksi.';
+        this.method.after(followThroughLabel);
         this.fields = [];
         this.exercise = null;
         this.checked = false;
@@ -50,6 +63,8 @@ class PracticeView {
         this.chosenTypes = typeBoxes(core, document.getElementById('HarjoitusLajit'));
         this.checkButton.addEventListener('click', () => this.check());
         this.newButton.addEventListener('click', () => this.newExercise());
+        this.revealButton.addEventListener('click', () => this.reveal());
+        this.followThrough.addEventListener('change', () => this.checked && this.check());
         // The method sets the tolerance and the kind of solution: a checked answer is judged again.
         this.method.addEventListener('change', () => this.checked && this.check());
         this.root.addEventListener('keydown', (event) => this.key(event));
@@ -74,6 +89,7 @@ class PracticeView {
 
     choose() {
         this.practice.choose(this.chosenTypes(), this.level.value, this.method.value);
+        this.practice.setFollowThroughRight(this.followThrough.checked);
     }
 
     newExercise() {
@@ -107,8 +123,6 @@ class PracticeView {
     }
 
     makeFields(fields) {
-        for (const field of this.fields)
-            field.field.delete();
         this.fields = [];
         this.answers.replaceChildren();
         fields.forEach((field, index) => {
@@ -118,48 +132,69 @@ class PracticeView {
             label.htmlFor = id;
             const input = document.createElement('input');
             input.id = id;
-            input.className = 'mask-edit answer-edit';
+            input.className = 'answer-edit';
+            input.setAttribute('inputmode', 'decimal');
             input.setAttribute('aria-label', `${field.name}, ${field.meaning}`);
-            const note = text('span', '', 'field-note answer-note');
+            const note = text('span', field.hint, 'field-note answer-note');
             note.setAttribute('role', 'status');
             note.hidden = true;
             const row = document.createElement('div');
             row.className = 'answer-row';
             row.append(label, input, text('span', field.unit, 'answer-unit'), note);
             this.answers.append(row);
-            this.fields.push(new MaskedInput(this.core, new this.core.MaskedField(field.mask), input, note));
+            this.fields.push({ input, note });
         });
     }
 
     check() {
         if (!this.exercise)
             return;
-        this.practice.choose(this.chosenTypes(), this.level.value, this.method.value);
+        this.choose();
         const [rightBefore, checkedBefore] = [this.practice.right(), this.practice.checked()];
-        const result = this.practice.check(this.fields.map((f) => f.field.displayText()));
+        const result = this.practice.check(this.fields.map((f) => f.input.value));
         if (result.error) {
             showBoxes([{ error: true, text: result.error }]);
             return;
         }
-        this.checked = true;
-        // The core counts an exercise once; the stored score follows its count.
-        if (this.practice.checked() > checkedBefore) {
-            this.progress.record(this.exercise.code, this.practice.right() > rightBefore);
-            this.showProgress();
+        if (result.noAnswer) {
+            this.checked = false;
+            this.verdict.replaceChildren(text('p', result.noAnswer, 'verdict-missing'));
+            this.solution.replaceChildren();
+            this.picture.replaceChildren(text('p', NoPictureText, 'picture-note'));
+            return;
         }
-        this.showVerdicts(result.verdicts);
+        this.fields.forEach((field, index) => {
+            field.note.hidden = result.verdicts[index]?.kind !== 'unreadable';
+        });
+        this.checked = true;
+        this.recordProgress(rightBefore, checkedBefore);
+        this.showVerdicts(result.verdicts, result.mistakes);
         this.showSolution(result.solution);
         this.picture.replaceChildren(triangleSvg(this.practice));
     }
 
-    showVerdicts(verdicts) {
-        const lines = [];
-        for (const verdict of verdicts) {
-            const item = text('p', verdict.text, `verdict-${verdict.kind}`);
-            lines.push(item);
-            for (const mistake of verdict.mistakes)
-                lines.push(text('p', `– ${mistake}`, 'verdict-mistake'));
+    reveal() {
+        if (!this.exercise)
+            return;
+        const [rightBefore, checkedBefore] = [this.practice.right(), this.practice.checked()];
+        const result = this.practice.reveal();
+        this.recordProgress(rightBefore, checkedBefore);
+        this.showSolution(result.solution);
+    }
+
+    // The core counts an exercise once, a shown solution as not solved; the
+    // stored score follows its count.
+    recordProgress(rightBefore, checkedBefore) {
+        if (this.practice.checked() > checkedBefore) {
+            this.progress.record(this.exercise.code, this.practice.right() > rightBefore);
+            this.showProgress();
         }
+    }
+
+    showVerdicts(verdicts, mistakes) {
+        const lines = verdicts.map((verdict) => text('p', verdict.text, `verdict-${verdict.kind}`));
+        for (const line of mistakes ? mistakes.split('\n') : [])
+            lines.push(text('p', line, 'verdict-mistake'));
         this.verdict.replaceChildren(...lines);
     }
 
