@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +141,33 @@ TEST(AnswerDrawing, TwoAnswersOnOneVectorGetTheirOwnPlaces)
     for (const auto& label : layout.overlayLabels)
         EXPECT_FALSE(overlap(label.box, layout.ground.box)) << boxText(label.box) << boxText(layout.ground.box);
     EXPECT_TRUE(layout.clear);
+}
+
+
+// The triangle of an answer and of the key reads what the results read: each
+// value the exercise seeks as its answer is written ("VS 269,9°", not "VS
+// 270°") and in the results' colour, whatever the main window's mode seeks.
+TEST(AnswerDrawing, TheTrianglesLabelsReadTheExercisesAnswers)
+{
+    for (const Level level : {Level::Helppo, Level::Keskitaso, Level::Vaativa}) {
+        for (const Exercise& exercise : generateExercises({5, {}, level, 30})) {
+            const auto overlay = answerOverlay(exercise, {});
+            if (!overlay)
+                continue;
+            const reittora::TriangleGeometry triangle = answerDrawing(*overlay, ',').triangle;
+            for (const reittora::DrawnVector* vector : {&triangle.water, &triangle.current, &triangle.ground}) {
+                for (const reittora::LabelLine& label : vector->label) {
+                    const std::string name = label.text.substr(0, label.text.find(' '));
+                    const auto answer = std::find_if(exercise.sought.begin(), exercise.sought.end(),
+                        [&](const ExerciseValue& value) { return valueName(value) == name; });
+                    SCOPED_TRACE(exerciseCode(exercise) + ": " + label.text);
+                    EXPECT_EQ(label.sought, answer != exercise.sought.end());
+                    if (answer != exercise.sought.end())
+                        EXPECT_EQ(label.text, name + " " + valueText(*answer));
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -44,17 +44,9 @@ double bearing(ChartPoint v)
     return normalisedDegrees(toDegrees(std::atan2(v.x, v.y)));
 }
 
-// A given value as it was typed: directions are whole degrees ("SVS 90°"), speeds
-// have their tenth ("NVS 10,0 kn"). A sought value as the main window shows it,
-// with one decimal ("SVS 101,5°").
 LabelLine labelLine(const Calculation* calculation, Quantity quantity, const SolverState& state, char separator)
 {
-    const float value = stateField(state, quantity);
-    const bool sought = calculation && calculation->seeks(quantity);
-    const std::string text = isDirection(quantity) && !sought
-        ? formatInt(static_cast<std::int32_t>(std::lround(value))) + "°"
-        : valueText(quantity, value, separator);
-    return {std::string(abbreviation(quantity)) + ' ' + text, sought};
+    return triangleLabel(quantity, stateField(state, quantity), calculation && calculation->seeks(quantity), separator);
 }
 
 DrawnVector drawnVector(ChartPoint start, ChartPoint motion, float givenDirection, int arrowheads,
@@ -288,6 +280,14 @@ TriangleGeometry triangleGeometry(const SolvedTriangle& solution, const Triangle
         = boundsOf({origin, g.water.start, g.water.end, g.current.start, g.current.end, g.ground.start, g.ground.end});
     g.scaleBar = scaleBarFor(g.bounds, decimalSeparator);
     return g;
+}
+
+LabelLine triangleLabel(Quantity quantity, float value, bool sought, char decimalSeparator)
+{
+    const std::string text = isDirection(quantity) && !sought
+        ? formatInt(static_cast<std::int32_t>(std::lround(value))) + "°"
+        : valueText(quantity, value, decimalSeparator);
+    return {std::string(abbreviation(quantity)) + ' ' + text, sought};
 }
 
 } // namespace reittora

@@ -99,4 +99,9 @@ using TriangleLabels = std::array<LabelLine, AllQuantities.size()>;
 // The same drawing with labels the caller wrote, as a whole leg writes its results.
 TriangleGeometry triangleGeometry(const SolvedTriangle& solution, const TriangleLabels& labels, char decimalSeparator);
 
+// One quantity's label: a given direction in whole degrees as it was typed
+// ("SVS 90°"), a given speed with its tenth ("NVS 10,0 kn"), a sought value as
+// the main window shows its result ("SVS 101,5°").
+LabelLine triangleLabel(Quantity quantity, float value, bool sought, char decimalSeparator);
+
 } // namespace reittora

@@ -1,6 +1,7 @@
 #include "answer_drawing.h"
 
 #include "angles.h"
+#include "triangle_exercise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,9 @@ void widen(ChartBounds& bounds, ChartPoint point)
 
 AnswerDrawing answerDrawing(const AnswerOverlay& overlay, char decimalSeparator)
 {
-    AnswerDrawing drawing{triangleGeometry(overlay.triangle, decimalSeparator), {}};
+    AnswerDrawing drawing{triangleGeometry(overlay.triangle,
+                              exerciseTriangleLabels(overlay.triangle, overlay.results, decimalSeparator), decimalSeparator),
+        {}};
     for (const AnswerVector& answer : overlay.answers) {
         // Drawn from where the picture starts the correct vector.
         const ChartPoint start = drawnOf(drawing.triangle, answer.vector).start;

@@ -55,7 +55,7 @@ std::optional<AnswerOverlay> answerOverlay(const Exercise& exercise, std::span<c
     const auto triangle = exerciseTriangle(exercise);
     if (!triangle)
         return std::nullopt;
-    AnswerOverlay overlay{*triangle, {}};
+    AnswerOverlay overlay{*triangle, exercise.sought, {}};
     for (const auto& answer : answers) {
         const ExerciseValue* correct = exercise.soughtValue(answer.quantity);
         if (!correct || answer.text.empty())

@@ -30,6 +30,7 @@ struct AnswerVector {
 
 struct AnswerOverlay {
     SolvedTriangle triangle; // the correct triangle, as the main window's mode solves it
+    std::vector<ExerciseValue> results; // the exercise's answers, which the triangle's labels read
     std::vector<AnswerVector> answers;
 };
 

@@ -2,6 +2,8 @@
 
 #include "leg_chain.h"
 
+#include <algorithm>
+
 namespace reittora::exercises {
 
 namespace {
@@ -80,6 +82,21 @@ std::optional<SolvedTriangle> exerciseTriangle(const Exercise& exercise)
     const int mode = exercise.type == ExerciseType::Ohjaus ? 1 : 0;
     state.Laskenta = mode;
     return SolvedTriangle{mode, state};
+}
+
+TriangleLabels exerciseTriangleLabels(
+    const SolvedTriangle& triangle, std::span<const ExerciseValue> sought, char decimalSeparator)
+{
+    TriangleLabels labels;
+    for (std::size_t i = 0; i < AllQuantities.size(); ++i) {
+        const Quantity quantity = AllQuantities[i];
+        const auto answer = std::find_if(sought.begin(), sought.end(),
+            [&](const ExerciseValue& value) { return value.quantity == legQuantity(quantity); });
+        labels[i] = answer == sought.end()
+            ? triangleLabel(quantity, stateField(triangle.state, quantity), false, decimalSeparator)
+            : LabelLine{valueName(*answer) + ' ' + valueText(*answer), true};
+    }
+    return labels;
 }
 
 } // namespace reittora::exercises

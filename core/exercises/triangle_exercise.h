@@ -6,8 +6,10 @@
 
 #include "calculations.h"
 #include "exercise.h"
+#include "triangle_geometry.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace reittora::exercises {
@@ -26,5 +28,11 @@ std::vector<ExerciseValue> solveTriangle(ExerciseType type, const std::vector<Ex
 // The correct triangle of any exercise that has one, as the main window's
 // mode would draw it; none for a leg without current.
 std::optional<SolvedTriangle> exerciseTriangle(const Exercise& exercise);
+
+// The labels of an exercise's triangle: each value it seeks as its answer
+// reads, in the results' colour, whatever the main window's mode would seek;
+// the others as given.
+TriangleLabels exerciseTriangleLabels(
+    const SolvedTriangle& triangle, std::span<const ExerciseValue> sought, char decimalSeparator);
 
 } // namespace reittora::exercises

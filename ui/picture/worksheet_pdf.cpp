@@ -406,7 +406,10 @@ bool writeAnswerKeyPdf(
                 page.paint(solution, font, QRectF(indent, top + givenHeight + answerHeight, textWidth, 0));
                 if (triangle)
                     paintKeyPicture(painter,
-                        reittora::triangleGeometry(*triangle, DecimalSeparator), QPointF(width - picture, top), picture);
+                        reittora::triangleGeometry(*triangle,
+                            reittora::exercises::exerciseTriangleLabels(*triangle, exercises[n].sought, DecimalSeparator),
+                            DecimalSeparator),
+                        QPointF(width - picture, top), picture);
             }});
         }
         paintPages(writer, painter.viewport().height(), headHeight, blocks, false);
