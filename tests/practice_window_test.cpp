@@ -80,8 +80,7 @@ private:
 void pressEnterAndWait(PracticeWindow& window)
 {
     QTest::keyClick(window.focusWidget(), Qt::Key_Return);
-    // Enter clicks Tarkista as a press would, which takes a moment.
-    QTest::qWait(250);
+    QTest::qWait(50);
 }
 
 QString verdict(PracticeWindow& window)
@@ -107,6 +106,12 @@ TEST(PracticeWindowTest, RightAnswersScoreAndAWrongOneIsShownWithTheRightValueAn
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Harjoittele"));
     EXPECT_EQ(score(window), QStringLiteral("0/0 oikein"));
+    // Enter checks from the field itself, with no default button to fall back
+    // on: under GTK's theme the answers' group box keeps the key from it.
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
 
     chooseOnly(window, ExerciseType::SvsNps);
     window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();

@@ -2,6 +2,7 @@
 
 #include "box_texts.h"
 #include "deviation_card.h"
+#include "enter_key.h"
 #include "error_reporting.h"
 #include "leg_calculation.h"
 #include "leg_errors.h"
@@ -127,10 +128,7 @@ void LegWindow::makeControls()
     for (QLineEdit* duration : {ui->elapsedEdit, ui->fixElapsedEdit})
         duration->setPlaceholderText(QStringLiteral("1 h 30 min"));
     nameForScreenReaders();
-    // Enter in a field calculates. The field takes the key itself: a group box
-    // swallows the platform theme's button-press keys even without a check box,
-    // and GTK's theme counts Return and Enter among them, so from a field in a
-    // group box the key never reaches the dialog's default button.
+    // Enter in a field calculates, taken in the field whatever the theme.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(this);
 
@@ -158,13 +156,9 @@ void LegWindow::makeControls()
 
 bool LegWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            calculateClicked();
-            return true;
-        }
+    if (isPlainEnter(*event) && qobject_cast<QLineEdit*>(watched)) {
+        calculateClicked();
+        return true;
     }
     return MadeWhenShown::eventFilter(watched, event);
 }

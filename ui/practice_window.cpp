@@ -4,6 +4,7 @@
 #include "answer_drawing.h"
 #include "answer_fields.h"
 #include "answer_overlay.h"
+#include "enter_key.h"
 #include "error_reporting.h"
 #include "exercise_choices.h"
 #include "message_boxes.h"
@@ -106,6 +107,7 @@ void PracticeWindow::makeControls()
         newExercise();
     else
         showExercise();
+    scrollWithinScreen(*this);
     centreOnScreen(*this);
 }
 
@@ -347,6 +349,11 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();
+        return true;
+    }
+    // Enter in an answer field checks, taken in the field whatever the theme.
+    if (isPlainEnter(*event)) {
+        check();
         return true;
     }
     return MadeWhenShown::eventFilter(watched, event);
