@@ -67,6 +67,7 @@ std::string rowPictureName(const std::string& directory, std::size_t row)
 // The loaded plugin's entries. The plugin is never unloaded: Qt's libraries,
 // once loaded, are not made to be taken out of a running program.
 struct PictureWriter::Plugin {
+    void* library = nullptr;
     ReittoraPicturesStop* stop = nullptr;
     ReittoraWriteTrianglePicture* writeTriangle = nullptr;
     ReittoraWriteWorksheet* writeWorksheet = nullptr;
@@ -86,6 +87,7 @@ PictureWriter::PictureWriter()
     }
     auto* start = entryOf<ReittoraPicturesStart>(library, pictures::StartEntry);
     auto plugin = std::make_unique<Plugin>();
+    plugin->library = library;
     plugin->stop = entryOf<ReittoraPicturesStop>(library, pictures::StopEntry);
     plugin->writeTriangle = entryOf<ReittoraWriteTrianglePicture>(library, pictures::WriteTrianglePictureEntry);
     plugin->writeWorksheet = entryOf<ReittoraWriteWorksheet>(library, pictures::WriteWorksheetEntry);
@@ -128,6 +130,11 @@ bool PictureWriter::writeWorksheet(
     const ReittoraWorksheet worksheet{request.seed, static_cast<std::int32_t>(request.level), request.count,
         types.data(), static_cast<std::int32_t>(types.size()), date.c_str()};
     return plugin_->writeWorksheet(path.c_str(), &worksheet, answerKey ? 1 : 0) != 0;
+}
+
+void* PictureWriter::entry(const char* name) const
+{
+    return plugin_ ? dlsym(plugin_->library, name) : nullptr;
 }
 
 bool PictureWriter::makeDirectory(const std::string& directory)

@@ -40,6 +40,9 @@ public:
     bool writeWorksheet(const std::string& path, const exercises::ExerciseRequest& request, const std::string& date,
         bool answerKey) const;
 
+    // A further entry of the loaded plugin by its name; nullptr without one.
+    void* entry(const char* name) const;
+
     // Creates the directory and any missing above it; false when that fails.
     static bool makeDirectory(const std::string& directory);
 

@@ -6,6 +6,7 @@
 #include "exercise_commands.h"
 #include "leg_command.h"
 #include "picture_output.h"
+#include "position_commands.h"
 #include "quantities.h"
 #include "sheet.h"
 
@@ -155,7 +156,7 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
         return runCalculation(*calculation, out, err);
     if (const auto* sheet = std::get_if<SheetRequest>(&request))
         return runSheet(*sheet, in, out, err);
-    out << UsageText << LegUsageText << ExerciseUsageText;
+    out << UsageText << LegUsageText << PositionUsageText << ExerciseUsageText;
     return Answered;
 }
 
@@ -201,6 +202,8 @@ int run(std::span<const std::string> arguments, std::istream& in, std::ostream& 
     const bool asksForHelp = std::find(arguments.begin(), arguments.end(), HelpOption) != arguments.end();
     if (!asksForHelp && !arguments.empty() && isExerciseCommand(arguments.front()))
         return runExerciseCommand(arguments, in, out, err);
+    if (!asksForHelp && !arguments.empty() && isPositionCommand(arguments.front()))
+        return runPositionCommand(arguments, out, err);
     const LegCalculation* leg = asksForHelp ? nullptr : legCommandOf(arguments);
 
     Request request;

@@ -1,6 +1,7 @@
 #include "triangle_layout.h"
 
 #include "angles.h"
+#include "label_placement.h"
 
 #include <algorithm>
 #include <array>
@@ -12,19 +13,17 @@ namespace reittora {
 
 namespace {
 
+using namespace labels;
+// Overloads beside the ones this file adds.
+using labels::cross;
+using labels::distance;
+
 // Each smaller scale tried is this share of the one before.
 constexpr double ShrinkStep = 0.93;
 constexpr int MostShrinks = 70;
 // Where the triangle is tried in the room the area leaves it, as shares of that
 // room each way: the middle first.
 constexpr PixelPoint Shifts[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-// How far a leader line takes a label out, step by step.
-constexpr double LeaderStep = 14;
-constexpr int LeaderSteps = 8;
-// Where along its line a label is tried, the middle first.
-constexpr std::array AlongShares = {0.5, 0.35, 0.65, 0.2, 0.8};
-// Tries of label positions before a scale is given up as too crowded.
-constexpr int MostTries = 1000;
 // Between the scale bar, its text, the north arrow's letter and the arrow.
 constexpr double MarkSpacing = 6;
 
@@ -40,130 +39,8 @@ PixelPoint rotated(PixelPoint v, double radians)
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-PixelRect centredBox(PixelPoint centre, BoxSize size)
-{
-    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
-}
-
-PixelRect grown(const PixelRect& r, double by)
-{
-    return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by};
-}
-
-bool overlap(const PixelRect& a, const PixelRect& b)
-{
-    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
-}
-
-bool contains(const PixelRect& outer, const PixelRect& inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right()
-        && inner.bottom() <= outer.bottom();
-}
-
-bool contains(const PixelRect& r, PixelPoint p)
-{
-    return p.x >= r.left && p.x <= r.right() && p.y >= r.top && p.y <= r.bottom();
-}
-
-PixelPoint nearestIn(const PixelRect& r, PixelPoint p)
-{
-    return {std::clamp(p.x, r.left, r.right()), std::clamp(p.y, r.top, r.bottom())};
-}
-
-double distance(PixelPoint p, PixelSegment s)
-{
-    const PixelPoint along = s.to - s.from;
-    const double squared = dot(along, along);
-    const double t = squared > 0 ? std::clamp(dot(p - s.from, along) / squared, 0.0, 1.0) : 0.0;
-    return length(p - (s.from + t * along));
-}
-
-bool cross(PixelSegment a, PixelSegment b)
-{
-    const PixelPoint r = a.to - a.from;
-    const PixelPoint s = b.to - b.from;
-    const double d1 = cross(r, b.from - a.from);
-    const double d2 = cross(r, b.to - a.from);
-    const double d3 = cross(s, a.from - b.from);
-    const double d4 = cross(s, a.to - b.from);
-    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
-}
-
-double distance(PixelSegment a, PixelSegment b)
-{
-    if (cross(a, b))
-        return 0;
-    return std::min({distance(a.from, b), distance(a.to, b), distance(b.from, a), distance(b.to, a)});
-}
-
-// Zero when the segment reaches into the rectangle.
-double distance(PixelSegment s, const PixelRect& r)
-{
-    if (contains(r, s.from) || contains(r, s.to))
-        return 0;
-    const std::array<PixelPoint, 4> corners
-        = {PixelPoint{r.left, r.top}, {r.right(), r.top}, {r.right(), r.bottom()}, {r.left, r.bottom()}};
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const PixelSegment edge{corners[i], corners[(i + 1) % corners.size()]};
-        nearest = std::min(nearest, distance(s, edge));
-    }
-    return nearest;
-}
-
-// Whether the segment comes nearer the rectangle than the given distance.
-bool within(PixelSegment s, const PixelRect& r, double near)
-{
-    // Most obstacles are plainly far off.
-    if (std::max(s.from.x, s.to.x) <= r.left - near || std::min(s.from.x, s.to.x) >= r.right() + near
-        || std::max(s.from.y, s.to.y) <= r.top - near || std::min(s.from.y, s.to.y) >= r.bottom() + near)
-        return false;
-    return distance(s, r) < near;
-}
-
-// Something drawn that labels keep clear of: a stroke of the pen, or a dot.
-struct Obstacle {
-    PixelSegment segment;
-    double radius;
-};
-
-struct LabelTask {
-    PlacedLabel* placed;
-    BoxSize size;
-    PixelSegment line; // from and to the same for a dot
-    bool dot;
-    bool callout; // the box holds the line's callout and is led to the line's middle
-    PixelPoint side; // the side the geometry chose, on the screen
-};
-
-// How far out along the direction a box's centre lies when its nearest edge
-// touches the anchor.
-double reach(PixelPoint direction, BoxSize size)
-{
-    return (std::fabs(direction.x) * size.width + std::fabs(direction.y) * size.height) / 2;
-}
-
-// The arms of arrowheads stand out this far from their line; a label beside
-// a line stands farther.
-double standOff()
-{
-    return ArrowheadLength * std::sin(toRadians(ArrowheadHalfAngleDegrees)) + LineWidth / 2 + LabelClearance + 1;
-}
-
-TextAlignment alignmentTowards(PixelPoint direction)
-{
-    if (direction.x > 0.3)
-        return TextAlignment::Left;
-    if (direction.x < -0.3)
-        return TextAlignment::Right;
-    return TextAlignment::Centre;
-}
-
-// How far from its own place a label may go, the nearest first, and the share
-// of the fitted scale the drawing is worth shrinking to for keeping it there.
-enum class Freedom { OwnSide, EitherSide, WithLeader };
-
+// The share of the fitted scale the drawing is worth shrinking to for keeping
+// a label at each freedom.
 struct FreedomStep {
     Freedom freedom;
     double leastScale;
@@ -177,152 +54,6 @@ constexpr FreedomStep FreedomSteps[] = {
     {Freedom::WithLeader, 0},
 };
 
-// Where a label may go, the best first: beside its line on its own side, then
-// on the other, then round about with a leader line, farther and farther out.
-std::vector<PlacedLabel> candidates(const LabelTask& task, Freedom freedom)
-{
-    const bool withLeaders = freedom == Freedom::WithLeader;
-    const double diagonal = std::numbers::sqrt2 / 2;
-    const std::array<PixelPoint, 10> directions = {task.side, -task.side, PixelPoint{1, 0}, {-1, 0}, {0, -1}, {0, 1},
-        {diagonal, -diagonal}, {-diagonal, -diagonal}, {diagonal, diagonal}, {-diagonal, diagonal}};
-    const double base = task.dot ? DotRadius + LabelClearance + 1 : standOff();
-    // A callout always has its leader, long enough to be seen, at any freedom.
-    const int firstLevel = task.callout ? 1 : 0;
-    const int levels = withLeaders || task.callout ? LeaderSteps : 0;
-    const bool roundAbout = task.dot || task.callout;
-    std::vector<PlacedLabel> found;
-    for (int level = firstLevel; level <= levels; ++level)
-        for (std::size_t i = 0; i < directions.size(); ++i) {
-            const PixelPoint direction = directions[i];
-            const bool beside = roundAbout || i < 2;
-            const bool leader = task.callout || level > 0 || !beside;
-            if ((leader && !withLeaders && !task.callout)
-                || (freedom == Freedom::OwnSide && !roundAbout && i != 0))
-                continue;
-            for (const double share : AlongShares) {
-                const PixelPoint anchor = task.line.from + share * (task.line.to - task.line.from);
-                const double out = base + reach(direction, task.size) + level * LeaderStep;
-                PlacedLabel label;
-                label.box = centredBox(anchor + out * direction, task.size);
-                label.alignment = task.callout ? TextAlignment::Left : alignmentTowards(direction);
-                label.textIndent = task.callout ? CalloutSide : 0;
-                if (leader)
-                    label.leader = PixelSegment{anchor, nearestIn(label.box, anchor)};
-                found.push_back(label);
-                if (roundAbout)
-                    break;
-            }
-        }
-    return found;
-}
-
-// The labels placed so far at one scale, and what each new one must keep clear of.
-class Placement {
-public:
-    Placement(PixelRect area, std::vector<Obstacle> obstacles)
-        : area_(area)
-        , obstacles_(std::move(obstacles))
-    {
-    }
-
-    bool fits(const PlacedLabel& label) const
-    {
-        if (!contains(area_, label.box))
-            return false;
-        for (const Obstacle& obstacle : obstacles_)
-            if (within(obstacle.segment, label.box, obstacle.radius + LabelClearance))
-                return false;
-        for (const PlacedLabel* other : placed_) {
-            if (overlap(grown(other->box, LabelClearance), label.box))
-                return false;
-            if (other->leader && within(*other->leader, label.box, LineWidth / 2 + LabelClearance))
-                return false;
-        }
-        return !label.leader || leaderFits(*label.leader);
-    }
-
-    void push(const PlacedLabel* label) { placed_.push_back(label); }
-    void pop() { placed_.pop_back(); }
-
-private:
-    // The leader's first stretch leaves its own line through its own arrowheads.
-    bool leaderFits(PixelSegment leader) const
-    {
-        const PixelPoint along = leader.to - leader.from;
-        const double full = length(along);
-        if (full <= standOff())
-            return true;
-        const PixelSegment free{leader.from + (standOff() / full) * along, leader.to};
-        for (const Obstacle& obstacle : obstacles_)
-            if (distance(obstacle.segment, free) < obstacle.radius + LineWidth / 2 + 1)
-                return false;
-        for (const PlacedLabel* other : placed_) {
-            if (within(free, other->box, LabelClearance))
-                return false;
-            if (other->leader && cross(*other->leader, free))
-                return false;
-        }
-        return true;
-    }
-
-    PixelRect area_;
-    std::vector<Obstacle> obstacles_;
-    std::vector<const PlacedLabel*> placed_;
-};
-
-// Depth first: each label in turn at its best place that still fits.
-class LabelSearch {
-public:
-    LabelSearch(std::vector<LabelTask> tasks, Placement placement, Freedom freedom)
-        : tasks_(std::move(tasks))
-        , placement_(std::move(placement))
-    {
-        for (const LabelTask& task : tasks_)
-            candidates_.push_back(candidates(task, freedom));
-        chosen_.resize(tasks_.size());
-    }
-
-    bool run() { return place(0); }
-
-    // After a successful run: each task's label written where it was placed.
-    void write() const
-    {
-        for (std::size_t i = 0; i < tasks_.size(); ++i)
-            *tasks_[i].placed = chosen_[i];
-    }
-
-    // When nothing fits: each label at its first place, over whatever is there.
-    void writeFirstChoices() const
-    {
-        for (std::size_t i = 0; i < tasks_.size(); ++i)
-            *tasks_[i].placed = candidates_[i].front();
-    }
-
-private:
-    bool place(std::size_t index)
-    {
-        if (index == tasks_.size())
-            return true;
-        for (const PlacedLabel& candidate : candidates_[index]) {
-            if (++tries_ > MostTries)
-                return false;
-            if (!placement_.fits(candidate))
-                continue;
-            chosen_[index] = candidate;
-            placement_.push(&chosen_[index]);
-            if (place(index + 1))
-                return true;
-            placement_.pop();
-        }
-        return false;
-    }
-
-    std::vector<LabelTask> tasks_;
-    Placement placement_;
-    std::vector<std::vector<PlacedLabel>> candidates_;
-    std::vector<PlacedLabel> chosen_;
-    int tries_ = 0;
-};
 
 PixelPoint screenSide(ChartPoint side)
 {

@@ -5,6 +5,7 @@
 
 #include "generator.h"
 #include "picture_file.h"
+#include "sheet_painter.h"
 #include "triangle_geometry.h"
 #include "worksheet_pdf.h"
 
@@ -138,8 +139,26 @@ extern "C" {
 }
 }
 
+// The plotting sheet of the position commands.
+extern "C" [[gnu::visibility("default")]] int reittora_write_position_sheet(
+    const char* path, const char* construction, int paper)
+{
+    if (!session)
+        return 0;
+    try {
+        const reittora::SheetConstruction drawn = reittora::readConstructionText(construction);
+        const QFont font = QGuiApplication::font();
+        const reittora::SheetLayout sheet = reittora::layoutSheet(reittora::practiceArea(), drawn,
+            paper == 1 ? reittora::SheetPaper::A4 : reittora::SheetPaper::A3, picture::sheetMeasure(font));
+        return picture::writeSheet(QString::fromLocal8Bit(path), sheet, font) ? 1 : 0;
+    } catch (const reittora::PositionError&) {
+        return 0;
+    }
+}
+
 // The entries keep the types the program looks them up as.
 static_assert(std::is_same_v<decltype(reittora_pictures_start), ReittoraPicturesStart>);
 static_assert(std::is_same_v<decltype(reittora_pictures_stop), ReittoraPicturesStop>);
 static_assert(std::is_same_v<decltype(reittora_write_triangle_picture), ReittoraWriteTrianglePicture>);
 static_assert(std::is_same_v<decltype(reittora_write_worksheet), ReittoraWriteWorksheet>);
+static_assert(std::is_same_v<decltype(reittora_write_position_sheet), ReittoraWritePositionSheet>);

@@ -44,6 +44,13 @@ using ReittoraWriteTrianglePicture = int(const char* path, const ReittoraTriangl
 // name in the system's encoding. 0 when the file cannot be written; nothing is
 // then left under the name.
 using ReittoraWriteWorksheet = int(const char* path, const ReittoraWorksheet* worksheet, int answerKey);
+
+// The plotting sheet of the position commands: the practice area with a
+// construction, given as the text sheet_construction.h writes, on A3 (paper 0)
+// or an A4 window round it (1); SVG, PNG or PDF by the name's suffix, the name
+// in the system's encoding. 0 when the file cannot be written; nothing is then
+// left under the name.
+using ReittoraWritePositionSheet = int(const char* path, const char* construction, int paper);
 }
 
 namespace reittora::pictures {
@@ -53,5 +60,6 @@ inline constexpr const char* StartEntry = "reittora_pictures_start";
 inline constexpr const char* StopEntry = "reittora_pictures_stop";
 inline constexpr const char* WriteTrianglePictureEntry = "reittora_write_triangle_picture";
 inline constexpr const char* WriteWorksheetEntry = "reittora_write_worksheet";
+inline constexpr const char* WritePositionSheetEntry = "reittora_write_position_sheet";
 
 } // namespace reittora::pictures
