@@ -1,7 +1,8 @@
 // The page's view of the position library: a fix from bearings on objects of
 // the practice area (or typed positions), corrected from the compass as the
-// request says, with its result lines, its worked steps as structured values
-// and the plotting sheet's layout in sheet units, as plain JavaScript values.
+// request says, and the course and distance between two positions, with the
+// result lines, the worked steps as structured values and the plotting
+// sheet's layout in sheet units, as plain JavaScript values.
 
 #include "bearing_correction.h"
 #include "box_texts.h"
@@ -9,8 +10,11 @@
 #include "fix.h"
 #include "leg_errors.h"
 #include "leg_input.h"
+#include "mid_latitude.h"
+#include "number_format.h"
 #include "position_text.h"
 #include "practice_area.h"
+#include "sailing.h"
 #include "sheet_layout.h"
 #include "worked_step_text.h"
 
@@ -211,70 +215,86 @@ val sheetValue(const SheetLayout& sheet)
     return result;
 }
 
-// The page's handle on the Paikka window: the last fix found.
-class CrossBearing {
+// The answer of a position calculation: its result lines, worked steps, what
+// it draws on the sheet and the point the sheet brings into sight.
+struct PositionAnswer {
+    std::vector<std::string> lines;
+    std::vector<WorkedStep> steps;
+    SheetConstruction construction;
+    Position focus{};
+};
+
+// request: the compass (compassOf) and observations: [{object, bearing}], a
+// row with both blank left out.
+PositionAnswer crossBearing(const val& request)
+{
+    const CompassSetting compass = compassOf(request);
+    PositionAnswer answer;
+    std::vector<LineOfPosition> lines;
+    const val observations = request["observations"];
+    for (int i = 0, count = observations["length"].as<int>(); i < count; ++i) {
+        const std::string object = textOf(observations[i], "object");
+        const std::string bearing = textOf(observations[i], "bearing");
+        if (blank(object) && blank(bearing))
+            continue;
+        const std::string number = std::to_string(i + 1);
+        if (blank(object))
+            throw PositionError("Kohde " + number + ": valitse kohde tai kirjoita sen paikka");
+        const Position at = objectPosition("Kohde " + number, object);
+        const CorrectedBearing corrected
+            = correctBearing(fieldValue(LegQuantity::Ks, "Suuntima " + number, bearing), compass);
+        if (compass.compass != BearingCompass::True)
+            answer.steps.push_back(corrected.step);
+        const AreaMark* mark = practiceArea().markNamed(object);
+        lines.push_back(bearingLine(at, corrected.trueBearing, mark ? mark->name : std::string()));
+        answer.construction.lines.push_back({lines.back(), "ts " + directionText(corrected.trueBearing), false});
+    }
+    if (lines.size() < 2)
+        throw FixError("Paikkaan tarvitaan kaksi tai kolme suuntimaa");
+    const Fix fix = fixFromLines(lines);
+    answer.construction.points.push_back({PointKind::Fix, fix.position, "paikka"});
+    answer.construction.cockedHat = fix.corners;
+    answer.lines.push_back("Paikka " + positionText(fix.position));
+    answer.lines.insert(answer.lines.end(), fix.notes.begin(), fix.notes.end());
+    answer.steps.insert(answer.steps.end(), fix.steps.begin(), fix.steps.end());
+    answer.focus = fix.position;
+    return answer;
+}
+
+// request: {from, to}, each a mark's name or a typed position.
+PositionAnswer courseAndDistance(const val& request)
+{
+    const Position from = objectPosition("Alku", textOf(request, "from"));
+    const Position to = objectPosition("Loppu", textOf(request, "to"));
+    const CourseDistance line = rhumbLine(from, to);
+    PositionAnswer answer;
+    answer.lines = {"Suunta " + formatFixed(static_cast<float>(line.course), ',') + "°", "Matka " + milesText(line.distance)};
+    answer.steps = midLatitudeCourse(from, to).steps;
+    answer.construction.points = {{PointKind::Start, from, "alku"}, {PointKind::Start, to, "loppu"}};
+    answer.construction.runs.push_back({from, to, true});
+    answer.focus = from;
+    return answer;
+}
+
+// The page's handle on the Paikka window: the last calculation's answer.
+class PositionWork {
 public:
-    // request: the compass (compassOf) and observations: [{object, bearing}], a
-    // row with both blank left out. The error box's text, empty when fixed.
-    std::string solve(const val& request)
+    // The error box's text, empty when answered.
+    std::string crossBearing(const val& request) { return answer([&request] { return web::crossBearing(request); }); }
+    std::string courseAndDistance(const val& request)
     {
-        clear();
-        try {
-            const CompassSetting compass = compassOf(request);
-            std::vector<WorkedStep> corrections;
-            std::vector<LineOfPosition> lines;
-            SheetConstruction construction;
-            const val observations = request["observations"];
-            for (int i = 0, count = observations["length"].as<int>(); i < count; ++i) {
-                const std::string object = textOf(observations[i], "object");
-                const std::string bearing = textOf(observations[i], "bearing");
-                if (blank(object) && blank(bearing))
-                    continue;
-                const std::string number = std::to_string(i + 1);
-                if (blank(object))
-                    throw PositionError("Kohde " + number + ": valitse kohde tai kirjoita sen paikka");
-                const Position at = objectPosition("Kohde " + number, object);
-                const CorrectedBearing corrected
-                    = correctBearing(fieldValue(LegQuantity::Ks, "Suuntima " + number, bearing), compass);
-                if (compass.compass != BearingCompass::True)
-                    corrections.push_back(corrected.step);
-                const AreaMark* mark = practiceArea().markNamed(object);
-                lines.push_back(bearingLine(at, corrected.trueBearing, mark ? mark->name : std::string()));
-                construction.lines.push_back({lines.back(), "ts " + directionText(corrected.trueBearing), false});
-            }
-            if (lines.size() < 2)
-                throw FixError("Paikkaan tarvitaan kaksi tai kolme suuntimaa");
-            const Fix fix = fixFromLines(lines);
-            construction.points.push_back({PointKind::Fix, fix.position, "paikka"});
-            construction.cockedHat = fix.corners;
-            fix_ = fix;
-            fix_->steps.insert(fix_->steps.begin(), corrections.begin(), corrections.end());
-            construction_ = construction;
-        } catch (const PositionError& error) {
-            return failed(error.what());
-        } catch (const FixError& error) {
-            return failed(error.what());
-        } catch (const std::exception& error) {
-            clear();
-            return errorBoxText(error);
-        }
-        return {};
+        return answer([&request] { return web::courseAndDistance(request); });
     }
 
-    void clear()
-    {
-        fix_.reset();
-        construction_ = {};
-    }
+    void clear() { answer_.reset(); }
 
     // "Paikka 60°05,0'N 024°30,0'E", then the notes: the cocked hat, warnings, advice.
     val results() const
     {
         val lines = val::array();
-        if (fix_) {
-            lines.call<void>("push", "Paikka " + positionText(fix_->position));
-            for (const std::string& note : fix_->notes)
-                lines.call<void>("push", note);
+        if (answer_) {
+            for (const std::string& line : answer_->lines)
+                lines.call<void>("push", line);
         }
         return lines;
     }
@@ -282,8 +302,8 @@ public:
     val steps() const
     {
         val result = val::array();
-        if (fix_) {
-            for (const WorkedStep& step : fix_->steps)
+        if (answer_) {
+            for (const WorkedStep& step : answer_->steps)
                 result.call<void>("push", stepValue(step));
         }
         return result;
@@ -297,35 +317,45 @@ public:
             const val size = measure(std::string(text), std::string(roleName(role)));
             return BoxSize{size["width"].as<double>(), size["height"].as<double>()};
         };
+        const SheetConstruction& construction = answer_ ? answer_->construction : SheetConstruction{};
         const SheetLayout layout
-            = layoutSheet(practiceArea(), construction_, paper == "A4" ? SheetPaper::A4 : SheetPaper::A3, measured);
+            = layoutSheet(practiceArea(), construction, paper == "A4" ? SheetPaper::A4 : SheetPaper::A3, measured);
         val result = sheetValue(layout);
         result.set("description", description());
-        // Where the fix lies, for the page to bring it into sight.
-        result.set("fix", fix_ ? pixelValue(layout.toSheet(fix_->position)) : val::null());
+        // The point to bring into sight: the fix, or where a course starts.
+        result.set("focus", answer_ ? pixelValue(layout.toSheet(answer_->focus)) : val::null());
         return result;
     }
 
 private:
-    std::string failed(std::string_view message)
+    template <typename Calculation>
+    std::string answer(const Calculation& calculation)
     {
         clear();
-        return errorBoxText(message);
+        try {
+            answer_ = calculation();
+        } catch (const PositionError& error) {
+            return errorBoxText(std::string_view(error.what()));
+        } catch (const FixError& error) {
+            return errorBoxText(std::string_view(error.what()));
+        } catch (const std::exception& error) {
+            return errorBoxText(error);
+        }
+        return {};
     }
 
-    // What a screen reader says of the sheet.
+    // What a screen reader says of the sheet: the area, then the answer's lines.
     std::string description() const
     {
         std::string text = "Merikarttapohja: " + practiceArea().name;
-        for (const ConstructionLine& line : construction_.lines)
-            text += "; " + (line.line.name.empty() ? positionText(line.line.object) : line.line.name) + " " + line.label;
-        if (fix_)
-            text += "; paikka " + positionText(fix_->position);
+        if (answer_) {
+            for (const std::string& line : answer_->lines)
+                text += "; " + line;
+        }
         return text;
     }
 
-    std::optional<Fix> fix_;
-    SheetConstruction construction_;
+    std::optional<PositionAnswer> answer_;
 };
 
 // The marks of the practice area to choose from: [{name, kind}], kind as the legend says it.
@@ -347,15 +377,16 @@ val practiceMarks()
 EMSCRIPTEN_BINDINGS(reittora_position)
 {
     using namespace emscripten;
-    using reittora::web::CrossBearing;
+    using reittora::web::PositionWork;
 
-    class_<CrossBearing>("CrossBearing")
+    class_<PositionWork>("PositionWork")
         .constructor<>()
-        .function("solve", &CrossBearing::solve)
-        .function("clear", &CrossBearing::clear)
-        .function("results", &CrossBearing::results)
-        .function("steps", &CrossBearing::steps)
-        .function("sheet", &CrossBearing::sheet);
+        .function("crossBearing", &PositionWork::crossBearing)
+        .function("courseAndDistance", &PositionWork::courseAndDistance)
+        .function("clear", &PositionWork::clear)
+        .function("results", &PositionWork::results)
+        .function("steps", &PositionWork::steps)
+        .function("sheet", &PositionWork::sheet);
 
     function("practiceMarks", &reittora::web::practiceMarks);
 }

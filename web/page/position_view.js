@@ -1,8 +1,9 @@
 // "Paikka": a fix from two or three bearings on objects of the practice area
 // or typed positions, taken true, with the steering compass on heading KS or
-// with a hand-bearing compass. The core corrects the bearings, crosses the
-// lines and lays out the plotting sheet; this view only reads the fields,
-// lists the core's result lines and worked steps and draws its sheet.
+// with a hand-bearing compass; and the course and distance from one position
+// to another. The core corrects the bearings, crosses the lines, sails the
+// rhumb line and lays out the plotting sheet; this view only reads the
+// fields, lists the core's result lines and worked steps and draws its sheet.
 
 import { showBoxes } from './dialogs.js';
 import { measureSheetText, sheetSvg } from './sheet_view.js';
@@ -34,7 +35,7 @@ export async function create({ core }) {
     const root = document.getElementById('PositionView');
     const form = document.getElementById('PaikkaForm');
     const byId = (id) => document.getElementById(id);
-    const fix = new core.CrossBearing();
+    const work = new core.PositionWork();
     const rows = [...root.querySelectorAll('.position-observation')];
     const sheetBox = byId('paikkaKartta');
     // Sheet units to screen pixels: at first the sheet's own size, where its names are read.
@@ -42,6 +43,7 @@ export async function create({ core }) {
     let sheet = null;
 
     const marks = core.practiceMarks();
+    byId('paikkaKohteet').replaceChildren(...marks.map((mark) => new Option(mark.kind, mark.name)));
     rows.forEach((row, index) => {
         const select = row.querySelector('.position-object');
         const none = new Option('— ei kohdetta —', NoObject);
@@ -57,6 +59,16 @@ export async function create({ core }) {
         shown();
     });
 
+    const course = () => form.querySelector('input[name="paikkaLasku"]:checked').value === 'suunta';
+    function calculationChosen() {
+        byId('paikkaRisti').hidden = course();
+        byId('paikkaMatka').hidden = !course();
+        work.clear();
+        fillList(byId('paikkaTulokset'), []);
+        fillList(byId('paikkaRatkaisu'), []);
+        drawSheet();
+    }
+
     const compass = () => form.querySelector('input[name="paikkaKompassi"]:checked').value;
     function compassChosen() {
         byId('paikkaKorjaukset').hidden = compass() === 'tosi';
@@ -64,7 +76,7 @@ export async function create({ core }) {
             element.hidden = compass() !== 'ohjaus';
     }
 
-    function request() {
+    function fixRequest() {
         return {
             compass: compass(),
             ks: byId('paikkaKs').value,
@@ -79,7 +91,7 @@ export async function create({ core }) {
     }
 
     function drawSheet() {
-        sheet = fix.sheet(measureSheetText, byId('paikkaArkki').value);
+        sheet = work.sheet(measureSheetText, byId('paikkaArkki').value);
         sheetBox.replaceChildren(sheetSvg(sheet));
         sized();
     }
@@ -101,24 +113,28 @@ export async function create({ core }) {
         sheetBox.scrollTop = middle.y * ratio - sheetBox.clientHeight / 2;
     }
 
-    // The fix centred in the box, where the sheet has one.
+    // The fix, or where a course starts, centred in the box.
     function showFix() {
-        if (!sheet?.fix)
+        if (!sheet?.focus)
             return;
-        sheetBox.scrollLeft = sheet.fix.x * zoom - sheetBox.clientWidth / 2;
-        sheetBox.scrollTop = sheet.fix.y * zoom - sheetBox.clientHeight / 2;
+        sheetBox.scrollLeft = sheet.focus.x * zoom - sheetBox.clientWidth / 2;
+        sheetBox.scrollTop = sheet.focus.y * zoom - sheetBox.clientHeight / 2;
     }
 
     function calculate() {
-        const error = fix.solve(request());
-        fillList(byId('paikkaTulokset'), fix.results());
-        fillList(byId('paikkaRatkaisu'), fix.steps().map(stepText));
+        const error = course()
+            ? work.courseAndDistance({ from: byId('paikkaAlku').value, to: byId('paikkaLoppu').value })
+            : work.crossBearing(fixRequest());
+        fillList(byId('paikkaTulokset'), work.results());
+        fillList(byId('paikkaRatkaisu'), work.steps().map(stepText));
         drawSheet();
         showFix();
         if (error)
             showBoxes([{ error: true, text: error }]);
     }
 
+    for (const radio of form.querySelectorAll('input[name="paikkaLasku"]'))
+        radio.addEventListener('change', calculationChosen);
     for (const radio of form.querySelectorAll('input[name="paikkaKompassi"]'))
         radio.addEventListener('change', compassChosen);
     form.addEventListener('submit', (event) => {
@@ -148,6 +164,6 @@ export async function create({ core }) {
                 drawSheet();
             drawnOnce = true;
         },
-        focus: () => form.querySelector('input[name="paikkaKompassi"]:checked').focus(),
+        focus: () => form.querySelector('input[name="paikkaLasku"]:checked').focus(),
     };
 }
