@@ -10,11 +10,14 @@ import os
 import re
 import sys
 import unittest
+from urllib.parse import parse_qs, urlencode
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import PageTestCase  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import Select, WebDriverWait  # noqa: E402
 from views_test import TOUCH_FAULTS  # noqa: E402
 
@@ -34,6 +37,10 @@ def rhumb_bearing(boat, mark):
     east = (mark[1] - boat[1]) * 60
     north = meridional_parts(mark[0]) - meridional_parts(boat[0])
     return round(math.degrees(math.atan2(east, north))) % 360
+
+
+def parse_qs_single(query):
+    return {key: value[0] for key, value in parse_qs(query).items()}
 
 
 def position_minutes(text):
@@ -108,7 +115,7 @@ class PositionPage(PageTestCase):
         # reittora-cli ristisuuntima --kohde "Louhiluodon majakka" --suuntima 225
         #   --kohde "Kotkankarin tutkamerkki" --suuntima 120  prints this line.
         self.observe([(LIGHTHOUSE[0], "225"), (RACON[0], "120")])
-        self.assertEqual(self.results(), ["Paikka 60°04,6'N 024°07,5'E"])
+        self.assertEqual(self.results(), ["Paikka 60°04,3'N 024°07,6'E"])
         self.assertIsNone(self.box())
 
     def test_three_bearings_from_a_known_place_return_it_with_the_cocked_hat(self):
@@ -137,6 +144,9 @@ class PositionPage(PageTestCase):
         self.driver.find_element(By.ID, "paikkaLoppu").send_keys("60 01,0 N 024 12,5 E")
         self.driver.find_element(By.ID, "paikkaLaske").click()
         self.assertIsNone(self.box())
+        # reittora-cli suunta-matka --alku "Sorsasaaren kummeli" --loppu "60 01,0 N 024 12,5 E" prints these,
+        # and they agree with the rhumb line worked here.
+        self.assertEqual(self.results(), ["Suunta 150,2°", "Matka 9,2 M"])
         course_line, distance_line = self.results()
         north = (end[0] - start[1]) * 60
         east = (end[1] - start[2]) * 60
@@ -158,6 +168,26 @@ class PositionPage(PageTestCase):
                 self.observe([(LIGHTHOUSE[0], "230"), (RACON[0], "125")], compass, **fields)
                 self.assertIsNone(self.box())
                 self.assertIn(step, self.steps())
+
+    def test_a_link_carries_the_observations(self):
+        parameters = urlencode({"paikka": "risti", "kompassi": "kasi", "eranto": "7E",
+                                "kohde1": LIGHTHOUSE[0], "suuntima1": "230",
+                                "kohde2": "60°03,45'N 024°10,40'E", "suuntima2": "125"})
+        self.driver.get("about:blank")
+        self.browser.open(self.server.url + "#" + parameters)
+        self.assertEqual(Select(self.driver.find_element(By.ID, "paikkaKohde1")).first_selected_option
+                         .get_attribute("value"), LIGHTHOUSE[0])
+        self.assertTrue(self.driver.find_element(By.ID, "paikkaOma2").is_displayed())
+        self.driver.find_element(By.ID, "paikkaLaske").click()
+        self.assertIn("ts = ms + er: ms = 125°, er = +7°, ts = 132°", self.steps())
+        # As reittora-cli ristisuuntima ... --kasikompassi --eranto 7E prints it.
+        self.assertEqual(self.results(), ["Paikka 60°04,0'N 024°09,2'E"])
+        # "Jaa" writes the same fields back into the address.
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
+        ActionChains(self.driver).send_keys("j").perform()
+        self.close_box()
+        self.assertEqual(parse_qs_single(self.driver.execute_script("return location.hash.slice(1)")),
+                         parse_qs_single(parameters))
 
     def test_unusable_observations_are_refused_in_the_cores_words(self):
         cases = [

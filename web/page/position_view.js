@@ -4,10 +4,15 @@
 // to another. The core corrects the bearings, crosses the lines, sails the
 // rhumb line and lays out the plotting sheet; this view only reads the
 // fields, lists the core's result lines and worked steps and draws its sheet.
+// A link "#paikka=risti&kompassi=kasi&eranto=7E&kohde1=…&suuntima1=225&…" or
+// "#paikka=suunta&alku=…&loppu=…" carries the fields.
 
 import { showBoxes } from './dialogs.js';
+import { shareLink } from './share_link.js';
 import { measureSheetText, sheetSvg } from './sheet_view.js';
 
+const LinkKey = 'paikka';
+const CorrectionWords = { ks: 'paikkaKs', eksyma: 'paikkaEksyma', eranto: 'paikkaEranto' };
 const OwnPosition = '';
 const NoObject = '-';
 const ZoomStep = 1.25;
@@ -154,16 +159,66 @@ export async function create({ core }) {
     byId('paikkaSuurenna').addEventListener('click', () => zoomBy(ZoomStep));
     byId('paikkaPienenna').addEventListener('click', () => zoomBy(1 / ZoomStep));
 
+    // The shown calculation's fields in use, by their word.
+    function link() {
+        const parameters = new URLSearchParams({ [LinkKey]: course() ? 'suunta' : 'risti' });
+        const put = (word, value) => {
+            if (value.trim() !== '')
+                parameters.set(word, value.trim());
+        };
+        if (course()) {
+            put('alku', byId('paikkaAlku').value);
+            put('loppu', byId('paikkaLoppu').value);
+            return parameters;
+        }
+        const { compass: chosen, observations, ...corrections } = fixRequest();
+        parameters.set('kompassi', chosen);
+        for (const [word, id] of Object.entries(CorrectionWords)) {
+            if (!byId(id).closest('[hidden]'))
+                put(word, corrections[word]);
+        }
+        observations.forEach(({ object, bearing }, index) => {
+            put(`kohde${index + 1}`, object);
+            put(`suuntima${index + 1}`, bearing);
+        });
+        return parameters;
+    }
+
+    function openLink(parameters) {
+        const check = (name, value) => {
+            const radio = form.querySelector(`input[name="${name}"][value="${CSS.escape(value ?? '')}"]`);
+            (radio ?? form.querySelector(`input[name="${name}"]`)).checked = true;
+        };
+        check('paikkaLasku', parameters.get(LinkKey));
+        check('paikkaKompassi', parameters.get('kompassi'));
+        byId('paikkaAlku').value = parameters.get('alku') ?? '';
+        byId('paikkaLoppu').value = parameters.get('loppu') ?? '';
+        for (const [word, id] of Object.entries(CorrectionWords))
+            byId(id).value = parameters.get(word) ?? '';
+        rows.forEach((row, index) => {
+            const object = parameters.get(`kohde${index + 1}`) ?? '';
+            const select = row.querySelector('.position-object');
+            const mark = marks.some((m) => m.name === object);
+            select.value = mark ? object : (object === '' ? NoObject : OwnPosition);
+            row.querySelector('.position-typed').value = mark ? '' : object;
+            row.querySelector('.position-bearing').value = parameters.get(`suuntima${index + 1}`) ?? '';
+            select.dispatchEvent(new Event('change'));
+        });
+        compassChosen();
+        calculationChosen();
+        return true;
+    }
+
     compassChosen();
-    let drawnOnce = false;
     return {
         elements: [root],
         // The sheet is first drawn in sight, where the box has its width.
         show: () => {
-            if (!drawnOnce)
+            if (!sheet)
                 drawSheet();
-            drawnOnce = true;
         },
         focus: () => form.querySelector('input[name="paikkaLasku"]:checked').focus(),
+        openLink,
+        share: () => shareLink(link(), 'Linkki paikan laskuun kopioitu leikepöydälle.'),
     };
 }
