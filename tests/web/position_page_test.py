@@ -2,8 +2,9 @@
 marks of the practice area chosen by name or typed, Laske gives the core's
 fix (the one the command line prints, and within 0,1' of where the bearings
 were taken from), the compass corrections in the worked steps, the refusals
-in the core's words, the plotting sheet drawn in its own box, and no
-sideways scroll."""
+in the core's words, the course and distance and the merkintäpaikka as the
+command line gives them, a link that carries the fields, the plotting sheet
+drawn in its own box, and no sideways scroll."""
 
 import math
 import os
@@ -155,6 +156,27 @@ class PositionPage(PageTestCase):
         self.assertAlmostEqual(float(re.fullmatch(r"Suunta (\d+,\d)°", course_line)[1].replace(",", ".")), course, delta=0.06)
         self.assertAlmostEqual(float(re.fullmatch(r"Matka (\d+,\d) M", distance_line)[1].replace(",", ".")), distance, delta=0.06)
         self.assertTrue(self.steps())
+
+    def test_the_merkintapaikka_and_with_a_current_the_arvioitu_paikka(self):
+        # What reittora-cli merkinta --paikka "Louhiluodon majakka" --svs 60 --nvs 5,0 [--vs 180 --vn 1,0]
+        #   --aika "1 h 30 min" prints.
+        cases = [
+            ("", "", ["Merkintäpaikka 60°05,8'N 024°16,2'E"]),
+            ("180", "1,0", ["Merkintäpaikka 60°05,8'N 024°16,2'E", "Arvioitu paikka 60°04,3'N 024°16,2'E"]),
+        ]
+        self.driver.find_element(By.CSS_SELECTOR, "input[name=paikkaLasku][value=merkinta]").click()
+        for current_set, current_rate, lines in cases:
+            with self.subTest(current=current_set):
+                for field, value in (("paikkaLahto", LIGHTHOUSE[0]), ("paikkaSvs", "60"), ("paikkaNvs", "5,0"),
+                                     ("paikkaAika", "1 h 30 min"), ("paikkaVs", current_set), ("paikkaVn", current_rate)):
+                    element = self.driver.find_element(By.ID, field)
+                    element.clear()
+                    element.send_keys(value)
+                self.driver.find_element(By.ID, "paikkaLaske").click()
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(), lines)
+        self.assertIn("merkintäpaikka: matka = NVS · aika: matka = 7,5 M, SVS = 60°", self.steps())
+        self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
 
     def test_compass_bearings_are_corrected_with_the_headings_deviation(self):
         cases = [

@@ -1,11 +1,13 @@
 // The page's view of the position library: a fix from bearings on objects of
 // the practice area (or typed positions), corrected from the compass as the
-// request says, and the course and distance between two positions, with the
+// request says, the course and distance between two positions and the
+// merkintäpaikka with the arvioitu paikka, with the
 // result lines, the worked steps as structured values and the plotting
 // sheet's layout in sheet units, as plain JavaScript values.
 
 #include "bearing_correction.h"
 #include "box_texts.h"
+#include "dead_reckoning.h"
 #include "drawing_values.h"
 #include "fix.h"
 #include "leg_errors.h"
@@ -272,7 +274,38 @@ PositionAnswer courseAndDistance(const val& request)
     answer.steps = midLatitudeCourse(from, to).steps;
     answer.construction.points = {{PointKind::Start, from, "alku"}, {PointKind::Start, to, "loppu"}};
     answer.construction.runs.push_back({from, to, true});
+    answer.steps.push_back({WorkKind::Note,
+        "Tulos Mercator-purjehduksella pallolla; merkintälasku poikkeaa siitä lyhyillä matkoilla alle 0,1 M.", {}});
     answer.focus = from;
+    return answer;
+}
+
+// request: {lahto, svs, nvs, vs, vn, aika} as typed; the current optional.
+PositionAnswer reckoning(const val& request)
+{
+    const Position start = objectPosition("Lähtöpaikka", textOf(request, "lahto"));
+    std::optional<CurrentGiven> current;
+    if (!blank(textOf(request, "vs")) || !blank(textOf(request, "vn")))
+        current = CurrentGiven{fieldValue(LegQuantity::Vs, "VS", textOf(request, "vs")),
+            fieldValue(LegQuantity::Vn, "VN", textOf(request, "vn"))};
+    const GroundTrack track = trackFromWater(fieldValue(LegQuantity::Svs, "SVS", textOf(request, "svs")),
+        fieldValue(LegQuantity::Nvs, "NVS", textOf(request, "nvs")), current);
+    const DeadReckoning reckoned
+        = deadReckoning(start, track, runForTime(track, fieldValue(LegQuantity::Elapsed, "Aika", textOf(request, "aika"))));
+    PositionAnswer answer;
+    answer.steps = reckoned.steps;
+    answer.focus = start;
+    answer.construction.points.push_back({PointKind::Start, start, ""});
+    if (reckoned.reckoned) {
+        answer.lines.push_back("Merkintäpaikka " + positionText(*reckoned.reckoned));
+        answer.construction.points.push_back({PointKind::Reckoned, *reckoned.reckoned, "merkintäpaikka"});
+        answer.construction.runs.push_back({start, *reckoned.reckoned, false});
+    }
+    if (reckoned.estimated) {
+        answer.lines.push_back("Arvioitu paikka " + positionText(*reckoned.estimated));
+        answer.construction.points.push_back({PointKind::Estimated, *reckoned.estimated, "arvioitu paikka"});
+        answer.construction.runs.push_back({start, *reckoned.estimated, true});
+    }
     return answer;
 }
 
@@ -285,6 +318,8 @@ public:
     {
         return answer([&request] { return web::courseAndDistance(request); });
     }
+
+    std::string reckoning(const val& request) { return answer([&request] { return web::reckoning(request); }); }
 
     void clear() { answer_.reset(); }
 
@@ -338,6 +373,8 @@ private:
             return errorBoxText(std::string_view(error.what()));
         } catch (const FixError& error) {
             return errorBoxText(std::string_view(error.what()));
+        } catch (const LegError& error) {
+            return errorBoxText(std::string_view(error.what()));
         } catch (const std::exception& error) {
             return errorBoxText(error);
         }
@@ -383,6 +420,7 @@ EMSCRIPTEN_BINDINGS(reittora_position)
         .constructor<>()
         .function("crossBearing", &PositionWork::crossBearing)
         .function("courseAndDistance", &PositionWork::courseAndDistance)
+        .function("reckoning", &PositionWork::reckoning)
         .function("clear", &PositionWork::clear)
         .function("results", &PositionWork::results)
         .function("steps", &PositionWork::steps)

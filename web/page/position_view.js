@@ -1,11 +1,12 @@
 // "Paikka": a fix from two or three bearings on objects of the practice area
 // or typed positions, taken true, with the steering compass on heading KS or
-// with a hand-bearing compass; and the course and distance from one position
-// to another. The core corrects the bearings, crosses the lines, sails the
+// with a hand-bearing compass; the course and distance from one position to
+// another; and the merkintäpaikka with the arvioitu paikka. The core corrects the bearings, crosses the lines, sails the
 // rhumb line and lays out the plotting sheet; this view only reads the
 // fields, lists the core's result lines and worked steps and draws its sheet.
-// A link "#paikka=risti&kompassi=kasi&eranto=7E&kohde1=…&suuntima1=225&…" or
-// "#paikka=suunta&alku=…&loppu=…" carries the fields.
+// A link "#paikka=risti&kompassi=kasi&eranto=7E&kohde1=…&suuntima1=225&…",
+// "#paikka=suunta&alku=…&loppu=…" or "#paikka=merkinta&lahto=…&svs=…&…"
+// carries the fields.
 
 import { showBoxes } from './dialogs.js';
 import { shareLink } from './share_link.js';
@@ -13,6 +14,8 @@ import { measureSheetText, sheetSvg } from './sheet_view.js';
 
 const LinkKey = 'paikka';
 const CorrectionWords = { ks: 'paikkaKs', eksyma: 'paikkaEksyma', eranto: 'paikkaEranto' };
+const CourseWords = { alku: 'paikkaAlku', loppu: 'paikkaLoppu' };
+const ReckoningWords = { lahto: 'paikkaLahto', svs: 'paikkaSvs', nvs: 'paikkaNvs', vs: 'paikkaVs', vn: 'paikkaVn', aika: 'paikkaAika' };
 const OwnPosition = '';
 const NoObject = '-';
 const ZoomStep = 1.25;
@@ -64,10 +67,12 @@ export async function create({ core }) {
         shown();
     });
 
-    const course = () => form.querySelector('input[name="paikkaLasku"]:checked').value === 'suunta';
+    // Each calculation's part of the form, by its radio's value.
+    const parts = { risti: byId('paikkaRisti'), suunta: byId('paikkaMatka'), merkinta: byId('paikkaMerkinta') };
+    const calculation = () => form.querySelector('input[name="paikkaLasku"]:checked').value;
     function calculationChosen() {
-        byId('paikkaRisti').hidden = course();
-        byId('paikkaMatka').hidden = !course();
+        for (const [name, part] of Object.entries(parts))
+            part.hidden = name !== calculation();
         work.clear();
         fillList(byId('paikkaTulokset'), []);
         fillList(byId('paikkaRatkaisu'), []);
@@ -127,9 +132,12 @@ export async function create({ core }) {
     }
 
     function calculate() {
-        const error = course()
-            ? work.courseAndDistance({ from: byId('paikkaAlku').value, to: byId('paikkaLoppu').value })
-            : work.crossBearing(fixRequest());
+        const error = {
+            risti: () => work.crossBearing(fixRequest()),
+            suunta: () => work.courseAndDistance({ from: byId(CourseWords.alku).value, to: byId(CourseWords.loppu).value }),
+            merkinta: () => work.reckoning(Object.fromEntries(
+                Object.entries(ReckoningWords).map(([word, id]) => [word, byId(id).value]))),
+        }[calculation()]();
         fillList(byId('paikkaTulokset'), work.results());
         fillList(byId('paikkaRatkaisu'), work.steps().map(stepText));
         drawSheet();
@@ -161,14 +169,15 @@ export async function create({ core }) {
 
     // The shown calculation's fields in use, by their word.
     function link() {
-        const parameters = new URLSearchParams({ [LinkKey]: course() ? 'suunta' : 'risti' });
+        const parameters = new URLSearchParams({ [LinkKey]: calculation() });
         const put = (word, value) => {
             if (value.trim() !== '')
                 parameters.set(word, value.trim());
         };
-        if (course()) {
-            put('alku', byId('paikkaAlku').value);
-            put('loppu', byId('paikkaLoppu').value);
+        const fields = { suunta: CourseWords, merkinta: ReckoningWords }[calculation()];
+        if (fields) {
+            for (const [word, id] of Object.entries(fields))
+                put(word, byId(id).value);
             return parameters;
         }
         const { compass: chosen, observations, ...corrections } = fixRequest();
@@ -191,9 +200,7 @@ export async function create({ core }) {
         };
         check('paikkaLasku', parameters.get(LinkKey));
         check('paikkaKompassi', parameters.get('kompassi'));
-        byId('paikkaAlku').value = parameters.get('alku') ?? '';
-        byId('paikkaLoppu').value = parameters.get('loppu') ?? '';
-        for (const [word, id] of Object.entries(CorrectionWords))
+        for (const [word, id] of Object.entries({ ...CorrectionWords, ...CourseWords, ...ReckoningWords }))
             byId(id).value = parameters.get(word) ?? '';
         rows.forEach((row, index) => {
             const object = parameters.get(`kohde${index + 1}`) ?? '';
