@@ -294,7 +294,6 @@ PositionAnswer reckoning(const val& request)
         = deadReckoning(start, track, runForTime(track, fieldValue(LegQuantity::Elapsed, "Aika", textOf(request, "aika"))));
     PositionAnswer answer;
     answer.steps = reckoned.steps;
-    answer.focus = start;
     answer.construction.points.push_back({PointKind::Start, start, ""});
     if (reckoned.reckoned) {
         answer.lines.push_back("Merkintäpaikka " + positionText(*reckoned.reckoned));
@@ -306,6 +305,8 @@ PositionAnswer reckoning(const val& request)
         answer.construction.points.push_back({PointKind::Estimated, *reckoned.estimated, "arvioitu paikka"});
         answer.construction.runs.push_back({start, *reckoned.estimated, true});
     }
+    // The place the boat is thought to be: with a current the arvioitu paikka.
+    answer.focus = reckoned.estimated ? *reckoned.estimated : reckoned.reckoned.value_or(start);
     return answer;
 }
 
@@ -357,7 +358,7 @@ public:
             = layoutSheet(practiceArea(), construction, paper == "A4" ? SheetPaper::A4 : SheetPaper::A3, measured);
         val result = sheetValue(layout);
         result.set("description", description());
-        // The point to bring into sight: the fix, or where a course starts.
+        // The point to bring into sight: the fix, the boat's reckoned place, where a course starts.
         result.set("focus", answer_ ? pixelValue(layout.toSheet(answer_->focus)) : val::null());
         return result;
     }

@@ -123,7 +123,7 @@ export async function create({ core }) {
         sheetBox.scrollTop = middle.y * ratio - sheetBox.clientHeight / 2;
     }
 
-    // The fix, or where a course starts, centred in the box.
+    // The answer's place on the sheet centred in the box.
     function showFix() {
         if (!sheet?.focus)
             return;

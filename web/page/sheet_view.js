@@ -3,6 +3,8 @@
 // measures the texts in the page's fonts and turns the layout into SVG
 // elements, in the colours the desktop paints it with.
 
+import { element } from './triangle_view.js';
+
 const SvgNs = 'http://www.w3.org/2000/svg';
 const FontFamily = 'Liberation Sans, Arial, sans-serif';
 // Font heights in sheet units (1/96 inch) by the text's role, as the desktop's.
@@ -23,14 +25,6 @@ const Colours = {
     mark: '#303030',
     cockedHat: '#ffd0d0',
 };
-
-function element(name, attributes, parent) {
-    const node = document.createElementNS(SvgNs, name);
-    for (const [key, value] of Object.entries(attributes))
-        node.setAttribute(key, String(value));
-    parent?.appendChild(node);
-    return node;
-}
 
 const fixed = (n) => n.toFixed(2);
 const fontOf = (role) => Fonts[role] ?? Fonts.note;
