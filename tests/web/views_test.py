@@ -102,7 +102,7 @@ class PhoneTest(ViewsPage):
         return self.driver.execute_script(TOUCH_FAULTS)
 
     def test_every_view_fits_a_phone_and_a_finger(self):
-        for view, element_id in (("laskin", "CalculatorView"), ("reittiosuus", "LegView"),
+        for view, element_id in (("laskin", "CalculatorView"), ("reittiosuus", "LegView"), ("paikka", "PositionView"),
                                  ("harjoitus", "PracticeView"), ("tehtavapaperi", "WorksheetView")):
             with self.subTest(view=view):
                 self.go(f"#{view}")
@@ -128,7 +128,7 @@ class PhoneTest(ViewsPage):
     def test_the_leg_reflows_at_400_percent(self):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 320, "height": 180, "deviceScaleFactor": 4, "mobile": False})
-        for view in ("reittiosuus", "harjoitus", "tehtavapaperi"):
+        for view in ("reittiosuus", "paikka", "harjoitus", "tehtavapaperi"):
             with self.subTest(view=view):
                 self.go(f"#{view}")
                 self.assertLessEqual(self.driver.execute_script(

@@ -1,5 +1,6 @@
 #include "triangle_drawing.h"
 
+#include "drawing_values.h"
 #include "triangle_description.h"
 #include "triangle_layout.h"
 
@@ -12,46 +13,10 @@ namespace {
 
 using emscripten::val;
 
-val pixel(PixelPoint p)
-{
-    val result = val::object();
-    result.set("x", p.x);
-    result.set("y", p.y);
-    return result;
-}
-
-val segment(const PixelSegment& s)
-{
-    val result = val::object();
-    result.set("from", pixel(s.from));
-    result.set("to", pixel(s.to));
-    return result;
-}
-
-const char* alignmentName(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Left: return "left";
-    case TextAlignment::Right: return "right";
-    case TextAlignment::Centre: break;
-    }
-    return "centre";
-}
-
 struct Line {
     std::string text;
     bool sought = false;
 };
-
-val rect(const PixelRect& r)
-{
-    val result = val::object();
-    result.set("left", r.left);
-    result.set("top", r.top);
-    result.set("width", r.width);
-    result.set("height", r.height);
-    return result;
-}
 
 // The lines go in the label's text box: the box less a callout's square.
 val label(const PlacedLabel& placed, const std::vector<Line>& lines)
@@ -64,9 +29,9 @@ val label(const PlacedLabel& placed, const std::vector<Line>& lines)
         texts.call<void>("push", item);
     }
     val result = val::object();
-    result.set("box", rect(placed.textBox()));
+    result.set("box", rectValue(placed.textBox()));
     result.set("alignment", std::string(alignmentName(placed.alignment)));
-    result.set("leader", placed.leader ? segment(*placed.leader) : val::null());
+    result.set("leader", placed.leader ? segmentValue(*placed.leader) : val::null());
     result.set("lines", texts);
     return result;
 }
@@ -75,12 +40,12 @@ val vector(const VectorMarks& marks, const DrawnVector& v, const PlacedLabel& pl
 {
     val arms = val::array();
     for (const PixelSegment& arm : marks.arrowheads)
-        arms.call<void>("push", segment(arm));
-    val result = segment(marks.line);
+        arms.call<void>("push", segmentValue(arm));
+    val result = segmentValue(marks.line);
     result.set("dot", marks.dot);
     result.set("dotRadius", DotRadius);
     result.set("arrowheads", arms);
-    result.set("callout", marks.callout ? segment(*marks.callout) : val::null());
+    result.set("callout", marks.callout ? segmentValue(*marks.callout) : val::null());
     result.set("label", label(placed, {{v.label[0].text, v.label[0].sought}, {v.label[1].text, v.label[1].sought}}));
     return result;
 }
@@ -115,28 +80,28 @@ val triangleDrawing(
     result.set("current", vector(layout.currentMarks, geometry.current, layout.current));
     result.set("ground", vector(layout.groundMarks, geometry.ground, layout.ground));
     if (geometry.gap && layout.gap && layout.gapLine) {
-        val gap = segment(*layout.gapLine);
+        val gap = segmentValue(*layout.gapLine);
         gap.set("label", label(*layout.gap, {{geometry.gap->text}}));
         result.set("gap", gap);
     } else {
         result.set("gap", val::null());
     }
-    val north = segment(layout.northArrow);
+    val north = segmentValue(layout.northArrow);
     north.set("halfWidth", NorthArrowHalfWidth);
     north.set("label", label(layout.northLabel, {{"N"}}));
     result.set("northArrow", north);
-    val bar = segment(layout.scaleBar);
+    val bar = segmentValue(layout.scaleBar);
     bar.set("tick", ScaleBarTick);
     bar.set("label", label(layout.scaleBarLabel, {{geometry.scaleBar.text}}));
     result.set("scaleBar", bar);
     result.set("clear", layout.clear);
     val markLines = val::array();
     for (std::size_t i = 0; i < layout.overlayLines.size(); ++i) {
-        val mark = segment(layout.overlayLines[i]);
+        val mark = segmentValue(layout.overlayLines[i]);
         const PlacedLabel& placed = layout.overlayLabels[i];
         val markLabel = val::object();
-        markLabel.set("box", rect(placed.textBox()));
-        markLabel.set("leader", placed.leader ? segment(*placed.leader) : val::null());
+        markLabel.set("box", rectValue(placed.textBox()));
+        markLabel.set("leader", placed.leader ? segmentValue(*placed.leader) : val::null());
         mark.set("label", markLabel);
         markLines.call<void>("push", mark);
     }

@@ -23,7 +23,7 @@ const AnswerTipRadius = 3;
 const NoTriangleText = 'Ei laskettua kolmiota';
 const SvgNs = 'http://www.w3.org/2000/svg';
 
-function element(name, attributes, parent) {
+export function element(name, attributes, parent) {
     const node = document.createElementNS(SvgNs, name);
     for (const [key, value] of Object.entries(attributes))
         node.setAttribute(key, String(value));

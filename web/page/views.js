@@ -14,6 +14,7 @@
 export const Views = [
     { name: 'laskin', label: 'L&askin', linkKey: 'laskenta', load: () => import('./calculator_view.js') },
     { name: 'reittiosuus', label: '&Reittiosuus', linkKey: 'osuus', load: () => import('./leg_view.js') },
+    { name: 'paikka', label: '&Paikka', linkKey: 'paikka', load: () => import('./position_view.js') },
     { name: 'harjoitus', label: '&Harjoittele', linkKey: 'tehtava', load: () => import('./practice_view.js') },
     { name: 'tehtavapaperi', label: '&Tehtäväpaperi', linkKey: 'paperi', load: () => import('./worksheet_view.js') },
 ];

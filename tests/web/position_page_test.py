@@ -1,0 +1,247 @@
+"""The "Paikka" view in a headless Chromium on a 390 x 844 phone: bearings on
+marks of the practice area chosen by name or typed, Laske gives the core's
+fix (the one the command line prints, and within 0,1' of where the bearings
+were taken from), the compass corrections in the worked steps, the refusals
+in the core's words, the course and distance and the merkintäpaikka as the
+command line gives them, a link that carries the fields, the plotting sheet
+drawn in its own box, and no sideways scroll."""
+
+import math
+import os
+import re
+import sys
+import unittest
+from urllib.parse import parse_qs, urlencode
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import PageTestCase  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.support.ui import Select, WebDriverWait  # noqa: E402
+from views_test import TOUCH_FAULTS  # noqa: E402
+
+# Marks of the practice area with their charted positions, degrees.
+LIGHTHOUSE = ("Louhiluodon majakka", 60 + 2.05 / 60, 24 + 3.20 / 60)
+RACON = ("Kotkankarin tutkamerkki", 60 + 3.45 / 60, 24 + 10.40 / 60)
+CAIRN = ("Sorsasaaren kummeli", 60 + 9.0 / 60, 24 + 3.3 / 60)
+
+
+def meridional_parts(latitude):
+    """Minutes of arc on the sphere, as the Mercator sheet spaces latitudes."""
+    return 10800 / math.pi * math.log(math.tan(math.pi / 4 + math.radians(latitude) / 2))
+
+
+def rhumb_bearing(boat, mark):
+    """The true bearing, whole degrees, from the boat to the mark along the rhumb line."""
+    east = (mark[1] - boat[1]) * 60
+    north = meridional_parts(mark[0]) - meridional_parts(boat[0])
+    return round(math.degrees(math.atan2(east, north))) % 360
+
+
+def parse_qs_single(query):
+    return {key: value[0] for key, value in parse_qs(query).items()}
+
+
+def position_minutes(text):
+    """'60°04,0'N 024°06,0'E' as (latitude, longitude) in minutes."""
+    found = re.search(r"(\d+)°(\d+,\d)'([NS]) (\d+)°(\d+,\d)'([EW])", text)
+    assert found, text
+    latitude = int(found[1]) * 60 + float(found[2].replace(",", "."))
+    longitude = int(found[4]) * 60 + float(found[5].replace(",", "."))
+    return (latitude if found[3] == "N" else -latitude, longitude if found[6] == "E" else -longitude)
+
+
+class PositionPage(PageTestCase):
+    window_size = (1280, 720)
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.driver.get("about:blank")
+        self.browser.open(self.server.url + "#paikka")
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.find_element(By.ID, "PositionView").is_displayed())
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def observe(self, observations, compass="tosi", **corrections):
+        """Fills the rows (a mark's name, or a typed position after 'Muu paikka…')
+        and the compass's fields, then presses Laske."""
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name=paikkaKompassi][value={compass}]").click()
+        for field, value in corrections.items():
+            element = self.driver.find_element(By.ID, field)
+            element.clear()
+            element.send_keys(value)
+        for row in range(1, 4):
+            select = Select(self.driver.find_element(By.ID, f"paikkaKohde{row}"))
+            bearing = self.driver.find_element(By.ID, f"paikkaSuuntima{row}")
+            bearing.clear()
+            if row > len(observations):
+                select.select_by_value("-")
+                continue
+            target, value = observations[row - 1]
+            if target.startswith("6"):
+                select.select_by_value("")
+                typed = self.driver.find_element(By.ID, f"paikkaOma{row}")
+                typed.clear()
+                typed.send_keys(target)
+            else:
+                select.select_by_value(target)
+            bearing.send_keys(value)
+        self.driver.find_element(By.ID, "paikkaLaske").click()
+
+    def results(self):
+        return [item.text for item in self.driver.find_elements(By.CSS_SELECTOR, "#paikkaTulokset li")]
+
+    def steps(self):
+        return [item.text for item in self.driver.find_elements(By.CSS_SELECTOR, "#paikkaRatkaisu li")]
+
+    def box(self):
+        return self.driver.execute_script(
+            "const d = document.getElementById('MessageBox');"
+            "return d.open ? d.querySelector('.box-text').textContent : null")
+
+    def close_box(self):
+        WebDriverWait(self.driver, 5).until(lambda d: self.box() is not None)
+        text = self.box()
+        self.driver.find_element(By.CSS_SELECTOR, "#MessageBox button").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.box() is None)
+        return text
+
+    def test_two_bearings_give_the_command_lines_fix(self):
+        # reittora-cli ristisuuntima --kohde "Louhiluodon majakka" --suuntima 225
+        #   --kohde "Kotkankarin tutkamerkki" --suuntima 120  prints this line.
+        self.observe([(LIGHTHOUSE[0], "225"), (RACON[0], "120")])
+        self.assertEqual(self.results(), ["Paikka 60°04,3'N 024°07,6'E"])
+        self.assertIsNone(self.box())
+
+    def test_three_bearings_from_a_known_place_return_it_with_the_cocked_hat(self):
+        boat = (60 + 4.0 / 60, 24 + 6.0 / 60)
+        observations = [(mark[0], str(rhumb_bearing(boat, mark[1:]))) for mark in (LIGHTHOUSE, RACON, CAIRN)]
+        # The cairn typed as a position instead of chosen by its name.
+        observations[2] = ("60°09,0'N 024°03,3'E", observations[2][1])
+        self.observe(observations)
+        results = self.results()
+        latitude, longitude = position_minutes(results[0])
+        self.assertLessEqual(abs(latitude - boat[0] * 60), 0.1, results)
+        self.assertLessEqual(abs(longitude - boat[1] * 60), 0.1, results)
+        self.assertRegex(results[1], r"^Virhekolmio \d,\d M$")
+        self.assertTrue(any(step.startswith("paikka = virhekolmion keskipiste") for step in self.steps()))
+        # The sheet: the cocked hat and three lines of position drawn, the fix named to a screen reader.
+        sheet = self.driver.find_element(By.CSS_SELECTOR, "#paikkaKartta svg")
+        self.assertIn(results[0], sheet.get_attribute("aria-label"))
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('#paikkaKartta svg polygon[fill=\"#ffd0d0\"]').length"), 1)
+
+    def test_course_and_distance_between_a_mark_and_a_typed_position(self):
+        start = CAIRN
+        end = (60 + 1.0 / 60, 24 + 12.5 / 60)
+        self.driver.find_element(By.CSS_SELECTOR, "input[name=paikkaLasku][value=suunta]").click()
+        self.driver.find_element(By.ID, "paikkaAlku").send_keys(start[0])
+        self.driver.find_element(By.ID, "paikkaLoppu").send_keys("60 01,0 N 024 12,5 E")
+        self.driver.find_element(By.ID, "paikkaLaske").click()
+        self.assertIsNone(self.box())
+        # reittora-cli suunta-matka --alku "Sorsasaaren kummeli" --loppu "60 01,0 N 024 12,5 E" prints these,
+        # and they agree with the rhumb line worked here.
+        self.assertEqual(self.results(), ["Suunta 150,2°", "Matka 9,2 M"])
+        course_line, distance_line = self.results()
+        north = (end[0] - start[1]) * 60
+        east = (end[1] - start[2]) * 60
+        course = math.degrees(math.atan2(east, meridional_parts(end[0]) - meridional_parts(start[1]))) % 360
+        distance = north / math.cos(math.radians(course))
+        self.assertAlmostEqual(float(re.fullmatch(r"Suunta (\d+,\d)°", course_line)[1].replace(",", ".")), course, delta=0.06)
+        self.assertAlmostEqual(float(re.fullmatch(r"Matka (\d+,\d) M", distance_line)[1].replace(",", ".")), distance, delta=0.06)
+        self.assertTrue(self.steps())
+
+    def test_the_merkintapaikka_and_with_a_current_the_arvioitu_paikka(self):
+        # What reittora-cli merkinta --paikka "Louhiluodon majakka" --svs 60 --nvs 5,0 [--vs 180 --vn 1,0]
+        #   --aika "1 h 30 min" prints.
+        cases = [
+            ("", "", ["Merkintäpaikka 60°05,8'N 024°16,2'E"]),
+            ("180", "1,0", ["Merkintäpaikka 60°05,8'N 024°16,2'E", "Arvioitu paikka 60°04,3'N 024°16,2'E"]),
+        ]
+        self.driver.find_element(By.CSS_SELECTOR, "input[name=paikkaLasku][value=merkinta]").click()
+        for current_set, current_rate, lines in cases:
+            with self.subTest(current=current_set):
+                for field, value in (("paikkaLahto", LIGHTHOUSE[0]), ("paikkaSvs", "60"), ("paikkaNvs", "5,0"),
+                                     ("paikkaAika", "1 h 30 min"), ("paikkaVs", current_set), ("paikkaVn", current_rate)):
+                    element = self.driver.find_element(By.ID, field)
+                    element.clear()
+                    element.send_keys(value)
+                self.driver.find_element(By.ID, "paikkaLaske").click()
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(), lines)
+        self.assertIn("merkintäpaikka: matka = NVS · aika: matka = 7,5 M, SVS = 60°", self.steps())
+        self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
+
+    def test_compass_bearings_are_corrected_with_the_headings_deviation(self):
+        cases = [
+            # compass, fields, the step that shows the correction
+            ("ohjaus", {"paikkaKs": "45", "paikkaEksyma": "2W", "paikkaEranto": "7E"},
+             "ts = ks + eks(KS) + er: ks = 230°, KS = 45°, eks(KS) = −2°, er = +7°, ts = 235°"),
+            ("kasi", {"paikkaEranto": "7E"}, "ts = ms + er: ms = 230°, er = +7°, ts = 237°"),
+        ]
+        for compass, fields, step in cases:
+            with self.subTest(compass=compass):
+                self.observe([(LIGHTHOUSE[0], "230"), (RACON[0], "125")], compass, **fields)
+                self.assertIsNone(self.box())
+                self.assertIn(step, self.steps())
+
+    def test_a_link_carries_the_observations(self):
+        parameters = urlencode({"paikka": "risti", "kompassi": "kasi", "eranto": "7E",
+                                "kohde1": LIGHTHOUSE[0], "suuntima1": "230",
+                                "kohde2": "60°03,45'N 024°10,40'E", "suuntima2": "125"})
+        self.driver.get("about:blank")
+        self.browser.open(self.server.url + "#" + parameters)
+        self.assertEqual(Select(self.driver.find_element(By.ID, "paikkaKohde1")).first_selected_option
+                         .get_attribute("value"), LIGHTHOUSE[0])
+        self.assertTrue(self.driver.find_element(By.ID, "paikkaOma2").is_displayed())
+        self.driver.find_element(By.ID, "paikkaLaske").click()
+        self.assertIn("ts = ms + er: ms = 125°, er = +7°, ts = 132°", self.steps())
+        # As reittora-cli ristisuuntima ... --kasikompassi --eranto 7E prints it.
+        self.assertEqual(self.results(), ["Paikka 60°04,0'N 024°09,2'E"])
+        # "Jaa" writes the same fields back into the address.
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
+        ActionChains(self.driver).send_keys("j").perform()
+        self.close_box()
+        self.assertEqual(parse_qs_single(self.driver.execute_script("return location.hash.slice(1)")),
+                         parse_qs_single(parameters))
+
+    def test_unusable_observations_are_refused_in_the_cores_words(self):
+        cases = [
+            ([(LIGHTHOUSE[0], "68"), (RACON[0], "70")], "Sijoittajat leikkaavat liian loivasti"),
+            ([(LIGHTHOUSE[0], "400"), (RACON[0], "120")], "Suuntima 1"),
+            ([("60°65,0'N 024°03,2'E", "225"), (RACON[0], "120")], "Kohde 1"),
+            ([(LIGHTHOUSE[0], "225")], "kaksi tai kolme"),
+        ]
+        for observations, words in cases:
+            with self.subTest(words=words):
+                self.observe(observations)
+                self.assertIn(words, self.close_box())
+                self.assertEqual(self.results(), [])
+
+    def test_the_view_fits_a_phone_and_the_sheet_scrolls_in_its_box(self):
+        self.observe([(LIGHTHOUSE[0], "225"), (RACON[0], "120")])
+        self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
+        width = lambda: self.driver.execute_script(  # noqa: E731
+            "return document.querySelector('#paikkaKartta svg').getBoundingClientRect().width")
+        before = width()
+        self.driver.find_element(By.ID, "paikkaSuurenna").click()
+        self.assertGreater(width(), before * 1.2)
+        self.assertLessEqual(self.driver.execute_script(
+            "return document.scrollingElement.scrollWidth - innerWidth"), 0)
+        # The fix's label is brought into the box's sight.
+        self.assertTrue(self.driver.execute_script(
+            "const box = document.getElementById('paikkaKartta').getBoundingClientRect();"
+            "const label = [...document.querySelectorAll('#paikkaKartta text')]"
+            "    .find((t) => t.textContent === 'paikka').getBoundingClientRect();"
+            "return label.left >= box.left && label.right <= box.right"
+            "    && label.top >= box.top && label.bottom <= box.bottom"))
+
+
+if __name__ == "__main__":
+    unittest.main()
