@@ -162,8 +162,9 @@ TEST(AnswerDrawing, TheTrianglesLabelsReadTheExercisesAnswers)
                         [&](const ExerciseValue& value) { return valueName(value) == name; });
                     SCOPED_TRACE(exerciseCode(exercise) + ": " + label.text);
                     EXPECT_EQ(label.sought, answer != exercise.sought.end());
-                    if (answer != exercise.sought.end())
+                    if (answer != exercise.sought.end()) {
                         EXPECT_EQ(label.text, name + " " + valueText(*answer));
+                    }
                 }
             }
         }
