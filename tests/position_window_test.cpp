@@ -162,7 +162,8 @@ TEST_F(PositionWindowTest, CrossBearingGivesTheCoresFixWhateverTheCompass)
     }
 }
 
-// Each refusal comes from the core, through the one error box.
+// Each refusal is the core's own sentence, through the one error box, not the
+// box's text for an unexpected failure.
 TEST_F(PositionWindowTest, RefusedObservationsShowTheCoresMessage)
 {
     const reittora::Position& object = markAt(FirstObject);
@@ -172,13 +173,13 @@ TEST_F(PositionWindowTest, RefusedObservationsShowTheCoresMessage)
             = {reittora::bearingLine(object, 40), reittora::bearingLine(markAt(SecondObject), 45)};
         reittora::fixFromLines(lines);
     } catch (const std::exception& error) {
-        shallow = reittora::errorBoxText(error);
+        shallow = reittora::errorBoxText(std::string_view(error.what()));
     }
     std::string badPosition;
     try {
         reittora::readPosition("60°65,0'N 024°05,0'E");
     } catch (const std::exception& error) {
-        badPosition = reittora::errorBoxText(error);
+        badPosition = reittora::errorBoxText(std::string_view(error.what()));
     }
     ASSERT_FALSE(shallow.empty());
     ASSERT_FALSE(badPosition.empty());

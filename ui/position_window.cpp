@@ -1,6 +1,7 @@
 #include "position_window.h"
 
 #include "bearing_correction.h"
+#include "box_texts.h"
 #include "error_reporting.h"
 #include "fix.h"
 #include "leg_errors.h"
@@ -222,10 +223,7 @@ void PositionWindow::makeControls()
     resize(1000, 640);
 
     connect(compass_, &QComboBox::currentIndexChanged, this, &PositionWindow::compassChosen);
-    connect(calculateButton_, &QPushButton::clicked, this, [this] {
-        runReported(boxes_, [this] { calculate(); });
-        comeBack();
-    });
+    connect(calculateButton_, &QPushButton::clicked, this, &PositionWindow::calculateClicked);
     for (const ObservationRow& row : rows_)
         connect(row.bearing, &QLineEdit::returnPressed, calculateButton_, &QPushButton::click);
     connect(zoomIn, &QToolButton::clicked, view_, &SheetView::zoomIn);
@@ -254,6 +252,25 @@ void PositionWindow::compassChosen()
     heading_->setEnabled(chosen == BearingCompass::Steering);
     deviation_->setEnabled(chosen == BearingCompass::Steering);
     variation_->setEnabled(chosen != BearingCompass::True);
+}
+
+// The position library's refusals are the user's to read, worded in Finnish;
+// any other failure is the error box's unexpected one.
+void PositionWindow::calculateClicked()
+{
+    const auto refuse = [this](const std::exception& error) {
+        boxes_.showError(QString::fromStdString(reittora::errorBoxText(std::string_view(error.what()))));
+    };
+    runReported(boxes_, [this, &refuse] {
+        try {
+            calculate();
+        } catch (const reittora::PositionError& error) {
+            refuse(error);
+        } catch (const reittora::FixError& error) {
+            refuse(error);
+        }
+    });
+    comeBack();
 }
 
 // The same road as the command line's ristisuuntima: each bearing corrected

@@ -61,6 +61,7 @@ private:
     };
 
     void compassChosen();
+    void calculateClicked();
     void calculate();
     void showAnswer(const std::vector<std::string>& lines, const reittora::SheetConstruction& construction);
     void copyPicture();
