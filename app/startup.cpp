@@ -2,6 +2,7 @@
 
 #include "avut.h"
 #include "leg_window.h"
+#include "position_window.h"
 #include "practice_window.h"
 #include "reittora11.h"
 #include "splash2.h"
@@ -23,11 +24,13 @@ public:
         , legWindow(boxes, &paalomake)
         , practiceWindow(boxes, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()), &paalomake)
         , worksheetDialog(boxes, &paalomake)
+        , positionWindow(boxes, &paalomake)
     {
         // Only the main window ends the program when it is closed.
         for (QWidget* window : {static_cast<QWidget*>(&aboutBox), static_cast<QWidget*>(&pagesDlg),
                  static_cast<QWidget*>(&triangleWindow), static_cast<QWidget*>(&legWindow),
-                 static_cast<QWidget*>(&practiceWindow), static_cast<QWidget*>(&worksheetDialog)})
+                 static_cast<QWidget*>(&practiceWindow), static_cast<QWidget*>(&worksheetDialog),
+                 static_cast<QWidget*>(&positionWindow)})
             window->setAttribute(Qt::WA_QuitOnClose, false);
 
         QObject::connect(&paalomake, &TPaalomake::helpAsked, &pagesDlg, &TPagesDlg::showInFront);
@@ -39,6 +42,7 @@ public:
         QObject::connect(&paalomake, &TPaalomake::legAsked, &legWindow, &LegWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::practiceAsked, &practiceWindow, &PracticeWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::worksheetAsked, &worksheetDialog, &WorksheetDialog::exec);
+        QObject::connect(&paalomake, &TPaalomake::positionAsked, &positionWindow, &PositionWindow::showInFront);
     }
 
     TPaalomake paalomake;
@@ -48,6 +52,7 @@ public:
     LegWindow legWindow;
     PracticeWindow practiceWindow;
     WorksheetDialog worksheetDialog;
+    PositionWindow positionWindow;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "avut.h"
 #include "fake_message_boxes.h"
 #include "leg_window.h"
+#include "position_window.h"
 #include "qt_printers.h"
 #include "reittora11.h"
 #include "solver.h"
@@ -38,6 +39,8 @@ QString windowName(QObject* object)
         return "triangle window";
     if (qobject_cast<LegWindow*>(object))
         return "leg window";
+    if (qobject_cast<PositionWindow*>(object))
+        return "position window";
     if (qobject_cast<TForm2*>(object))
         return "splash";
     return {};
@@ -101,8 +104,9 @@ TEST(Startup, MakesTheWindowsInOrderShowsTheSplashFirstAndEndsWithTheMainWindow)
     WindowEvents windows;
     qApp->installEventFilter(&windows);
 
-    // Once the main window is up, the help dialog, the triangle window and the
-    // leg window are opened beside it and the main window is closed.
+    // Once the main window is up, the help dialog, the triangle window, the leg
+    // window and the position window are opened from its menu, and the main
+    // window is closed.
     bool othersOpen = false;
     QTimer closer;
     closer.setInterval(10);
@@ -113,8 +117,9 @@ TEST(Startup, MakesTheWindowsInOrderShowsTheSplashFirstAndEndsWithTheMainWindow)
         trigger(*windows.mainWindow, "Lyhenteet1");
         trigger(*windows.mainWindow, "Vektorikolmio1");
         trigger(*windows.mainWindow, "Reittiosuus1");
+        trigger(*windows.mainWindow, "Paikka1");
         othersOpen = windowNamed("help dialog")->isVisible() && windowNamed("triangle window")->isVisible()
-            && windowNamed("leg window")->isVisible();
+            && windowNamed("leg window")->isVisible() && windowNamed("position window")->isVisible();
         windows.mainWindow->close();
     });
     closer.start();
@@ -129,7 +134,9 @@ TEST(Startup, MakesTheWindowsInOrderShowsTheSplashFirstAndEndsWithTheMainWindow)
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(othersOpen);
     EXPECT_TRUE(windows.mainWindow.isNull()) << "the windows are gone once the program ends";
-    EXPECT_EQ(windows.made, QStringList({"main window", "about box", "help dialog", "triangle window", "leg window", "splash"}));
+    EXPECT_EQ(windows.made,
+        QStringList({"main window", "about box", "help dialog", "triangle window", "leg window", "position window",
+            "splash"}));
     EXPECT_EQ(windows.thereAtSplash, QStringList({"main window", "about box", "help dialog"}));
     EXPECT_EQ(windows.shownAndHidden.mid(0, 3), QStringList({"shown splash", "hidden splash", "shown main window"}));
 }

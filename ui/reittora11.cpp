@@ -103,6 +103,7 @@ void TPaalomake::makeControls()
     connect(ui->Vektorikolmio1, &QAction::triggered, this, &TPaalomake::Vektorikolmio1Click);
     connect(ui->Reittiosuus1, &QAction::triggered, this, &TPaalomake::Reittiosuus1Click);
     connect(ui->Harjoittele1, &QAction::triggered, this, [this] { handle([this] { emit practiceAsked(); }); });
+    connect(ui->Paikka1, &QAction::triggered, this, [this] { handle([this] { emit positionAsked(); }); });
     connect(ui->Tehtavapaperi1, &QAction::triggered, this, [this] { handle([this] { emit worksheetAsked(); }); });
     connect(qApp, &QApplication::focusChanged, this, &TPaalomake::focusMoved);
     new MenuLetters(ui->MainMenu1);

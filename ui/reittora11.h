@@ -42,6 +42,7 @@ signals:
     void triangleAsked();
     void legAsked();
     void practiceAsked();
+    void positionAsked();
     void worksheetAsked();
 
 protected:

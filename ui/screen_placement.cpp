@@ -7,6 +7,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int GapToOwner = 8;
+
+} // namespace
+
 void centreOnScreen(QWidget& window)
 {
     // A window held at its layout's size knows that size only once the layout ran.
@@ -57,4 +66,36 @@ void scrollWithinScreen(QWidget& window)
         wanted = wanted.boundedTo(room);
     }
     window.resize(wanted);
+}
+
+// Beside the main window, where the picture does not hide the numbers it
+// shows: to its right, else to its left, below or above it. Where the screen
+// has room on no side, on the side with the most, kept on the screen.
+void placeBesideOwner(QWidget& window)
+{
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) {
+        centreOnScreen(window);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    const QSize own = window.frameGeometry().size();
+    const std::array<QPoint, 4> places = {
+        QPoint(main.right() + 1 + GapToOwner, main.top()),
+        QPoint(main.left() - GapToOwner - own.width(), main.top()),
+        QPoint(main.left(), main.bottom() + 1 + GapToOwner),
+        QPoint(main.left(), main.top() - GapToOwner - own.height()),
+    };
+    for (const QPoint& place : places) {
+        if (room.contains(QRect(place, own))) {
+            window.move(place);
+            return;
+        }
+    }
+    const bool rightIsWider = room.right() - main.right() >= main.left() - room.left();
+    const QPoint side = rightIsWider ? places[0] : places[1];
+    window.move(std::clamp(side.x(), room.left(), std::max(room.left(), room.right() - own.width())),
+        std::clamp(side.y(), room.top(), std::max(room.top(), room.bottom() - own.height())));
 }

@@ -6,6 +6,11 @@ class QWidget;
 // Centres a top-level window on its screen's available area.
 void centreOnScreen(QWidget& window);
 
+// Places a window beside the main window that owns it, where it does not hide
+// the numbers the main window shows: to its right, else to its left, below or
+// above it; where the screen has room on no side, on the side with the most.
+void placeBesideOwner(QWidget& window);
+
 // Shows a window, or raises it when it is already open, and gives it the focus.
 void showInFront(QWidget& window);
 

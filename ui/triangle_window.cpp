@@ -15,13 +15,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QShortcut>
 #include <QStandardPaths>
 
-#include <array>
 #include <functional>
 
 namespace {
@@ -31,8 +29,6 @@ const QString SuggestedName = QStringLiteral("vektorikolmio.png");
 const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui (%2): %1");
 const QString SavedNote = QStringLiteral("Tallennettu: %1");
 const QString PrintFailedMessage = QStringLiteral("Tulostus epäonnistui.");
-
-constexpr int GapToParent = 8;
 
 // A name without a picture suffix gets the one of the chosen filter.
 QString withPictureSuffix(const QString& name, const QString& filter)
@@ -145,7 +141,7 @@ void TriangleWindow::showInFront()
 void TriangleWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        placeBesideParent();
+        placeBesideOwner(*this);
     MadeWhenShown::showEvent(event);
 }
 
@@ -250,36 +246,4 @@ bool TriangleWindow::askPrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, this);
     return dialog.exec() == QDialog::Accepted;
-}
-
-// Beside the main window, where the picture does not hide the numbers it
-// shows: to its right, else to its left, below or above it. Where the screen
-// has room on no side, on the side with the most, kept on the screen.
-void TriangleWindow::placeBesideParent()
-{
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen* screen = owner ? owner->screen() : nullptr;
-    if (!screen) {
-        centreOnScreen(*this);
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    const QRect main = owner->frameGeometry();
-    const QSize own = frameGeometry().size();
-    const std::array<QPoint, 4> places = {
-        QPoint(main.right() + 1 + GapToParent, main.top()),
-        QPoint(main.left() - GapToParent - own.width(), main.top()),
-        QPoint(main.left(), main.bottom() + 1 + GapToParent),
-        QPoint(main.left(), main.top() - GapToParent - own.height()),
-    };
-    for (const QPoint& place : places) {
-        if (room.contains(QRect(place, own))) {
-            move(place);
-            return;
-        }
-    }
-    const bool rightIsWider = room.right() - main.right() >= main.left() - room.left();
-    const QPoint side = rightIsWider ? places[0] : places[1];
-    move(std::clamp(side.x(), room.left(), std::max(room.left(), room.right() - own.width())),
-        std::clamp(side.y(), room.top(), std::max(room.top(), room.bottom() - own.height())));
 }

@@ -68,7 +68,6 @@ private:
     bool printPicture(QPrinter& printer) const;
     QString askSaveName(QString& filter);
     bool askPrinter(QPrinter& printer);
-    void placeBesideParent();
     void showSavedNote();
     void showStaleNote();
     // Back to this window after a dialog or a box, which leave the focus elsewhere.
