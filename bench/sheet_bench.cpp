@@ -5,6 +5,7 @@
 #include "sheet_layout.h"
 #include "sheet_painter.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 

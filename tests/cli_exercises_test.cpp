@@ -94,20 +94,20 @@ TEST(CliExercises, AClassSheetIsGradedRowByRow)
 {
     const Outcome outcome = runProgram("tarkista --csv - --siemen 7 2>/dev/null <<'EOF'\n"
                                        "oppilas;numero;vastaus SVS;vastaus NPS\n"
-                                       "Aino;2;329,5;8,3\n"
-                                       "Eero;2;294,5;\n"
+                                       "Aino;2;262,3;3,8\n"
+                                       "Eero;2;311,7;\n"
                                        "\n"
                                        "Olli;svs-nps.keskitaso.1;1;2\n"
-                                       "Eero;2;abc;8,3\n"
+                                       "Eero;2;abc;3,8\n"
                                        "EOF");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output,
         "oppilas;numero;vastaus SVS;vastaus NPS;arvio SVS;arvio NPS;pisteet;huomiot\n"
-        "Aino;2;329,5;8,3;oikein;oikein;2/2;\n"
-        "Eero;2;294,5;;väärin;puuttuu;0/2;käännetty virta tai korjaus väärälle puolelle\n"
+        "Aino;2;262,3;3,8;oikein;oikein;2/2;\n"
+        "Eero;2;311,7;;väärin;puuttuu;0/2;käännetty virta tai korjaus väärälle puolelle\n"
         "\n"
         "Olli;svs-nps.keskitaso.1;1;2;;;;tehtävää ei löydy\n"
-        "Eero;2;abc;8,3;ei luettavissa;oikein;1/2;\n"
+        "Eero;2;abc;3,8;ei luettavissa;oikein;1/2;\n"
         "\n"
         "nimi;pisteet;enintään\n"
         "Aino;2;2\n"
@@ -141,17 +141,17 @@ TEST(CliExercises, WorksheetAndKeyShowTheNumberedExercisesAndTheAnswers)
     // Each exercise's number with its points.
     for (const char* number : {"\n1. 2 p\n", "\n2. 2 p\n", "\n3. 1 p\n", "\n4. 2 p\n"})
         EXPECT_NE(worksheet.find(number), std::string::npos) << number << worksheet;
-    EXPECT_NE(worksheet.find("Vene kulkee veden suhteen suuntaan 205° nopeudella 8,5 solmua."), std::string::npos);
+    EXPECT_NE(worksheet.find("Vene kulkee veden suhteen suuntaan 011° nopeudella 8,2 solmua."), std::string::npos);
     EXPECT_NE(worksheet.find("Vastaus: SPS ________"), std::string::npos);
     // Lines for the student, the points of each exercise and of the sheet.
     for (const char* field : {"Nimi Luokka Päiväys", "Pisteet ______ / 7 p"})
         EXPECT_NE(worksheet.find(field), std::string::npos) << field;
     EXPECT_NE(key.find("Yhteensä 7 p"), std::string::npos) << key;
-    EXPECT_NE(key.find("Annettu: SVS 205°, NVS 8,5 kn, VS 014°, VN 1,8 kn"), std::string::npos);
+    EXPECT_NE(key.find("Annettu: SVS 011°, NVS 8,2 kn, VS 279°, VN 1,0 kn"), std::string::npos);
     // The key's answers are those of the shared table of exercises.
-    EXPECT_NE(key.find("SPS 207,9°, NPS 6,7 kn"), std::string::npos) << key;
-    EXPECT_NE(key.find("SVS 329,5°, NPS 8,3 kn"), std::string::npos);
-    EXPECT_NE(key.find("VS 195,2°, VN 0,7 kn"), std::string::npos);
+    EXPECT_NE(key.find("SPS 4,0°, NPS 8,2 kn"), std::string::npos) << key;
+    EXPECT_NE(key.find("SVS 262,3°, NPS 3,8 kn"), std::string::npos);
+    EXPECT_NE(key.find("VS 176,2°, VN 1,7 kn"), std::string::npos);
     EXPECT_NE(key.find("korjaus = arcsin"), std::string::npos);
 }
 

@@ -405,8 +405,9 @@ TEST(LegExercises, EveryLegExerciseIsSoundForItsLevel)
                         EXPECT_LE(value.value, limits.maximumLeeway);
                     }
                     if (value.quantity == Q::Variation) {
-                        EXPECT_GE(value.value, limits.minimumVariation);
-                        EXPECT_LE(value.value, limits.maximumVariation);
+                        EXPECT_GE(std::fabs(value.value), limits.minimumVariation);
+                        EXPECT_LE(std::fabs(value.value), limits.maximumVariation);
+                        EXPECT_TRUE(value.value > 0 || limits.westVariationToo);
                     }
                 }
                 if (limits.maximumLeeway == 0) {
@@ -416,6 +417,119 @@ TEST(LegExercises, EveryLegExerciseIsSoundForItsLevel)
             }
         }
     }
+}
+
+// The current's direction, degrees, from the water vector's tip to the ground
+// vector's tip, each tip given in centimetres east and north.
+double drawnDirection(double waterEast, double waterNorth, double groundEast, double groundNorth)
+{
+    return std::atan2(groundEast - waterEast, groundNorth - waterNorth) * 180 / std::acos(-1.0);
+}
+
+// The scale the plotted solution states, centimetres to the knot; 0 where it states none.
+int statedScale(const Exercise& exercise)
+{
+    for (const auto& step : workedSolution(exercise, Method::Piirtaen)) {
+        for (const int centimetres : {1, 2}) {
+            if (step.text.find("mittakaavassa " + std::to_string(centimetres) + " cm = 1 kn") != std::string::npos)
+                return centimetres;
+        }
+    }
+    return 0;
+}
+
+// The largest turn of the drawn current when the water's or the ground's tip
+// slips half a millimetre in any of 24 directions, degrees.
+double largestDrawnTurn(const Exercise& exercise, int centimetresPerKnot)
+{
+    const double degree = std::acos(-1.0) / 180;
+    const auto tip = [&](LegQuantity direction, LegQuantity speed) {
+        const double length = exercise.givenValue(speed)->value * centimetresPerKnot;
+        const double angle = exercise.givenValue(direction)->value * degree;
+        return std::pair{length * std::sin(angle), length * std::cos(angle)};
+    };
+    const auto [waterEast, waterNorth] = tip(Q::Svs, Q::Nvs);
+    const auto [groundEast, groundNorth] = tip(Q::Sps, Q::Nps);
+    const double drawn = drawnDirection(waterEast, waterNorth, groundEast, groundNorth);
+    double largest = 0;
+    for (int step = 0; step < 24; ++step) {
+        const double east = 0.05 * std::sin(step * 15 * degree);
+        const double north = 0.05 * std::cos(step * 15 * degree);
+        for (const double moved : {drawnDirection(waterEast + east, waterNorth + north, groundEast, groundNorth),
+                 drawnDirection(waterEast, waterNorth, groundEast + east, groundNorth + north)}) {
+            const double turn = std::fabs(std::remainder(moved - drawn, 360.0));
+            largest = std::max(largest, turn);
+        }
+    }
+    return largest;
+}
+
+// Every exercise of every level over many seeds keeps to currents and
+// variations of Finnish waters, and a current to be found can be drawn: its
+// direction turns at most 2° when a tip slips half a millimetre at the scale
+// the solution states, and the triangle fits across a sheet at that scale.
+TEST(Generator, LevelsKeepToFinnishWatersAndCurrentsFoundCanBeDrawn)
+{
+    struct Range {
+        Level level;
+        double leastCurrent;
+        double mostCurrent;
+        bool variation;
+        bool westToo;
+    };
+    const Range ranges[] = {
+        {Level::Helppo, 0.5, 1.5, false, false},
+        {Level::Keskitaso, 0.5, 2.0, true, false},
+        {Level::Vaativa, 0.5, 3.0, true, true},
+    };
+    for (const Range& range : ranges) {
+        bool westSeen = false;
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            for (const auto& exercise : generateExercises({seed, {}, range.level, 6})) {
+                SCOPED_TRACE(describe(exercise));
+                for (const auto* list : {&exercise.given, &exercise.sought}) {
+                    for (const auto& value : *list) {
+                        if (value.quantity == Q::Vn) {
+                            EXPECT_GE(shownValue(Q::Vn, value.value), range.leastCurrent);
+                            EXPECT_LE(shownValue(Q::Vn, value.value), range.mostCurrent);
+                        }
+                    }
+                }
+                if (const auto* variation = exercise.givenValue(Q::Variation)) {
+                    EXPECT_TRUE(range.variation);
+                    EXPECT_GE(std::fabs(variation->value), 6);
+                    EXPECT_LE(std::fabs(variation->value), 12);
+                    EXPECT_TRUE(variation->value > 0 || range.westToo);
+                    westSeen |= variation->value < 0;
+                } else {
+                    EXPECT_FALSE(range.variation && isLegType(exercise.type));
+                }
+                if (exercise.type != ExerciseType::VsVn)
+                    continue;
+                const int scale = statedScale(exercise);
+                ASSERT_NE(scale, 0);
+                EXPECT_LE(largestDrawnTurn(exercise, scale), 2.0);
+                // Across an A4 sheet within its margins.
+                for (const auto speed : {Q::Nvs, Q::Nps})
+                    EXPECT_LE(exercise.givenValue(speed)->value * scale, 18.0);
+            }
+        }
+        EXPECT_EQ(westSeen, range.westToo);
+    }
+}
+
+// One exercise seed at two levels: each level draws its own headings, not
+// the other's within other limits.
+TEST(Generator, EachLevelDrawsItsOwnValues)
+{
+    int sameHeadings = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto middle = generateExercise(ExerciseType::Pohja, Level::Keskitaso, seed);
+        const auto demanding = generateExercise(ExerciseType::Pohja, Level::Vaativa, seed);
+        sameHeadings += middle.givenValue(Q::Ks)->value == demanding.givenValue(Q::Ks)->value;
+    }
+    // Two independent draws of 360 headings agree now and then, not as a rule.
+    EXPECT_LE(sameHeadings, 2);
 }
 
 TEST(WorkedSolution, TheLegIsWrittenAsAChain)

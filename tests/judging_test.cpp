@@ -222,21 +222,27 @@ TEST(Mistakes, EachDeliberateMistakeIsNamedAndEveryNamedOneExplains)
                               [&](const RecognisedMistake& m) { return m.explanation == solution.explanation; }),
                     judged.mistakes.end())
                     << context;
-                for (const RecognisedMistake& named : judged.mistakes) {
-                    const auto redone = std::find_if(solutions.begin(), solutions.end(),
-                        [&](const MistakenSolution& s) { return s.explanation == named.explanation; });
-                    ASSERT_NE(redone, solutions.end()) << context;
+                // One mistake may be made in more than one way (the card read
+                // at the course or at the true heading): one of them must give
+                // every answer.
+                const auto explainsEveryAnswer = [&](const MistakenSolution& redone) {
                     for (const Verdict& verdict : judged.verdicts) {
                         if (!verdict.answered)
                             continue; // beyond what a field takes, e.g. a current of radians
                         ExerciseValue expected = verdict.correct;
-                        for (const ExerciseValue& mistaken : redone->values) {
+                        for (const ExerciseValue& mistaken : redone.values) {
                             if (mistaken.quantity == expected.quantity)
                                 expected = mistaken;
                         }
-                        EXPECT_TRUE(withinTolerance(expected, *verdict.answered, exercise.type, Method::Laskien))
-                            << context << " names " << named.explanation << " but not " << verdict.text;
+                        if (!withinTolerance(expected, *verdict.answered, exercise.type, Method::Laskien))
+                            return false;
                     }
+                    return true;
+                };
+                for (const RecognisedMistake& named : judged.mistakes) {
+                    EXPECT_TRUE(std::any_of(solutions.begin(), solutions.end(),
+                        [&](const MistakenSolution& s) { return s.explanation == named.explanation && explainsEveryAnswer(s); }))
+                        << context << " names " << named.explanation << ", which does not give every answer";
                 }
             }
         }

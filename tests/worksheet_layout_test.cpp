@@ -134,7 +134,7 @@ TEST(WorksheetLayout, TextPrintsEachExerciseWithItsCardAsATable)
 TEST(WorksheetLayout, KeyRepeatsTheGivenValuesAndCountsAPointForEachAnswerAsked)
 {
     const auto exercises = generateExercises({7, {}, Level::Keskitaso, 6});
-    EXPECT_EQ(givenValuesText(exercises[0]), "SVS 205°, NVS 8,5 kn, VS 014°, VN 1,8 kn");
+    EXPECT_EQ(givenValuesText(exercises[0]), "SVS 011°, NVS 8,2 kn, VS 279°, VN 1,0 kn");
     int total = 0;
     for (const Exercise& exercise : exercises) {
         int asked = 0;

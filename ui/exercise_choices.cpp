@@ -23,6 +23,7 @@ void fillLevels(QComboBox& box, Level chosen)
 {
     for (const Level level : Levels) {
         box.addItem(fromUtf8(levelName(level)));
+        box.setItemData(box.count() - 1, fromUtf8(levelHelp(level)), Qt::ToolTipRole);
         if (level == chosen)
             box.setCurrentIndex(box.count() - 1);
     }

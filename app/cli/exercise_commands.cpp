@@ -169,10 +169,14 @@ Harjoitus:
 tehtavat tekee N tehtävää siemenestä S (luonnollinen luku, jonka voi kirjoittaa
 taululle): samat siemen, lajit ja taso antavat aina samat tehtävät. Lajit
 pilkuin erotettuina: sps-nps, svs-nps, nvs, vs-vn, ohjaus, pohja (oletus
-kaikki, vuorotellen). Taso: helppo (suunnat kymmenin asteina, ei sortoa,
-erantoa eikä eksymätaulukkoa), keskitaso (oletus: sorto, itäinen eranto ja
-eksymätaulukko) tai vaativa (voimakkaampi virta, suurempi sorto, myös
-läntinen eranto). --pdf kirjoittaa tehtäväpaperin ja --vastaukset
+kaikki, vuorotellen). Taso: helppo (suunnat kymmenin asteina, virta
+0,5–1,5 kn, ei sortoa, erantoa eikä eksymätaulukkoa), keskitaso (oletus:
+virta 0,5–2 kn, sorto, itäinen eranto 6–12° ja eksymätaulukko) tai vaativa
+(virta enintään 3 kn, suurempi sorto, eranto 6–12° itäinen tai läntinen
+etumerkin harjoittelemiseksi; Suomen eranto on itäinen). Suomen vesillä
+pintavirta on yleensä 0,1–0,2 kn ja vain kapeissa salmissa 2 kn tai enemmän;
+tehtävien virrat ovat suurempia, jotta kolmio näkyy. Voimakkaammat virrat
+kuuluvat vuorovesialueille. --pdf kirjoittaa tehtäväpaperin ja --vastaukset
 vastausavaimen A4-kokoisina PDF-tiedostoina, --csv tehtävät taulukoksi
 (- vakiotulosteeseen) sarakkeineen numero, koodi, laji, tehtävä, annetut arvot
 ja oikeat vastaukset (oikea SVS, ...). Ilman niitä tehtävät tulostetaan

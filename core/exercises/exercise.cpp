@@ -32,6 +32,13 @@ constexpr TypeInfo Types[] = {
 
 constexpr std::string_view LevelNames[] = {"helppo", "keskitaso", "vaativa"};
 
+constexpr std::string_view LevelHelps[] = {
+    "Suunnat kymmenin asteina, virta 0,5–1,5 kn; ei sortoa, erantoa eikä eksymätaulukkoa.",
+    "Virta 0,5–2 kn, sorto, itäinen eranto 6–12° kuten Suomessa ja eksymätaulukko.",
+    "Virta enintään 3 kn, suurempi sorto ja eranto 6–12° itäinen tai etumerkin harjoittelemiseksi läntinen. "
+    "Suomen vesillä virta on yleensä 0,1–0,2 kn; voimakkaammat virrat kuuluvat vuorovesialueille.",
+};
+
 const ExerciseValue* valueOf(const std::vector<ExerciseValue>& values, LegQuantity quantity)
 {
     for (const auto& value : values) {
@@ -94,6 +101,11 @@ bool isLegType(ExerciseType type)
 std::string_view levelName(Level level)
 {
     return LevelNames[static_cast<int>(level)];
+}
+
+std::string_view levelHelp(Level level)
+{
+    return LevelHelps[static_cast<int>(level)];
 }
 
 std::optional<Level> levelNamed(std::string_view name)

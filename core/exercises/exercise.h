@@ -38,12 +38,14 @@ std::string_view typeTitle(ExerciseType type);
 bool isLegType(ExerciseType type);
 
 // "helppo": whole tens of degrees, NVS 5-10 kn, VN 0,5-1,5 kn, no leeway,
-// variation or card. "keskitaso": whole degrees, leeway 3-8°, east variation
-// +6...+10°, a deviation card every 10°. "vaativa": VN up to 0,6 x NVS,
-// leeway up to 12°, west variation too.
+// variation or card. "keskitaso": whole degrees, VN 0,5-2 kn, leeway 3-8°,
+// east variation 6-12°, a deviation card every 10°. "vaativa": VN up to 3 kn
+// and 0,6 x NVS, leeway up to 12°, variation 6-12° east or west.
 enum class Level { Helppo, Keskitaso, Vaativa };
 
 std::string_view levelName(Level level); // "helppo", "keskitaso", "vaativa"
+// What the level asks of a student, in a sentence or two a level chooser shows.
+std::string_view levelHelp(Level level);
 std::optional<Level> levelNamed(std::string_view name);
 
 // One value of an exercise, in the units of its quantity's kind: degrees,

@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "drawing_scale.h"
 #include "exercise_text.h"
 #include "leg_exercise.h"
 #include "leg_errors.h"
@@ -80,6 +81,15 @@ bool soundTriangle(ExerciseType type, const std::vector<ExerciseValue>& given,
         if (nps < MinimumMadeGood)
             return false;
     }
+    // The current found must be readable from a drawing: a short current
+    // between two long vectors turns with every slip of the pencil.
+    if (type == ExerciseType::VsVn) {
+        for (const auto& value : sought) {
+            if (value.quantity == Q::Vn
+                && drawnCurrentDirectionError(value.value, centimetresPerKnot(given, sought)) > MaximumDrawnDirectionError)
+                return false;
+        }
+    }
     if (type == ExerciseType::SvsNps) {
         SolverState solved = state;
         LaskeSvsNps(solved);
@@ -91,7 +101,7 @@ bool soundTriangle(ExerciseType type, const std::vector<ExerciseValue>& given,
 
 Exercise triangleExercise(ExerciseType type, Level level, std::uint64_t exerciseSeed)
 {
-    SplitMix64 random(exerciseSeed);
+    SplitMix64 random(levelSeed(exerciseSeed, level));
     ValueDraws draw(random, levelLimits(level));
     for (int attempt = 0; attempt < MaximumDraws; ++attempt) {
         std::vector<ExerciseValue> given;

@@ -269,7 +269,7 @@ std::vector<ExerciseValue> solveLeg(
 
 Exercise legExercise(ExerciseType type, Level level, std::uint64_t exerciseSeed)
 {
-    SplitMix64 random(exerciseSeed);
+    SplitMix64 random(levelSeed(exerciseSeed, level));
     const LevelLimits& limits = levelLimits(level);
     ValueDraws draw(random, limits);
     for (int attempt = 0; attempt < MaximumDraws; ++attempt) {

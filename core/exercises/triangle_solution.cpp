@@ -1,6 +1,7 @@
 #include "triangle_solution.h"
 
 #include "angles.h"
+#include "drawing_scale.h"
 #include "solution_steps.h"
 #include "solver.h"
 #include "triangle_exercise.h"
@@ -146,7 +147,7 @@ std::vector<SolutionStep> calculated(const Exercise& exercise)
 
 std::vector<SolutionStep> plotted(const Exercise& exercise)
 {
-    const std::string scale = "Valitse mittakaava, esimerkiksi 1 solmu = 1 cm.";
+    const std::string scale = scaleSentence(centimetresPerKnot(exercise.given, exercise.sought));
     switch (exercise.type) {
     case ExerciseType::SpsNps:
         return {

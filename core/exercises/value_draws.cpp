@@ -40,7 +40,9 @@ int ValueDraws::variation()
 {
     if (limits_.minimumVariation == 0 && limits_.maximumVariation == 0)
         return 0;
-    return random_.between(limits_.minimumVariation, limits_.maximumVariation);
+    const int size = random_.between(limits_.minimumVariation, limits_.maximumVariation);
+    // Mostly east, as in Finland; one in three west where the level drills the sign.
+    return limits_.westVariationToo && random_.chance(1, 3) ? -size : size;
 }
 
 int ValueDraws::between(int low, int high)

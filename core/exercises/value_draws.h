@@ -20,6 +20,7 @@ public:
     // Leeway in whole degrees, 0 where the level has none.
     int leeway();
     // Variation in whole degrees, east positive, 0 where the level has none.
+    // Its size is within the level's limits; west only where the level allows it.
     int variation();
     int between(int low, int high);
 

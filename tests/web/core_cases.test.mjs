@@ -152,9 +152,9 @@ test('exercises: an answer judged, worked and drawn from the exercise\'s code', 
     const code = 'svs-nps.keskitaso.309689372594955804';
     const exercise = core.exerciseFromCode(code);
     const svs = exercise.sought.find((v) => v.name === 'SVS');
-    const judged = core.judgeAnswers(code, [{ quantity: svs.quantity, text: '329,5' }], 'laskien');
+    const judged = core.judgeAnswers(code, [{ quantity: svs.quantity, text: '262,3' }], 'laskien');
     assert.deepEqual([judged.verdicts[0].text, judged.verdicts[1].kind, judged.allRight],
-        ['SVS oikein (329,5°)', 'puuttuu', false]);
+        ['SVS oikein (262,3°)', 'puuttuu', false]);
     assert.match(core.judgeAnswers(code, [{ quantity: svs.quantity, text: 'x' }], 'laskien').error, /SVS/);
     const steps = core.workedSolution(code, 'piirtaen');
     assert.equal(steps.filter((step) => step.kind === 'construction').length, 4);

@@ -484,13 +484,17 @@ val worksheet(double seed, int count, const std::string& types, const std::strin
     return result;
 }
 
-// The levels' names, easiest first.
+// The levels, easiest first: [{name, help}].
 val levelChoices()
 {
-    std::vector<std::string> names;
-    for (const Level level : {Level::Helppo, Level::Keskitaso, Level::Vaativa})
-        names.push_back(std::string(levelName(level)));
-    return strings(names);
+    val result = val::array();
+    for (const Level level : {Level::Helppo, Level::Keskitaso, Level::Vaativa}) {
+        val item = val::object();
+        item.set("name", std::string(levelName(level)));
+        item.set("help", std::string(levelHelp(level)));
+        result.call<void>("push", item);
+    }
+    return result;
 }
 
 // The types as the page lists them: [{name, title}].

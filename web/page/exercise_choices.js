@@ -3,9 +3,11 @@
 // the core's names and read back in its terms.
 
 export function fillLevels(core, select, chosen) {
-    const levels = core.exerciseLevels();
-    for (const name of levels)
-        select.add(new Option(name, name, false, name === chosen));
+    for (const { name, help } of core.exerciseLevels()) {
+        const option = new Option(name, name, false, name === chosen);
+        option.title = help;
+        select.add(option);
+    }
 }
 
 // One checked box per type inside the fieldset; returns a reader of the
