@@ -57,7 +57,7 @@ class LegPageTest(PageTestCase):
         leeway = self.driver.find_element(By.CSS_SELECTOR, "#leewayView svg").get_attribute("aria-label")
         self.assertTrue(leeway.startswith("Sorto 3°"), leeway)
         triangle = self.driver.find_element(By.CSS_SELECTOR, "#triangleView svg").get_attribute("aria-label")
-        self.assertIn("SPS 90°", triangle)
+        self.assertIn("SPS 90,0°", triangle)
 
     def test_a_pasted_card_steers_and_a_refused_one_names_its_line(self):
         for field, value in [("headingEdit", "45"), ("variationEdit", "0")]:
