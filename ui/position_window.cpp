@@ -148,7 +148,7 @@ void PositionWindow::makeControls()
         row.object->setMinimumContentsLength(18);
         row.object->setAccessibleName(QStringLiteral("Kohde %1").arg(number));
         row.object->lineEdit()->setPlaceholderText(
-            i < 2 ? QStringLiteral("60°05,0'N 024°30,0'E") : QStringLiteral("(ei käytössä)"));
+            i < 2 ? QStringLiteral("esim. 60°05,0'N 024°30,0'E") : QStringLiteral("(ei käytössä)"));
         row.bearing = new QLineEdit;
         row.bearing->setMaximumWidth(80);
         row.bearing->setAccessibleName(QStringLiteral("Suuntima %1").arg(number));
