@@ -149,8 +149,9 @@ void LegWindow::makeControls()
     roadChosen();
     currentSourceChosen();
     clearResult();
-    ui->planRadio->setFocus();
+    // After the move into the scroll area, which takes the focus from its widget.
     scrollWithinScreen(*this);
+    ui->planRadio->setFocus();
     centreOnScreen(*this);
 }
 

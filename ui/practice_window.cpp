@@ -94,6 +94,9 @@ void PracticeWindow::makeControls()
 {
     ui = std::make_unique<Ui::PracticeWindow>();
     ui->setupUi(this);
+    // Before the first exercise: moving the controls into the scroll area
+    // would take the focus from its first answer field.
+    scrollWithinScreen(*this);
     makeChoices();
     announcement_ = new Announcement(this);
     connect(ui->checkButton, &QPushButton::clicked, this, &PracticeWindow::check);
@@ -107,7 +110,6 @@ void PracticeWindow::makeControls()
         newExercise();
     else
         showExercise();
-    scrollWithinScreen(*this);
     centreOnScreen(*this);
 }
 
