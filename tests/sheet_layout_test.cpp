@@ -115,9 +115,10 @@ TEST(SheetLayout, LabelsNeverCollideOverGeneratedConstructions)
         for (const SheetPaper paper : {SheetPaper::A3, SheetPaper::A4}) {
             const SheetLayout sheet = layoutSheet(practiceArea(), construction, paper, measure);
             expectNoCollision(sheet, what);
-            // A construction that gave a fix has all its labels drawn; lines
-            // refused as a fix are drawn far out and may lose theirs.
-            if (construction.points.empty())
+            // A construction that gave a fix has all its labels drawn on the
+            // whole area's sheet; lines refused as a fix are drawn far out and
+            // may lose theirs, and an A4 window cuts off what is wider than it.
+            if (construction.points.empty() || paper == SheetPaper::A4)
                 continue;
             for (const std::string& text : sheet.unplaced)
                 EXPECT_EQ(text.find("klo"), std::string::npos) << what << ": the construction's '" << text << "' left out";
