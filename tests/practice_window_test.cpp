@@ -185,6 +185,7 @@ TEST(PracticeWindowTest, AnEmptyCheckShowsNothingAndTheSolutionIsShownOnAsking)
     // The code is shown to copy, and opens the same exercise again.
     auto* code = window.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
     EXPECT_EQ(code->text().toStdString(), exerciseCode(exercise));
+    EXPECT_EQ(code->cursorPosition(), 0) << "the code's type and level stay in sight";
     window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
     EXPECT_TRUE(window.openExercise(QString::fromStdString(exerciseCode(exercise))));
     EXPECT_EQ(window.session().exercise()->sought, exercise.sought);

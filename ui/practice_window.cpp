@@ -190,6 +190,8 @@ void PracticeWindow::showExercise()
     ui->exerciseText->setAccessibleName(title);
     ui->exerciseText->setAccessibleDescription(text);
     ui->codeEdit->setText(fromUtf8(exerciseCode(exercise)));
+    // A narrow field shows the code's beginning: its type and level.
+    ui->codeEdit->setCursorPosition(0);
     checkedAnswers_.reset();
     ui->verdictText->clear();
     ui->solutionText->clear();
