@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -221,8 +222,12 @@ TEST(WorksheetDialogTest, WritesTheWorksheetAndItsKeyIntoTheFolder)
     }
 
     // A folder that is not there is refused with a message, and nothing is written.
-    dialog.findChild<QLineEdit*>(QStringLiteral("folderEdit"))->setText(folder.filePath(QStringLiteral("puuttuu")));
+    // However long its path, the note under the fields keeps to its two lines.
+    const QString missing = folder.filePath(QStringLiteral("puuttuu_") + QString(120, QLatin1Char('x')));
+    dialog.findChild<QLineEdit*>(QStringLiteral("folderEdit"))->setText(missing);
     dialog.show();
+    auto* note = dialog.findChild<QLabel*>(QStringLiteral("filesNote"));
+    EXPECT_LE(note->heightForWidth(note->width()), 2 * note->fontMetrics().lineSpacing() + 2) << note->text().toStdString();
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     EXPECT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(dialog.isVisible());

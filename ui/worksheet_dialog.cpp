@@ -91,9 +91,11 @@ void WorksheetDialog::browse()
         ui->folderEdit->setText(shown(chosen));
 }
 
+// The folder stands in its own field: the note names the files, so a long
+// folder cannot wrap the note over the fields above it.
 void WorksheetDialog::showFileNames()
 {
-    ui->filesNote->setText(FilesNote.arg(shown(worksheetPath()), shown(answerKeyPath())));
+    ui->filesNote->setText(FilesNote.arg(QFileInfo(worksheetPath()).fileName(), QFileInfo(answerKeyPath()).fileName()));
 }
 
 void WorksheetDialog::accept()
