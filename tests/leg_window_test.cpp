@@ -134,6 +134,13 @@ TEST_F(DarkLegWindowTest, ThePlansAnswerStepsBackAndEachRoadKeepsItsHeading)
     QTest::keyClick(child<QLineEdit>("deviationEdit"), Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
     EXPECT_EQ(lines("resultList"), QStringList({"MS 58,7°", "TS 66,7°", "SVS 69,7°", "SPS 90,0°", "NPS 3,7 kn"}));
+    // Enter on the chosen road or on the heading's choice calculates as well.
+    type({{"deviationEdit", "3W"}});
+    QTest::keyClick(child<QRadioButton>("reverseRadio"), Qt::Key_Return);
+    EXPECT_EQ(lines("resultList").first(), "MS 57,7°");
+    type({{"deviationEdit", "4W"}});
+    QTest::keyClick(child<QComboBox>("startCombo"), Qt::Key_Return);
+    EXPECT_EQ(lines("resultList").first(), "MS 56,7°");
 
     child<QRadioButton>("planRadio")->click();
     EXPECT_EQ(heading(), "90");

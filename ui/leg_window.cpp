@@ -128,9 +128,12 @@ void LegWindow::makeControls()
     for (QLineEdit* duration : {ui->elapsedEdit, ui->fixElapsedEdit})
         duration->setPlaceholderText(QStringLiteral("1 h 30 min"));
     nameForScreenReaders();
-    // Enter in a field calculates, taken in the field whatever the theme.
+    // Enter in a field or on a choice calculates, taken there whatever the theme.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(this);
+    for (QRadioButton* choice : findChildren<QRadioButton*>())
+        choice->installEventFilter(this);
+    ui->startCombo->installEventFilter(this);
 
     for (QRadioButton* road : {ui->planRadio, ui->reverseRadio, ui->currentRadio})
         connect(road, &QRadioButton::toggled, this, &LegWindow::roadChosen);
@@ -157,7 +160,8 @@ void LegWindow::makeControls()
 
 bool LegWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isPlainEnter(*event) && qobject_cast<QLineEdit*>(watched)) {
+    // A GTK theme presses a radio button with Enter; here Enter calculates.
+    if (isPlainEnter(*event)) {
         calculateClicked();
         return true;
     }
