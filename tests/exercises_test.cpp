@@ -538,8 +538,13 @@ TEST(WorkedSolution, TheLegIsWrittenAsAChain)
     const auto chain = std::find_if(
         steps.begin(), steps.end(), [](const SolutionStep& s) { return s.kind == StepKind::Chain; });
     ASSERT_NE(chain, steps.end());
-    EXPECT_NE(chain->text.find("SVS = 069,7°"), std::string::npos) << chain->text;
-    EXPECT_NE(chain->text.find("KS = 060,7°"), std::string::npos) << chain->text;
+    // The chain carries the leg's own steps, which the leg library writes.
+    ASSERT_TRUE(chain->leg);
+    EXPECT_EQ(chain->leg->group, reittora::StepGroup::Headings);
+    EXPECT_EQ(chain->leg->road, LegRoad::Plan);
+    const std::string words = stepWords(*chain);
+    EXPECT_TRUE(words.starts_with(chain->text + " SVS = 069,7°")) << words;
+    EXPECT_NE(words.find("KS = 060,7°"), std::string::npos) << words;
     // The current's triangle comes before the chain in the plan.
     const auto correction = std::find_if(
         steps.begin(), steps.end(), [](const SolutionStep& s) { return s.formula.starts_with("korjaus"); });

@@ -14,13 +14,13 @@ namespace {
 
 using Q = LegQuantity;
 
-constexpr Q CurrentFoundGiven[]
+constexpr Q CurrentFoundGivenQuantities[]
     = {Q::Svs, Q::Nvs, Q::Sps, Q::Nps, Q::OffsetDirection, Q::OffsetDistance, Q::Elapsed, Q::LastFixTime, Q::FixTime};
 constexpr Q CurrentFoundSought[] = {Q::Vs, Q::Vn};
-constexpr Q PlanGiven[]
+constexpr Q PlanGivenQuantities[]
     = {Q::Sps, Q::Nvs, Q::Vs, Q::Vn, Q::Leeway, Q::Wind, Q::Variation, Q::Deviation, Q::Distance, Q::Departure};
 constexpr Q PlanSought[] = {Q::Svs, Q::Nps, Q::Ts, Q::Ms, Q::Ks, Q::RunningTime, Q::Arrival};
-constexpr Q ReverseGiven[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Variation, Q::Leeway, Q::Wind, Q::Nvs, Q::Vs, Q::Vn,
+constexpr Q ReverseGivenQuantities[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Variation, Q::Leeway, Q::Wind, Q::Nvs, Q::Vs, Q::Vn,
     Q::Distance, Q::Departure, Q::Elapsed};
 constexpr Q ReverseSought[] = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningTime, Q::Arrival, Q::DistanceMadeGood};
 
@@ -28,32 +28,41 @@ constexpr Q ReverseSought[] = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningT
 constexpr Q StartHeadings[] = {Q::Ks, Q::Ms, Q::Ts};
 
 constexpr LegCalculation LegCalculations[] = {
-    {"VS-VN", LegRoad::CurrentFound, false, CurrentFoundGiven, CurrentFoundSought},
-    {"OHJAUS", LegRoad::Plan, true, PlanGiven, PlanSought},
-    {"POHJA", LegRoad::Reverse, true, ReverseGiven, ReverseSought},
+    {"VS-VN", LegRoad::CurrentFound, false, CurrentFoundGivenQuantities, CurrentFoundSought},
+    {"OHJAUS", LegRoad::Plan, true, PlanGivenQuantities, PlanSought},
+    {"POHJA", LegRoad::Reverse, true, ReverseGivenQuantities, ReverseSought},
 };
 
-// The given values of one calculation, read and checked against each other.
+// A label that is a word reads in lower case within a sentence: "matka", but "MS".
+std::string inSentence(std::string_view label)
+{
+    std::string text(label);
+    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
+// Whether a value is given, and what it is; a value is asked for only when given.
+struct GivenSource {
+    std::function<bool(Q)> has;
+    std::function<double(Q)> value;
+};
+
+// The given values of one calculation, checked against each other and made
+// into the chain's checked values.
 class Given {
 public:
-    Given(const GivenTexts& texts, const std::optional<GivenCard>& card, const LegWording& wording)
-        : texts_(texts)
+    Given(GivenSource source, const std::optional<GivenCard>& card, const LegWording& wording)
+        : source_(std::move(source))
         , card_(card)
         , wording_(wording)
     {
     }
 
-    bool has(Q quantity) const { return texts_(quantity).has_value(); }
+    bool has(Q quantity) const { return source_.has(quantity); }
     bool hasDeviation() const { return has(Q::Deviation) || card_; }
 
-    double value(Q quantity) const
-    {
-        try {
-            return readLegValue(quantity, *texts_(quantity));
-        } catch (const LegInputError& error) {
-            throw LegRequestError(error.messageNaming(wording_.name(quantity)));
-        }
-    }
+    double value(Q quantity) const { return source_.value(quantity); }
 
     std::optional<double> optional(Q quantity) const
     {
@@ -110,23 +119,36 @@ public:
 
     std::string name(Q quantity) const { return wording_.name(quantity); }
 
-    HeadingCorrections corrections() const
-    {
-        HeadingCorrections corrections;
-        if (has(Q::Leeway))
-            corrections.wind = WindGiven{value(Q::Leeway), value(Q::Wind)};
-        corrections.variation = optional(Q::Variation);
-        corrections.deviation = optional(Q::Deviation);
-        if (card_)
-            corrections.card = card_->card;
-        return corrections;
-    }
+    // The values below are read once their combination has been checked.
 
     std::optional<CurrentGiven> current() const
     {
         if (!has(Q::Vs))
             return std::nullopt;
         return CurrentGiven{value(Q::Vs), value(Q::Vn)};
+    }
+
+    std::optional<WindGiven> wind() const
+    {
+        if (!has(Q::Leeway))
+            return std::nullopt;
+        return WindGiven{value(Q::Leeway), value(Q::Wind)};
+    }
+
+    std::optional<DeviationGiven> deviation() const
+    {
+        if (card_)
+            return card_->read();
+        if (has(Q::Deviation))
+            return value(Q::Deviation);
+        return std::nullopt;
+    }
+
+    std::optional<PassageGiven> passage() const
+    {
+        if (!has(Q::Distance))
+            return std::nullopt;
+        return PassageGiven{value(Q::Distance), optional(Q::Departure)};
     }
 
     LegRequestError missingError(const std::string& what) const { return LegRequestError(wording_.missing(what)); }
@@ -141,12 +163,12 @@ private:
         return LegRequestError(wording_.apart(one, other));
     }
 
-    const GivenTexts& texts_;
+    GivenSource source_;
     const std::optional<GivenCard>& card_;
     const LegWording& wording_;
 };
 
-std::optional<Q> startHeading(const GivenTexts& given)
+std::optional<Q> startHeading(const std::function<bool(Q)>& given)
 {
     for (const Q heading : StartHeadings) {
         if (given(heading))
@@ -189,10 +211,10 @@ LegResult solveCurrentFound(const Given& given)
     return currentFromFix({given.value(Q::OffsetDirection), given.value(Q::OffsetDistance), elapsed});
 }
 
-LegResult solvePlan(const Given& given)
+PlanGiven checkedPlan(const Given& given)
 {
-    given.require(Q::Sps);
     given.refusesCardWithDeviation();
+    given.require(Q::Sps);
     given.together(Q::Vs, Q::Vn);
     given.needs(Q::Vs, Q::Nvs);
     given.together(Q::Leeway, Q::Wind);
@@ -200,13 +222,28 @@ LegResult solvePlan(const Given& given)
     given.cardNeeds(Q::Variation);
     given.needs(Q::Distance, Q::Nvs);
     given.needs(Q::Departure, Q::Distance);
-    return planLeg({given.value(Q::Sps), given.optional(Q::Nvs), given.current(), given.corrections(),
-        given.optional(Q::Distance), given.optional(Q::Departure)});
+
+    // Read in the order the values are listed, so that the first bad one is named.
+    const double course = given.value(Q::Sps);
+    const std::optional<double> waterSpeed = given.optional(Q::Nvs);
+    const std::optional<CurrentGiven> current = given.current();
+    const std::optional<WindGiven> wind = given.wind();
+    const std::optional<double> variation = given.optional(Q::Variation);
+    std::optional<DeviationGiven> deviation = given.deviation();
+    const std::optional<PassageGiven> passage = given.passage();
+
+    PlanGiven plan{course, wind, std::nullopt, std::nullopt};
+    if (variation)
+        plan.magnetic = MagneticGiven{*variation, std::move(deviation)};
+    if (waterSpeed)
+        plan.water = PlanWaterGiven{*waterSpeed, current, passage};
+    return plan;
 }
 
-LegResult solveReverse(const Given& given, const GivenTexts& texts, LaterHeadings laterHeadings)
+ReverseGiven checkedReverse(const Given& given, LaterHeadings laterHeadings)
 {
-    const std::optional<Q> start = startHeading(texts);
+    given.refusesCardWithDeviation();
+    const std::optional<Q> start = startHeading([&given](Q quantity) { return given.has(quantity); });
     if (!start)
         throw given.missingError(given.name(Q::Ks) + ", " + given.name(Q::Ms) + " tai " + given.name(Q::Ts));
     if (laterHeadings == LaterHeadings::Refused) {
@@ -225,7 +262,6 @@ LegResult solveReverse(const Given& given, const GivenTexts& texts, LaterHeading
         else
             given.apart(Q::Ts, Q::Variation);
     }
-    given.refusesCardWithDeviation();
     given.together(Q::Leeway, Q::Wind);
     given.together(Q::Vs, Q::Vn);
     given.needs(Q::Vs, Q::Nvs);
@@ -234,9 +270,127 @@ LegResult solveReverse(const Given& given, const GivenTexts& texts, LaterHeading
     given.apart(Q::Distance, Q::Elapsed);
     given.needs(Q::Departure, Q::Distance);
 
-    ReverseInput input{*start, given.value(*start), given.corrections(), given.optional(Q::Nvs), given.current(),
-        given.optional(Q::Distance), given.optional(Q::Departure), given.optional(Q::Elapsed)};
-    return reverseLeg(input);
+    // Read in the order the values are listed, so that the first bad one is named.
+    const double heading = given.value(*start);
+    const std::optional<WindGiven> wind = given.wind();
+    const std::optional<double> variation = given.optional(Q::Variation);
+    std::optional<DeviationGiven> deviation = given.deviation();
+    const std::optional<double> waterSpeed = given.optional(Q::Nvs);
+    const std::optional<CurrentGiven> current = given.current();
+    const std::optional<PassageGiven> passage = given.passage();
+    const std::optional<double> elapsed = given.optional(Q::Elapsed);
+
+    ReverseGiven reverse{FromTrue{heading}, wind, std::nullopt};
+    if (*start == Q::Ks)
+        reverse.start = FromCompass{heading, std::move(*deviation), *variation};
+    else if (*start == Q::Ms)
+        reverse.start = FromMagnetic{heading, *variation};
+    if (waterSpeed) {
+        reverse.water = ReverseWaterGiven{*waterSpeed, current, std::nullopt};
+        if (passage)
+            reverse.water->time = *passage;
+        else if (elapsed)
+            reverse.water->time = ElapsedGiven{*elapsed};
+    }
+    return reverse;
+}
+
+// The values of a request's texts, each read by its quantity's rules and named
+// as the caller names it when it does not fit.
+GivenSource textSource(const GivenTexts& texts, const LegWording& wording)
+{
+    return {[&texts](Q quantity) { return texts(quantity).has_value(); },
+        [&texts, &wording](Q quantity) {
+            try {
+                return readLegValue(quantity, *texts(quantity));
+            } catch (const LegInputError& error) {
+                throw LegRequestError(error.messageNaming(wording.name(quantity)));
+            }
+        }};
+}
+
+// A program's numbers by their quantity.
+GivenSource numberSource(const std::map<Q, double>& numbers)
+{
+    return {[&numbers](Q quantity) { return numbers.contains(quantity); },
+        [&numbers](Q quantity) { return numbers.at(quantity); }};
+}
+
+void addNumber(std::map<Q, double>& numbers, Q quantity, std::optional<double> value)
+{
+    if (value)
+        numbers.emplace(quantity, *value);
+}
+
+void addCorrections(std::map<Q, double>& numbers, const HeadingCorrections& corrections)
+{
+    if (corrections.wind) {
+        numbers.emplace(Q::Leeway, corrections.wind->leeway);
+        numbers.emplace(Q::Wind, corrections.wind->from);
+    }
+    addNumber(numbers, Q::Variation, corrections.variation);
+    addNumber(numbers, Q::Deviation, corrections.deviation);
+}
+
+void addCurrent(std::map<Q, double>& numbers, const std::optional<CurrentGiven>& current)
+{
+    if (current) {
+        numbers.emplace(Q::Vs, current->direction);
+        numbers.emplace(Q::Vn, current->speed);
+    }
+}
+
+std::optional<GivenCard> numberCard(const HeadingCorrections& corrections)
+{
+    if (!corrections.card)
+        return std::nullopt;
+    return GivenCard{"Eksymätaulukko", [&card = *corrections.card] { return card; }};
+}
+
+// A program's values named by their labels, in sentences that say what a value is needed for.
+LegWording numberWording()
+{
+    struct Phrase {
+        std::string_view name;
+        std::string_view needs;     // what the value needs the other for
+        std::string_view partitive; // "ei tarvita" takes the partitive
+    };
+    static constexpr Phrase Phrases[] = {
+        {"VS", "Virran huomioimiseen tarvitaan", ""},
+        {"Matka", "Ajoajan laskemiseen tarvitaan", ""},
+        {"Aika", "Kuljetun matkan laskemiseen tarvitaan", ""},
+        {"Lähtöaika", "Tuloajan laskemiseen tarvitaan", ""},
+        {"KS", "Kompassisuunnasta laskemiseen tarvitaan", ""},
+        {"MS", "Magneettisesta suunnasta laskemiseen tarvitaan", ""},
+        {"Eksymä", "Eksymän käyttämiseen tarvitaan myös", "Eksymää"},
+        {"Eksymätaulukko", "Eksymätaulukon käyttämiseen tarvitaan myös", "Eksymätaulukkoa"},
+        {"Eranto", "", "Erantoa"},
+    };
+    const auto phrase = [](std::string_view name) {
+        for (const Phrase& p : Phrases) {
+            if (p.name == name)
+                return p;
+        }
+        return Phrase{name, "", ""};
+    };
+    return {
+        [](Q quantity) { return std::string(legQuantityInfo(quantity).label); },
+        [](std::string_view name) { return "Puuttuu " + std::string(name); },
+        [phrase](std::string_view one, std::string_view other) {
+            const std::string_view needs = phrase(one).needs;
+            if (needs.empty())
+                return std::string(one) + " tarvitsee myös " + inSentence(other);
+            return std::string(needs) + " " + inSentence(other);
+        },
+        [phrase](std::string_view one, std::string_view other) {
+            const bool heading = std::find_if(std::begin(StartHeadings), std::end(StartHeadings), [&](Q q) {
+                return legQuantityInfo(q).label == one;
+            }) != std::end(StartHeadings);
+            if (heading && !phrase(other).partitive.empty())
+                return std::string(phrase(other).partitive) + " ei tarvita, kun lähdetään " + std::string(one) + ":stä";
+            return "Anna joko " + inSentence(one) + " tai " + inSentence(other) + ", ei molempia";
+        },
+    };
 }
 
 } // namespace
@@ -263,18 +417,11 @@ const LegCalculation& legCalculationOf(LegRoad road)
 
 LegWording fieldWording()
 {
-    // A label that is a word reads in lower case within a sentence: "matka", but "MS".
-    const auto inSentence = [](std::string_view label) {
-        std::string text(label);
-        if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
-            text[0] = char(text[0] - 'A' + 'a');
-        return text;
-    };
     return {
         [](LegQuantity quantity) { return std::string(legQuantityInfo(quantity).label); },
         [](std::string_view name) { return "Puuttuu " + std::string(name); },
         [](std::string_view, std::string_view other) { return "Puuttuu " + std::string(other); },
-        [inSentence](std::string_view one, std::string_view other) {
+        [](std::string_view one, std::string_view other) {
             return "Anna joko " + inSentence(one) + " tai " + inSentence(other) + ", ei molempia";
         },
     };
@@ -285,7 +432,7 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
     std::vector<LegQuantity> sought(calculation.sought.begin(), calculation.sought.end());
     if (calculation.road != LegRoad::Reverse)
         return sought;
-    const std::optional<Q> start = startHeading(given);
+    const std::optional<Q> start = startHeading([&given](Q quantity) { return given(quantity).has_value(); });
     if (!start)
         return sought;
     // The headings up to the start are given, not found.
@@ -298,13 +445,42 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
     const LegWording& wording, LaterHeadings laterHeadings)
 {
-    const Given values(given, card, wording);
+    const Given values(textSource(given, wording), card, wording);
     switch (calculation.road) {
     case LegRoad::CurrentFound: return solveCurrentFound(values);
-    case LegRoad::Plan: return solvePlan(values);
-    case LegRoad::Reverse: return solveReverse(values, given, laterHeadings);
+    case LegRoad::Plan: return planLeg(checkedPlan(values));
+    case LegRoad::Reverse: return reverseLeg(checkedReverse(values, laterHeadings));
     }
     throw LegRequestError("tuntematon lasku");
+}
+
+LegResult planLeg(const PlanInput& input)
+{
+    std::map<Q, double> numbers{{Q::Sps, input.courseOverGround}};
+    addNumber(numbers, Q::Nvs, input.waterSpeed);
+    addCurrent(numbers, input.current);
+    addCorrections(numbers, input.corrections);
+    addNumber(numbers, Q::Distance, input.distance);
+    addNumber(numbers, Q::Departure, input.departure);
+    const std::optional<GivenCard> card = numberCard(input.corrections);
+    const LegWording wording = numberWording();
+    return planLeg(checkedPlan(Given(numberSource(numbers), card, wording)));
+}
+
+LegResult reverseLeg(const ReverseInput& input)
+{
+    if (std::find(std::begin(StartHeadings), std::end(StartHeadings), input.start) == std::end(StartHeadings))
+        throw LegError("Taaksepäin lasketaan kompassi-, magneettisesta tai tosisuunnasta");
+    std::map<Q, double> numbers{{input.start, input.heading}};
+    addCorrections(numbers, input.corrections);
+    addNumber(numbers, Q::Nvs, input.waterSpeed);
+    addCurrent(numbers, input.current);
+    addNumber(numbers, Q::Distance, input.distance);
+    addNumber(numbers, Q::Departure, input.departure);
+    addNumber(numbers, Q::Elapsed, input.elapsed);
+    const std::optional<GivenCard> card = numberCard(input.corrections);
+    const LegWording wording = numberWording();
+    return reverseLeg(checkedReverse(Given(numberSource(numbers), card, wording), LaterHeadings::Refused));
 }
 
 LegResult solveLegFields(
@@ -318,7 +494,7 @@ LegResult solveLegFields(
     };
     std::optional<GivenCard> named;
     if (card)
-        named = GivenCard{*card, "eksymätaulukko"};
+        named = GivenCard{"eksymätaulukko", [&card] { return *card; }};
     return solveLeg(legCalculationOf(road), filled, named, fieldWording(), LaterHeadings::Refused);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The whole leg's three calculations as every front end runs them: what each
-// may be given and what it finds, how the given values must combine, and the
-// road each takes. Messages name the values as the caller does.
+// The whole leg's input reader: the three calculations as every front end runs
+// them, what each may be given and what it finds, and the one place that checks
+// how the given values must combine before the chain (leg_chain.h) takes them
+// as its checked values (leg_given.h). Messages name the values as the caller
+// does; a program's numbers (PlanInput, ReverseInput) are checked here too.
 
 #include "deviation_card.h"
 #include "leg_chain.h"
@@ -57,10 +59,12 @@ LegWording fieldWording();
 // that is run again holds the reverse's answers in its MS and TS columns.
 enum class LaterHeadings { Refused, Ignored };
 
-// A deviation card with what the caller calls it: "--eksymataulukko", "eksymätaulukko".
+// A deviation card with what the caller calls it: "--eksymataulukko",
+// "eksymätaulukko". It is read only once the values given with it have been
+// checked, so that a card that does not go with them is not read at all.
 struct GivenCard {
-    DeviationCard card;
     std::string name;
+    std::function<DeviationCard()> read;
 };
 
 // What the calculation finds with these values given: the reverse finds no
