@@ -598,6 +598,31 @@ TEST(WorkedSolution, TimesBracketsAndTheSecondHeadingAreExplained)
     EXPECT_EQ(second(2.0).find("kahdella suunnalla"), std::string::npos);
 }
 
+// The time is worked from the leg's own time steps, also where the boat makes
+// good its speed through the water, without a current.
+TEST(WorkedSolution, TheTimeIsTheLegsOwn)
+{
+    const struct {
+        Exercise exercise;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {exerciseFromGiven(ExerciseType::Ohjaus, {{Q::Sps, 10}, {Q::Nvs, 8.0}, {Q::Distance, 18.0}, {Q::Departure, 23 * 60}}),
+            {"Ajoaika nopeudella pohjan suhteen, tunnin desimaalit minuuteiksi kertomalla 60:llä: "
+             "Ajoaika = Matka / NPS = 18,0 M / 8,0 kn = 2,25 h = 2 h 15 min",
+                "Tuloaika: Tuloaika = Lähtöaika + Ajoaika = klo 23.00 + 2 h 15 min = klo 1.15 (+1 vrk)"}},
+        {exerciseFromGiven(ExerciseType::Pohja, {{Q::Ts, 90}, {Q::Nvs, 4.7}, {Q::Elapsed, 90}}),
+            {"Matka pohjan suhteen, aika tunteina: MPS = NPS · Aika = 4,7 kn · 1 h 30 min = 4,7 kn · 1,50 h = 7,1 M"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        for (const auto& step : workedSolution(c.exercise, Method::Laskien)) {
+            if (step.kind == StepKind::Formula)
+                lines.push_back(solutionLine(step));
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(WorkedSolution, PlottingShowsTheConstruction)
 {
     const auto steps = workedSolution(textbookSvsNps(), Method::Piirtaen);
