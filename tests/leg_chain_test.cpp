@@ -33,6 +33,18 @@ std::string solution(const LegResult& result)
     return text;
 }
 
+// The message of the LegError the leg is refused with; "answered" when it is not.
+template <typename Solve>
+std::string refusal(Solve solve)
+{
+    try {
+        solve();
+    } catch (const LegError& error) {
+        return error.what();
+    }
+    return "answered";
+}
+
 HeadingCorrections corrections(
     std::optional<WindGiven> wind, std::optional<double> variation, std::optional<double> deviation = std::nullopt)
 {
@@ -116,14 +128,8 @@ TEST(LegPlan, RefusesWhatHasNoAnswer)
         {{90, 0.0, std::nullopt, {}, 10.0, std::nullopt}, "NPS on 0,0 kn: ajoaikaa ei voi laskea"},
         {{90, 5.0, std::nullopt, {}, std::nullopt, 600.0}, "Tuloajan laskemiseen tarvitaan matka"},
     };
-    for (const auto& c : cases) {
-        try {
-            planLeg(c.input);
-            ADD_FAILURE() << "answered: " << c.message;
-        } catch (const LegError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal([&] { planLeg(c.input); }), c.message);
 }
 
 TEST(LegPlan, SteersByTheCardsInverse)
@@ -224,14 +230,8 @@ TEST(LegReverse, RefusesValuesThatDoNotGoTogether)
         {currentAlone, "Virran huomioimiseen tarvitaan NVS"},
         {reverse(Q::Sps, {}), "Taaksepäin lasketaan kompassi-, magneettisesta tai tosisuunnasta"},
     };
-    for (const auto& c : cases) {
-        try {
-            reverseLeg(c.input);
-            ADD_FAILURE() << "answered: " << c.message;
-        } catch (const LegError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal([&] { reverseLeg(c.input); }), c.message);
 }
 
 TEST(LegCurrent, FromTheTwoVectors)

@@ -340,11 +340,14 @@ void addCurrent(std::map<Q, double>& numbers, const std::optional<CurrentGiven>&
     }
 }
 
+// A program's card, named in sentences as a label would be.
+constexpr std::string_view NumberCardName = "Eksymätaulukko";
+
 std::optional<GivenCard> numberCard(const HeadingCorrections& corrections)
 {
     if (!corrections.card)
         return std::nullopt;
-    return GivenCard{"Eksymätaulukko", [&card = *corrections.card] { return card; }};
+    return GivenCard{std::string(NumberCardName), [&card = *corrections.card] { return card; }};
 }
 
 // A program's values named by their labels, in sentences that say what a value is needed for.
@@ -363,7 +366,7 @@ LegWording numberWording()
         {"KS", "Kompassisuunnasta laskemiseen tarvitaan", ""},
         {"MS", "Magneettisesta suunnasta laskemiseen tarvitaan", ""},
         {"Eksymä", "Eksymän käyttämiseen tarvitaan myös", "Eksymää"},
-        {"Eksymätaulukko", "Eksymätaulukon käyttämiseen tarvitaan myös", "Eksymätaulukkoa"},
+        {NumberCardName, "Eksymätaulukon käyttämiseen tarvitaan myös", "Eksymätaulukkoa"},
         {"Eranto", "", "Erantoa"},
     };
     const auto phrase = [](std::string_view name) {
