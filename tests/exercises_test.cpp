@@ -355,8 +355,12 @@ TEST(LegExercises, AnswersComeFromTheLegChain)
 TEST(LegExercises, EachLegMistakeIsRecognised)
 {
     const Exercise leg = textbookLeg();
+    // KS 322°, eks +2°, er +6°: MS 324°, TS 330°.
+    const Exercise reverse = exerciseFromGiven(
+        ExerciseType::Pohja, {{Q::Ks, 322}, {Q::Deviation, 2}, {Q::Variation, 6}, {Q::Nvs, 5.0}});
     const MistakeCase cases[] = {
         {"variation with the wrong sign", leg, Q::Ks, "76,7", {MistakePattern::VariationSign}},
+        {"deviation subtracted going back", reverse, Q::Ts, "326", {MistakePattern::DeviationSign}},
         {"deviation with the wrong sign", leg, Q::Ks, "56,7", {MistakePattern::DeviationSign}},
         {"leeway to windward", leg, Q::Ts, "72,7", {MistakePattern::LeewayWrongSide}},
         {"leeway left out", leg, Q::Ts, "69,7", {MistakePattern::StepLeftOut}},

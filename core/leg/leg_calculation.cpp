@@ -343,13 +343,6 @@ void addCurrent(std::map<Q, double>& numbers, const std::optional<CurrentGiven>&
 // A program's card, named in sentences as a label would be.
 constexpr std::string_view NumberCardName = "Eksymätaulukko";
 
-std::optional<GivenCard> numberCard(const HeadingCorrections& corrections)
-{
-    if (!corrections.card)
-        return std::nullopt;
-    return GivenCard{std::string(NumberCardName), [&card = *corrections.card] { return card; }};
-}
-
 // A program's values named by their labels, in sentences that say what a value is needed for.
 LegWording numberWording()
 {
@@ -394,6 +387,17 @@ LegWording numberWording()
             return "Anna joko " + inSentence(one) + " tai " + inSentence(other) + ", ei molempia";
         },
     };
+}
+
+// The road's checked values from what is given, and the leg solved on them.
+LegResult solveGiven(LegRoad road, const Given& given, LaterHeadings laterHeadings)
+{
+    switch (road) {
+    case LegRoad::CurrentFound: return solveCurrentFound(given);
+    case LegRoad::Plan: return planLeg(checkedPlan(given));
+    case LegRoad::Reverse: return reverseLeg(checkedReverse(given, laterHeadings));
+    }
+    throw LegRequestError("tuntematon lasku");
 }
 
 } // namespace
@@ -448,13 +452,17 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
     const LegWording& wording, LaterHeadings laterHeadings)
 {
-    const Given values(textSource(given, wording), card, wording);
-    switch (calculation.road) {
-    case LegRoad::CurrentFound: return solveCurrentFound(values);
-    case LegRoad::Plan: return planLeg(checkedPlan(values));
-    case LegRoad::Reverse: return reverseLeg(checkedReverse(values, laterHeadings));
-    }
-    throw LegRequestError("tuntematon lasku");
+    return solveGiven(calculation.road, Given(textSource(given, wording), card, wording), laterHeadings);
+}
+
+LegResult solveLegNumbers(
+    LegRoad road, const std::map<LegQuantity, double>& numbers, const std::optional<DeviationCard>& card)
+{
+    std::optional<GivenCard> named;
+    if (card)
+        named = GivenCard{std::string(NumberCardName), [&card] { return *card; }};
+    const LegWording wording = numberWording();
+    return solveGiven(road, Given(numberSource(numbers), named, wording), LaterHeadings::Refused);
 }
 
 LegResult planLeg(const PlanInput& input)
@@ -465,9 +473,7 @@ LegResult planLeg(const PlanInput& input)
     addCorrections(numbers, input.corrections);
     addNumber(numbers, Q::Distance, input.distance);
     addNumber(numbers, Q::Departure, input.departure);
-    const std::optional<GivenCard> card = numberCard(input.corrections);
-    const LegWording wording = numberWording();
-    return planLeg(checkedPlan(Given(numberSource(numbers), card, wording)));
+    return solveLegNumbers(LegRoad::Plan, numbers, input.corrections.card);
 }
 
 LegResult reverseLeg(const ReverseInput& input)
@@ -481,9 +487,7 @@ LegResult reverseLeg(const ReverseInput& input)
     addNumber(numbers, Q::Distance, input.distance);
     addNumber(numbers, Q::Departure, input.departure);
     addNumber(numbers, Q::Elapsed, input.elapsed);
-    const std::optional<GivenCard> card = numberCard(input.corrections);
-    const LegWording wording = numberWording();
-    return reverseLeg(checkedReverse(Given(numberSource(numbers), card, wording), LaterHeadings::Refused));
+    return solveLegNumbers(LegRoad::Reverse, numbers, input.corrections.card);
 }
 
 LegResult solveLegFields(

@@ -76,6 +76,13 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
     const LegWording& wording, LaterHeadings laterHeadings);
 
+// A program's values by their quantity, checked by the same rules and solved;
+// the messages name the values by their labels and say what a value is
+// needed for: "Virran huomioimiseen tarvitaan NVS". The reverse starts from
+// whichever of KS, MS and TS is given.
+LegResult solveLegNumbers(
+    LegRoad road, const std::map<LegQuantity, double>& numbers, const std::optional<DeviationCard>& card);
+
 // A window's or a page's fields by their quantity, a blank field being a value
 // not given, solved with the fields' wording.
 LegResult solveLegFields(
