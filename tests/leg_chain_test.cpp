@@ -34,8 +34,7 @@ std::string solution(const LegResult& result)
 }
 
 // The message of the LegError the leg is refused with; "answered" when it is not.
-template <typename Solve>
-std::string refusal(Solve solve)
+template <typename Solve> std::string refusal(Solve solve)
 {
     try {
         solve();
@@ -202,8 +201,8 @@ TEST(LegReverse, RefusesValuesThatDoNotGoTogether)
     using Q = LegQuantity;
     const DeviationCard card = DeviationCard::parse("0;+2\n180;-2\n");
     const auto reverse = [](Q start, HeadingCorrections given) {
-        return ReverseInput{start, 100, std::move(given), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-            std::nullopt};
+        return ReverseInput{
+            start, 100, std::move(given), std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     };
     ReverseInput both = reverse(Q::Ts, {});
     both.waterSpeed = 5.0;

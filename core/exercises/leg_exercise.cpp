@@ -305,9 +305,11 @@ std::optional<double> steeredWaterTrack(const Exercise& exercise, LegQuantity he
         return std::nullopt;
     // The chain back from the heading: the corrections between it and the water, no more.
     std::map<LegQuantity, double> numbers{{heading, value}};
-    const std::vector<LegQuantity> corrections = heading == Q::Ks ? std::vector{Q::Leeway, Q::Wind, Q::Variation, Q::Deviation}
-        : heading == Q::Ms                                        ? std::vector{Q::Leeway, Q::Wind, Q::Variation}
-                                                                  : std::vector{Q::Leeway, Q::Wind};
+    std::vector<LegQuantity> corrections{Q::Leeway, Q::Wind};
+    if (heading != Q::Ts)
+        corrections.push_back(Q::Variation);
+    if (heading == Q::Ks)
+        corrections.push_back(Q::Deviation);
     for (const LegQuantity quantity : corrections) {
         if (const ExerciseValue* given = exercise.givenValue(quantity))
             numbers.emplace(quantity, given->value);

@@ -73,25 +73,25 @@ std::vector<SolutionStep> timeSteps(const LegResult& result)
     const std::optional<ExerciseValue> distance = stepOf(*group, Q::Distance);
     const std::optional<ExerciseValue> time = stepOf(*group, Q::RunningTime);
     if (time && distance) {
-        steps.push_back({StepKind::Formula,
-            "Ajoaika nopeudella pohjan suhteen, tunnin desimaalit minuuteiksi kertomalla 60:llä:",
-            "Ajoaika = Matka / NPS = " + valueText(*distance) + " / " + valueText(shownSpeed) + " = "
-                + hoursText(distance->value / shownSpeed.value),
-            {stepValue(*time)}});
+        steps.push_back(
+            {StepKind::Formula, "Ajoaika nopeudella pohjan suhteen, tunnin desimaalit minuuteiksi kertomalla 60:llä:",
+                "Ajoaika = Matka / NPS = " + valueText(*distance) + " / " + valueText(shownSpeed) + " = "
+                    + hoursText(distance->value / shownSpeed.value),
+                {stepValue(*time)}});
     }
     const std::optional<ExerciseValue> departure = stepOf(*group, Q::Departure);
     const std::optional<ExerciseValue> arrival = stepOf(*group, Q::Arrival);
     if (arrival && departure && time) {
-        steps.push_back({StepKind::Formula, "Tuloaika:",
-            "Tuloaika = Lähtöaika + Ajoaika = " + valueText(*departure) + " + " + valueText(*time),
+        steps.push_back({StepKind::Formula,
+            "Tuloaika:", "Tuloaika = Lähtöaika + Ajoaika = " + valueText(*departure) + " + " + valueText(*time),
             {stepValue(*arrival)}});
     }
     const std::optional<ExerciseValue> elapsed = stepOf(*group, Q::Elapsed);
     const std::optional<ExerciseValue> made = stepOf(*group, Q::DistanceMadeGood);
     if (made && elapsed) {
         steps.push_back({StepKind::Formula, "Matka pohjan suhteen, aika tunteina:",
-            "MPS = NPS · Aika = " + valueText(shownSpeed) + " · " + valueText(*elapsed) + " = "
-                + valueText(shownSpeed) + " · " + hoursText(elapsed->value / 60),
+            "MPS = NPS · Aika = " + valueText(shownSpeed) + " · " + valueText(*elapsed) + " = " + valueText(shownSpeed)
+                + " · " + hoursText(elapsed->value / 60),
             {stepValue(*made)}});
     }
     return steps;

@@ -20,8 +20,8 @@ constexpr Q CurrentFoundSought[] = {Q::Vs, Q::Vn};
 constexpr Q PlanGivenQuantities[]
     = {Q::Sps, Q::Nvs, Q::Vs, Q::Vn, Q::Leeway, Q::Wind, Q::Variation, Q::Deviation, Q::Distance, Q::Departure};
 constexpr Q PlanSought[] = {Q::Svs, Q::Nps, Q::Ts, Q::Ms, Q::Ks, Q::RunningTime, Q::Arrival};
-constexpr Q ReverseGivenQuantities[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Variation, Q::Leeway, Q::Wind, Q::Nvs, Q::Vs, Q::Vn,
-    Q::Distance, Q::Departure, Q::Elapsed};
+constexpr Q ReverseGivenQuantities[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Variation, Q::Leeway, Q::Wind, Q::Nvs,
+    Q::Vs, Q::Vn, Q::Distance, Q::Departure, Q::Elapsed};
 constexpr Q ReverseSought[] = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningTime, Q::Arrival, Q::DistanceMadeGood};
 
 // The headings the reverse may start from, from the compass on.
@@ -190,8 +190,8 @@ LegResult solveCurrentFound(const Given& given)
     if (vector && offset)
         given.apart(*vector, *offset);
     if (!vector && !offset)
-        throw given.missingError("joko " + given.name(Q::Svs) + ", " + given.name(Q::Nvs) + ", "
-            + given.name(Q::Sps) + " ja " + given.name(Q::Nps) + " tai " + given.name(Q::OffsetDirection) + ", "
+        throw given.missingError("joko " + given.name(Q::Svs) + ", " + given.name(Q::Nvs) + ", " + given.name(Q::Sps)
+            + " ja " + given.name(Q::Nps) + " tai " + given.name(Q::OffsetDirection) + ", "
             + given.name(Q::OffsetDistance) + " ja " + given.name(Q::Elapsed));
 
     if (vector) {
@@ -418,8 +418,8 @@ const LegCalculation* legCalculationNamed(std::string_view name)
 
 const LegCalculation& legCalculationOf(LegRoad road)
 {
-    return *std::find_if(
-        std::begin(LegCalculations), std::end(LegCalculations), [road](const LegCalculation& c) { return c.road == road; });
+    return *std::find_if(std::begin(LegCalculations), std::end(LegCalculations),
+        [road](const LegCalculation& c) { return c.road == road; });
 }
 
 LegWording fieldWording()

@@ -219,9 +219,9 @@ LegResult planLeg(const PlanGiven& input)
         leg.found(StepGroup::Headings, LegQuantity::Ms, heading);
         if (const auto& deviation = input.magnetic->deviation) {
             const double compass = compassHeadingFor(*deviation, heading);
-            leg.correction(LegQuantity::Deviation, std::holds_alternative<double>(*deviation)
-                    ? std::get<double>(*deviation)
-                    : turnBetween(compass, heading));
+            leg.correction(LegQuantity::Deviation,
+                std::holds_alternative<double>(*deviation) ? std::get<double>(*deviation)
+                                                           : turnBetween(compass, heading));
             leg.found(StepGroup::Headings, LegQuantity::Ks, compass);
         }
     }
