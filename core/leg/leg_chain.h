@@ -120,8 +120,9 @@ struct LegResult {
 // line, no speed over ground for the time.
 LegResult planLeg(const PlanGiven& input);
 LegResult reverseLeg(const ReverseGiven& input);
-// The same on a program's values, checked first by the input reader, which
-// throws LegError naming what is missing or what does not go together.
+// The same on a program's values, checked first by the input reader
+// (leg_calculation.h), which throws LegError naming what is missing or what
+// does not go together.
 LegResult planLeg(const PlanInput& input);
 LegResult reverseLeg(const ReverseInput& input);
 // The current as the ground vector minus the water vector.
