@@ -3,10 +3,9 @@
 #include "ascii_text.h"
 #include "leg_errors.h"
 #include "leg_input.h"
-#include "leg_time.h"
 
 #include <algorithm>
-#include <array>
+#include <variant>
 
 namespace reittora {
 
@@ -24,9 +23,6 @@ constexpr Q ReverseGivenQuantities[] = {Q::Ks, Q::Ms, Q::Ts, Q::Deviation, Q::Va
     Q::Vs, Q::Vn, Q::Distance, Q::Departure, Q::Elapsed};
 constexpr Q ReverseSought[] = {Q::Ms, Q::Ts, Q::Svs, Q::Sps, Q::Nps, Q::RunningTime, Q::Arrival, Q::DistanceMadeGood};
 
-// The headings the reverse may start from, from the compass on.
-constexpr Q StartHeadings[] = {Q::Ks, Q::Ms, Q::Ts};
-
 constexpr LegCalculation LegCalculations[] = {
     {"VS-VN", LegRoad::CurrentFound, false, CurrentFoundGivenQuantities, CurrentFoundSought},
     {"OHJAUS", LegRoad::Plan, true, PlanGivenQuantities, PlanSought},
@@ -40,259 +36,6 @@ std::string inSentence(std::string_view label)
     if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
         text[0] = char(text[0] - 'A' + 'a');
     return text;
-}
-
-// Whether a value is given, and what it is; a value is asked for only when given.
-struct GivenSource {
-    std::function<bool(Q)> has;
-    std::function<double(Q)> value;
-};
-
-// The given values of one calculation, checked against each other and made
-// into the chain's checked values.
-class Given {
-public:
-    Given(GivenSource source, const std::optional<GivenCard>& card, const LegWording& wording)
-        : source_(std::move(source))
-        , card_(card)
-        , wording_(wording)
-    {
-    }
-
-    bool has(Q quantity) const { return source_.has(quantity); }
-    bool hasDeviation() const { return has(Q::Deviation) || card_; }
-
-    double value(Q quantity) const { return source_.value(quantity); }
-
-    std::optional<double> optional(Q quantity) const
-    {
-        return has(quantity) ? std::optional<double>(value(quantity)) : std::nullopt;
-    }
-
-    void require(Q quantity) const
-    {
-        if (!has(quantity))
-            throw missingError(wording_.name(quantity));
-    }
-
-    void needs(Q quantity, Q other) const
-    {
-        if (has(quantity) && !has(other))
-            throw needsError(wording_.name(quantity), wording_.name(other));
-    }
-
-    void together(Q one, Q other) const
-    {
-        needs(one, other);
-        needs(other, one);
-    }
-
-    void apart(Q one, Q other) const
-    {
-        if (has(one) && has(other))
-            throw apartError(wording_.name(one), wording_.name(other));
-    }
-
-    // The deviation a heading needs, or that it must not have.
-    void needsDeviation(Q quantity) const
-    {
-        if (has(quantity) && !hasDeviation())
-            throw needsError(wording_.name(quantity), wording_.name(Q::Deviation));
-    }
-    void refusesDeviation(Q quantity) const
-    {
-        apart(quantity, Q::Deviation);
-        if (has(quantity) && card_)
-            throw apartError(wording_.name(quantity), card_->name);
-    }
-    void refusesCardWithDeviation() const
-    {
-        if (card_ && has(Q::Deviation))
-            throw apartError(wording_.name(Q::Deviation), card_->name);
-    }
-    // A card stands for the deviation: it needs the variation as the deviation does.
-    void cardNeeds(Q other) const
-    {
-        if (card_ && !has(other))
-            throw needsError(card_->name, wording_.name(other));
-    }
-
-    std::string name(Q quantity) const { return wording_.name(quantity); }
-
-    // The values below are read once their combination has been checked.
-
-    std::optional<CurrentGiven> current() const
-    {
-        if (!has(Q::Vs))
-            return std::nullopt;
-        return CurrentGiven{value(Q::Vs), value(Q::Vn)};
-    }
-
-    std::optional<WindGiven> wind() const
-    {
-        if (!has(Q::Leeway))
-            return std::nullopt;
-        return WindGiven{value(Q::Leeway), value(Q::Wind)};
-    }
-
-    std::optional<DeviationGiven> deviation() const
-    {
-        if (card_)
-            return card_->read();
-        if (has(Q::Deviation))
-            return value(Q::Deviation);
-        return std::nullopt;
-    }
-
-    std::optional<PassageGiven> passage() const
-    {
-        if (!has(Q::Distance))
-            return std::nullopt;
-        return PassageGiven{value(Q::Distance), optional(Q::Departure)};
-    }
-
-    LegRequestError missingError(const std::string& what) const { return LegRequestError(wording_.missing(what)); }
-
-private:
-    LegRequestError needsError(const std::string& one, const std::string& other) const
-    {
-        return LegRequestError(wording_.needs(one, other));
-    }
-    LegRequestError apartError(const std::string& one, const std::string& other) const
-    {
-        return LegRequestError(wording_.apart(one, other));
-    }
-
-    GivenSource source_;
-    const std::optional<GivenCard>& card_;
-    const LegWording& wording_;
-};
-
-std::optional<Q> startHeading(const std::function<bool(Q)>& given)
-{
-    for (const Q heading : StartHeadings) {
-        if (given(heading))
-            return heading;
-    }
-    return std::nullopt;
-}
-
-LegResult solveCurrentFound(const Given& given)
-{
-    constexpr Q Vectors[] = {Q::Svs, Q::Nvs, Q::Sps, Q::Nps};
-    constexpr Q Offset[] = {Q::OffsetDirection, Q::OffsetDistance, Q::Elapsed, Q::LastFixTime, Q::FixTime};
-    const auto first = [&](std::span<const Q> quantities) -> std::optional<Q> {
-        const auto found = std::find_if(quantities.begin(), quantities.end(), [&](Q q) { return given.has(q); });
-        return found == quantities.end() ? std::nullopt : std::optional<Q>(*found);
-    };
-    const std::optional<Q> vector = first(Vectors);
-    const std::optional<Q> offset = first(Offset);
-    if (vector && offset)
-        given.apart(*vector, *offset);
-    if (!vector && !offset)
-        throw given.missingError("joko " + given.name(Q::Svs) + ", " + given.name(Q::Nvs) + ", " + given.name(Q::Sps)
-            + " ja " + given.name(Q::Nps) + " tai " + given.name(Q::OffsetDirection) + ", "
-            + given.name(Q::OffsetDistance) + " ja " + given.name(Q::Elapsed));
-
-    if (vector) {
-        for (const Q quantity : Vectors)
-            given.require(quantity);
-        return currentFromVectors({given.value(Q::Svs), given.value(Q::Nvs), given.value(Q::Sps), given.value(Q::Nps)});
-    }
-    given.require(Q::OffsetDirection);
-    given.require(Q::OffsetDistance);
-    given.apart(Q::Elapsed, Q::LastFixTime);
-    given.apart(Q::Elapsed, Q::FixTime);
-    given.together(Q::LastFixTime, Q::FixTime);
-    if (!given.has(Q::LastFixTime))
-        given.require(Q::Elapsed);
-    const double elapsed = given.has(Q::Elapsed) ? given.value(Q::Elapsed)
-                                                 : minutesBetween(given.value(Q::LastFixTime), given.value(Q::FixTime));
-    return currentFromFix({given.value(Q::OffsetDirection), given.value(Q::OffsetDistance), elapsed});
-}
-
-PlanGiven checkedPlan(const Given& given)
-{
-    given.refusesCardWithDeviation();
-    given.require(Q::Sps);
-    given.together(Q::Vs, Q::Vn);
-    given.needs(Q::Vs, Q::Nvs);
-    given.together(Q::Leeway, Q::Wind);
-    given.needs(Q::Deviation, Q::Variation);
-    given.cardNeeds(Q::Variation);
-    given.needs(Q::Distance, Q::Nvs);
-    given.needs(Q::Departure, Q::Distance);
-
-    // Read in the order the values are listed, so that the first bad one is named.
-    const double course = given.value(Q::Sps);
-    const std::optional<double> waterSpeed = given.optional(Q::Nvs);
-    const std::optional<CurrentGiven> current = given.current();
-    const std::optional<WindGiven> wind = given.wind();
-    const std::optional<double> variation = given.optional(Q::Variation);
-    std::optional<DeviationGiven> deviation = given.deviation();
-    const std::optional<PassageGiven> passage = given.passage();
-
-    PlanGiven plan{course, wind, std::nullopt, std::nullopt};
-    if (variation)
-        plan.magnetic = MagneticGiven{*variation, std::move(deviation)};
-    if (waterSpeed)
-        plan.water = PlanWaterGiven{*waterSpeed, current, passage};
-    return plan;
-}
-
-ReverseGiven checkedReverse(const Given& given, LaterHeadings laterHeadings)
-{
-    given.refusesCardWithDeviation();
-    const std::optional<Q> start = startHeading([&given](Q quantity) { return given.has(quantity); });
-    if (!start)
-        throw given.missingError(given.name(Q::Ks) + ", " + given.name(Q::Ms) + " tai " + given.name(Q::Ts));
-    if (laterHeadings == LaterHeadings::Refused) {
-        for (const Q later : StartHeadings) {
-            if (later != *start)
-                given.apart(*start, later);
-        }
-    }
-    if (*start == Q::Ks) {
-        given.needsDeviation(Q::Ks);
-        given.needs(Q::Ks, Q::Variation);
-    } else {
-        given.refusesDeviation(*start);
-        if (*start == Q::Ms)
-            given.needs(Q::Ms, Q::Variation);
-        else
-            given.apart(Q::Ts, Q::Variation);
-    }
-    given.together(Q::Leeway, Q::Wind);
-    given.together(Q::Vs, Q::Vn);
-    given.needs(Q::Vs, Q::Nvs);
-    given.needs(Q::Distance, Q::Nvs);
-    given.needs(Q::Elapsed, Q::Nvs);
-    given.apart(Q::Distance, Q::Elapsed);
-    given.needs(Q::Departure, Q::Distance);
-
-    // Read in the order the values are listed, so that the first bad one is named.
-    const double heading = given.value(*start);
-    const std::optional<WindGiven> wind = given.wind();
-    const std::optional<double> variation = given.optional(Q::Variation);
-    std::optional<DeviationGiven> deviation = given.deviation();
-    const std::optional<double> waterSpeed = given.optional(Q::Nvs);
-    const std::optional<CurrentGiven> current = given.current();
-    const std::optional<PassageGiven> passage = given.passage();
-    const std::optional<double> elapsed = given.optional(Q::Elapsed);
-
-    ReverseGiven reverse{FromTrue{heading}, wind, std::nullopt};
-    if (*start == Q::Ks)
-        reverse.start = FromCompass{heading, std::move(*deviation), *variation};
-    else if (*start == Q::Ms)
-        reverse.start = FromMagnetic{heading, *variation};
-    if (waterSpeed) {
-        reverse.water = ReverseWaterGiven{*waterSpeed, current, std::nullopt};
-        if (passage)
-            reverse.water->time = *passage;
-        else if (elapsed)
-            reverse.water->time = ElapsedGiven{*elapsed};
-    }
-    return reverse;
 }
 
 // The values of a request's texts, each read by its quantity's rules and named
@@ -390,12 +133,17 @@ LegWording numberWording()
 }
 
 // The road's checked values from what is given, and the leg solved on them.
-LegResult solveGiven(LegRoad road, const Given& given, LaterHeadings laterHeadings)
+LegResult solveChecked(LegRoad road, const LegRequest& request, LaterHeadings laterHeadings)
 {
     switch (road) {
-    case LegRoad::CurrentFound: return solveCurrentFound(given);
-    case LegRoad::Plan: return planLeg(checkedPlan(given));
-    case LegRoad::Reverse: return reverseLeg(checkedReverse(given, laterHeadings));
+    case LegRoad::CurrentFound: {
+        const std::variant<VectorsGiven, FixGiven> current = checkedCurrentFound(request);
+        if (const auto* vectors = std::get_if<VectorsGiven>(&current))
+            return currentFromVectors(*vectors);
+        return currentFromFix(std::get<FixGiven>(current));
+    }
+    case LegRoad::Plan: return planLeg(checkedPlan(request));
+    case LegRoad::Reverse: return reverseLeg(checkedReverse(request, laterHeadings));
     }
     throw LegRequestError("tuntematon lasku");
 }
@@ -452,7 +200,7 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
     const LegWording& wording, LaterHeadings laterHeadings)
 {
-    return solveGiven(calculation.road, Given(textSource(given, wording), card, wording), laterHeadings);
+    return solveChecked(calculation.road, {textSource(given, wording), card, wording}, laterHeadings);
 }
 
 LegResult solveLegNumbers(
@@ -461,8 +209,7 @@ LegResult solveLegNumbers(
     std::optional<GivenCard> named;
     if (card)
         named = GivenCard{std::string(NumberCardName), [&card] { return *card; }};
-    const LegWording wording = numberWording();
-    return solveGiven(road, Given(numberSource(numbers), named, wording), LaterHeadings::Refused);
+    return solveChecked(road, {numberSource(numbers), named, numberWording()}, LaterHeadings::Refused);
 }
 
 LegResult planLeg(const PlanInput& input)

@@ -1,12 +1,13 @@
 #pragma once
 // The whole leg's input reader: the three calculations as every front end runs
-// them, what each may be given and what it finds, and the one place that checks
-// how the given values must combine before the chain (leg_chain.h) takes them
-// as its checked values (leg_given.h). Messages name the values as the caller
-// does; a program's numbers (PlanInput, ReverseInput) are checked here too.
+// them, what each may be given and what it finds, the given values read from
+// texts or taken as a program's numbers (PlanInput, ReverseInput too), checked
+// against each other (leg_checks.h) and solved by the chain (leg_chain.h).
+// Messages name the values as the caller does.
 
 #include "deviation_card.h"
 #include "leg_chain.h"
+#include "leg_checks.h"
 #include "leg_quantities.h"
 
 #include <functional>
@@ -37,35 +38,10 @@ const LegCalculation& legCalculationOf(LegRoad road);
 
 // The text given for a quantity; nothing when it is not given.
 using GivenTexts = std::function<std::optional<std::string_view>(LegQuantity)>;
-// A quantity as the caller names it: "--eranto", "Eranto".
-using QuantityNames = std::function<std::string(LegQuantity)>;
-
-// How the caller names the values and says what is wrong with them.
-struct LegWording {
-    QuantityNames name;
-    // A value not given: "puuttuu --vn".
-    std::function<std::string(std::string_view name)> missing;
-    // One value given asks for the other too: "--vs tarvitsee myös --vn".
-    std::function<std::string(std::string_view one, std::string_view other)> needs;
-    // Two values that must not both be given: "--ks ja --ms eivät käy yhdessä".
-    std::function<std::string(std::string_view one, std::string_view other)> apart;
-};
 
 // A window's or a page's wording: a field by its label, "Puuttuu VN" for
 // whatever is still blank, "Anna joko matka tai aika, ei molempia".
 LegWording fieldWording();
-
-// Whether a heading after the first of KS, MS and TS may be given too. A sheet
-// that is run again holds the reverse's answers in its MS and TS columns.
-enum class LaterHeadings { Refused, Ignored };
-
-// A deviation card with what the caller calls it: "--eksymataulukko",
-// "eksymätaulukko". It is read only once the values given with it have been
-// checked, so that a card that does not go with them is not read at all.
-struct GivenCard {
-    std::string name;
-    std::function<DeviationCard()> read;
-};
 
 // What the calculation finds with these values given: the reverse finds no
 // heading at or before the one it starts from.
