@@ -5,6 +5,7 @@
 #include "generator.h"
 #include "judging.h"
 #include "leg_chain.h"
+#include "leg_errors.h"
 #include "level_limits.h"
 #include "mistakes.h"
 #include "random_numbers.h"
@@ -374,6 +375,32 @@ TEST(LegExercises, EachLegMistakeIsRecognised)
         SCOPED_TRACE(c.about);
         const auto judged = judge(c.exercise, std::vector<Answer>{{c.quantity, c.answer}}, Method::Laskien);
         EXPECT_EQ(patternsOf(judged.mistakes), c.patterns) << judged.mistakesText;
+    }
+}
+
+// Given values that do not make a leg are refused with what is missing, not
+// solved with the missing value taken as nought.
+TEST(LegExercises, GivenValuesThatDoNotMakeALegAreRefused)
+{
+    const struct {
+        ExerciseType type;
+        std::vector<ExerciseValue> given;
+        const char* message;
+    } cases[] = {
+        {ExerciseType::Pohja, {{Q::Ks, 10}, {Q::Ts, 20}, {Q::Nvs, 5.0}}, "Anna joko KS tai TS"},
+        {ExerciseType::Pohja, {{Q::Nvs, 5.0}}, "Anna joko KS tai TS"},
+        {ExerciseType::Pohja, {{Q::Ks, 10}, {Q::Variation, 6}, {Q::Nvs, 5.0}},
+            "Kompassisuunnasta laskemiseen tarvitaan eksymä"},
+        {ExerciseType::Ohjaus, {{Q::Sps, 90}, {Q::Nvs, 5.0}, {Q::Vs, 20}}, "Virran huomioimiseen tarvitaan VN"},
+        {ExerciseType::Ohjaus, {{Q::Sps, 90}, {Q::Nvs, 5.0}, {Q::Leeway, 5}}, "Sorron huomioimiseen tarvitaan tuuli"},
+    };
+    for (const auto& c : cases) {
+        try {
+            exerciseFromGiven(c.type, c.given);
+            ADD_FAILURE() << "solved, expected: " << c.message;
+        } catch (const LegError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 

@@ -194,7 +194,11 @@ std::vector<ValueSlot> legSoughtSlots(ExerciseType type)
 
 LegResult runLeg(ExerciseType type, const std::vector<ExerciseValue>& values, const std::optional<DeviationCard>& card)
 {
-    return solveLegNumbers(type == ExerciseType::Ohjaus ? LegRoad::Plan : LegRoad::Reverse, numbersOf(values), card);
+    const std::map<LegQuantity, double> numbers = numbersOf(values);
+    // A pohja exercise is given the compass or the true heading, of the leg's three starts.
+    if (type == ExerciseType::Pohja && numbers.contains(Q::Ks) == numbers.contains(Q::Ts))
+        throw LegError("Anna joko KS tai TS");
+    return solveLegNumbers(type == ExerciseType::Ohjaus ? LegRoad::Plan : LegRoad::Reverse, numbers, card);
 }
 
 std::vector<ExerciseValue> legAnswers(ExerciseType type, const LegResult& result)

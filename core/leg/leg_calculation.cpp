@@ -96,6 +96,11 @@ LegWording numberWording()
     };
     static constexpr Phrase Phrases[] = {
         {"VS", "Virran huomioimiseen tarvitaan", ""},
+        {"VN", "Virran huomioimiseen tarvitaan", ""},
+        {"Sorto", "Sorron huomioimiseen tarvitaan", ""},
+        {"Tuuli", "Sorron huomioimiseen tarvitaan", ""},
+        {"Alku", "Ajan laskemiseen tarvitaan", ""},
+        {"Havainto", "Ajan laskemiseen tarvitaan", ""},
         {"Matka", "Ajoajan laskemiseen tarvitaan", ""},
         {"Aika", "Kuljetun matkan laskemiseen tarvitaan", ""},
         {"Lähtöaika", "Tuloajan laskemiseen tarvitaan", ""},
