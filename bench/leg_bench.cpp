@@ -1,5 +1,5 @@
-// Cost of a whole leg each way, of the deviation card's inverse, and of
-// writing a leg's worked solution.
+// Cost of a whole leg each way, its values checked by the input reader and
+// without, of the deviation card's inverse, and of writing a leg's worked solution.
 
 #include "deviation_card.h"
 #include "leg_chain.h"
@@ -36,6 +36,16 @@ void BM_PlanLeg(benchmark::State& bench)
         benchmark::DoNotOptimize(planLeg(input));
 }
 BENCHMARK(BM_PlanLeg);
+
+// The chain alone, on values already checked: what the input reader adds is the difference.
+void BM_PlanChain(benchmark::State& bench)
+{
+    const PlanGiven input{90, WindGiven{3, 0}, MagneticGiven{8, card()},
+        PlanWaterGiven{5.0, CurrentGiven{210, 2.0}, PassageGiven{10.0, 570.0}}};
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(planLeg(input));
+}
+BENCHMARK(BM_PlanChain);
 
 void BM_ReverseLeg(benchmark::State& bench)
 {

@@ -457,6 +457,11 @@ TEST(CliLeg, ProblemsNameTheValueAndWriteNothing)
             "reittora-cli: " + cardPath + ".puuttuu: ei voi lukea\n"},
         {{"ohjaus", "--sps", "4", "--eranto", "0", "--eksyma", "1E", "--eksymataulukko", cardPath}, CannotRun,
             "reittora-cli: --eksyma ja --eksymataulukko eivät käy yhdessä\n"},
+        // What does not go together is said before the card is read, even a card that cannot be.
+        {{"ohjaus", "--sps", "4", "--eranto", "0", "--eksyma", "1E", "--eksymataulukko", cardPath + ".puuttuu"},
+            CannotRun, "reittora-cli: --eksyma ja --eksymataulukko eivät käy yhdessä\n"},
+        {{"ohjaus", "--sps", "4", "--eksymataulukko", cardPath + ".puuttuu"}, CannotRun,
+            "reittora-cli: --eksymataulukko tarvitsee myös --eranto\n"},
         {{"ohjaus", "--sps", "4", "--nvs", "5", "--vs", "10"}, CannotRun, "reittora-cli: --vs tarvitsee myös --vn\n"},
         {{"ohjaus", "--sps", "4", "--matka", "10"}, CannotRun, "reittora-cli: --matka tarvitsee myös --nvs\n"},
         {{"ohjaus", "--sps", "4", "--eksyma", "1E"}, CannotRun, "reittora-cli: --eksyma tarvitsee myös --eranto\n"},

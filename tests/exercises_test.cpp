@@ -5,6 +5,7 @@
 #include "generator.h"
 #include "judging.h"
 #include "leg_chain.h"
+#include "leg_errors.h"
 #include "level_limits.h"
 #include "mistakes.h"
 #include "random_numbers.h"
@@ -355,8 +356,12 @@ TEST(LegExercises, AnswersComeFromTheLegChain)
 TEST(LegExercises, EachLegMistakeIsRecognised)
 {
     const Exercise leg = textbookLeg();
+    // KS 322°, eks +2°, er +6°: MS 324°, TS 330°.
+    const Exercise reverse = exerciseFromGiven(
+        ExerciseType::Pohja, {{Q::Ks, 322}, {Q::Deviation, 2}, {Q::Variation, 6}, {Q::Nvs, 5.0}});
     const MistakeCase cases[] = {
         {"variation with the wrong sign", leg, Q::Ks, "76,7", {MistakePattern::VariationSign}},
+        {"deviation subtracted going back", reverse, Q::Ts, "326", {MistakePattern::DeviationSign}},
         {"deviation with the wrong sign", leg, Q::Ks, "56,7", {MistakePattern::DeviationSign}},
         {"leeway to windward", leg, Q::Ts, "72,7", {MistakePattern::LeewayWrongSide}},
         {"leeway left out", leg, Q::Ts, "69,7", {MistakePattern::StepLeftOut}},
@@ -370,6 +375,32 @@ TEST(LegExercises, EachLegMistakeIsRecognised)
         SCOPED_TRACE(c.about);
         const auto judged = judge(c.exercise, std::vector<Answer>{{c.quantity, c.answer}}, Method::Laskien);
         EXPECT_EQ(patternsOf(judged.mistakes), c.patterns) << judged.mistakesText;
+    }
+}
+
+// Given values that do not make a leg are refused with what is missing, not
+// solved with the missing value taken as nought.
+TEST(LegExercises, GivenValuesThatDoNotMakeALegAreRefused)
+{
+    const struct {
+        ExerciseType type;
+        std::vector<ExerciseValue> given;
+        const char* message;
+    } cases[] = {
+        {ExerciseType::Pohja, {{Q::Ks, 10}, {Q::Ts, 20}, {Q::Nvs, 5.0}}, "Anna joko KS tai TS"},
+        {ExerciseType::Pohja, {{Q::Nvs, 5.0}}, "Anna joko KS tai TS"},
+        {ExerciseType::Pohja, {{Q::Ks, 10}, {Q::Variation, 6}, {Q::Nvs, 5.0}},
+            "Kompassisuunnasta laskemiseen tarvitaan eksymä"},
+        {ExerciseType::Ohjaus, {{Q::Sps, 90}, {Q::Nvs, 5.0}, {Q::Vs, 20}}, "Virran huomioimiseen tarvitaan VN"},
+        {ExerciseType::Ohjaus, {{Q::Sps, 90}, {Q::Nvs, 5.0}, {Q::Leeway, 5}}, "Sorron huomioimiseen tarvitaan tuuli"},
+    };
+    for (const auto& c : cases) {
+        try {
+            exerciseFromGiven(c.type, c.given);
+            ADD_FAILURE() << "solved, expected: " << c.message;
+        } catch (const LegError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 
@@ -538,8 +569,13 @@ TEST(WorkedSolution, TheLegIsWrittenAsAChain)
     const auto chain = std::find_if(
         steps.begin(), steps.end(), [](const SolutionStep& s) { return s.kind == StepKind::Chain; });
     ASSERT_NE(chain, steps.end());
-    EXPECT_NE(chain->text.find("SVS = 069,7°"), std::string::npos) << chain->text;
-    EXPECT_NE(chain->text.find("KS = 060,7°"), std::string::npos) << chain->text;
+    // The chain carries the leg's own steps, which the leg library writes.
+    ASSERT_TRUE(chain->leg);
+    EXPECT_EQ(chain->leg->group, reittora::StepGroup::Headings);
+    EXPECT_EQ(chain->leg->road, LegRoad::Plan);
+    const std::string words = stepWords(*chain);
+    EXPECT_TRUE(words.starts_with(chain->text + " SVS = 069,7°")) << words;
+    EXPECT_NE(words.find("KS = 060,7°"), std::string::npos) << words;
     // The current's triangle comes before the chain in the plan.
     const auto correction = std::find_if(
         steps.begin(), steps.end(), [](const SolutionStep& s) { return s.formula.starts_with("korjaus"); });
@@ -591,6 +627,31 @@ TEST(WorkedSolution, TimesBracketsAndTheSecondHeadingAreExplained)
         std::string::npos)
         << second(4.0);
     EXPECT_EQ(second(2.0).find("kahdella suunnalla"), std::string::npos);
+}
+
+// The time is worked from the leg's own time steps, also where the boat makes
+// good its speed through the water, without a current.
+TEST(WorkedSolution, TheTimeIsTheLegsOwn)
+{
+    const struct {
+        Exercise exercise;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {exerciseFromGiven(ExerciseType::Ohjaus, {{Q::Sps, 10}, {Q::Nvs, 8.0}, {Q::Distance, 18.0}, {Q::Departure, 23 * 60}}),
+            {"Ajoaika nopeudella pohjan suhteen, tunnin desimaalit minuuteiksi kertomalla 60:llä: "
+             "Ajoaika = Matka / NPS = 18,0 M / 8,0 kn = 2,25 h = 2 h 15 min",
+                "Tuloaika: Tuloaika = Lähtöaika + Ajoaika = klo 23.00 + 2 h 15 min = klo 1.15 (+1 vrk)"}},
+        {exerciseFromGiven(ExerciseType::Pohja, {{Q::Ts, 90}, {Q::Nvs, 4.7}, {Q::Elapsed, 90}}),
+            {"Matka pohjan suhteen, aika tunteina: MPS = NPS · Aika = 4,7 kn · 1 h 30 min = 4,7 kn · 1,50 h = 7,1 M"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        for (const auto& step : workedSolution(c.exercise, Method::Laskien)) {
+            if (step.kind == StepKind::Formula)
+                lines.push_back(solutionLine(step));
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(WorkedSolution, PlottingShowsTheConstruction)

@@ -105,6 +105,17 @@ TEST(AnswerReader, ReadsAnswersAsStudentsWriteThem)
 
 // The programs call setlocale(LC_ALL, "") as Qt does: a Finnish desktop's
 // comma must change neither the exercises nor their judging.
+// A clock time is written as the leg writes it, round the day, without the day mark.
+TEST(AnswerText, ClockTimesAreWrittenRoundTheDay)
+{
+    const struct {
+        double minutes;
+        const char* text;
+    } cases[] = {{545, "9.05"}, {0, "0.00"}, {24 * 60 + 65, "1.05"}, {-10, "23.50"}, {732.4, "12.12"}};
+    for (const auto& [minutes, text] : cases)
+        EXPECT_EQ(answerText(Q::Arrival, minutes), text) << minutes;
+}
+
 TEST(FinnishLocale, ChangesNeitherExercisesNorJudging)
 {
     const ExerciseRequest request{7, {}, Level::Keskitaso, 30};

@@ -33,6 +33,17 @@ std::string solution(const LegResult& result)
     return text;
 }
 
+// The message of the LegError the leg is refused with; "answered" when it is not.
+template <typename Solve> std::string refusal(Solve solve)
+{
+    try {
+        solve();
+    } catch (const LegError& error) {
+        return error.what();
+    }
+    return "answered";
+}
+
 HeadingCorrections corrections(
     std::optional<WindGiven> wind, std::optional<double> variation, std::optional<double> deviation = std::nullopt)
 {
@@ -116,14 +127,8 @@ TEST(LegPlan, RefusesWhatHasNoAnswer)
         {{90, 0.0, std::nullopt, {}, 10.0, std::nullopt}, "NPS on 0,0 kn: ajoaikaa ei voi laskea"},
         {{90, 5.0, std::nullopt, {}, std::nullopt, 600.0}, "Tuloajan laskemiseen tarvitaan matka"},
     };
-    for (const auto& c : cases) {
-        try {
-            planLeg(c.input);
-            ADD_FAILURE() << "answered: " << c.message;
-        } catch (const LegError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal([&] { planLeg(c.input); }), c.message);
 }
 
 TEST(LegPlan, SteersByTheCardsInverse)
@@ -179,10 +184,53 @@ TEST(LegReverse, HeadingsTable)
 
 TEST(LegReverse, ReadsTheCardOnTheCompassHeading)
 {
+    const DeviationCard card = DeviationCard::parse("0;+2\n90;+5\n180;-1\n270;-3\n");
+    const ReverseGiven checked{FromCompass{315, card, 0}, std::nullopt, std::nullopt};
+    EXPECT_EQ(lines(reverseLeg(checked)), "MS 314,5°\nTS 314,5°\nSVS 314,5°\n");
+    // A program's values come to the same once the reader has checked them.
     ReverseInput input{LegQuantity::Ks, 315, corrections(std::nullopt, 0), std::nullopt, std::nullopt, std::nullopt,
         std::nullopt, std::nullopt};
-    input.corrections.card = DeviationCard::parse("0;+2\n90;+5\n180;-1\n270;-3\n");
-    EXPECT_EQ(lines(reverseLeg(input)), "MS 314,5°\nTS 314,5°\nSVS 314,5°\n");
+    input.corrections.card = card;
+    EXPECT_EQ(solution(reverseLeg(input)), solution(reverseLeg(checked)));
+}
+
+// A program's values are checked by the same reader as typed ones, and the
+// message says what a value is needed for or which two do not go together.
+TEST(LegReverse, RefusesValuesThatDoNotGoTogether)
+{
+    using Q = LegQuantity;
+    const DeviationCard card = DeviationCard::parse("0;+2\n180;-2\n");
+    const auto reverse = [](Q start, HeadingCorrections given) {
+        return ReverseInput{
+            start, 100, std::move(given), std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    };
+    ReverseInput both = reverse(Q::Ts, {});
+    both.waterSpeed = 5.0;
+    both.distance = 10.0;
+    both.elapsed = 60.0;
+    ReverseInput departureAlone = reverse(Q::Ts, {});
+    departureAlone.waterSpeed = 5.0;
+    departureAlone.departure = 600.0;
+    ReverseInput currentAlone = reverse(Q::Ts, {});
+    currentAlone.current = CurrentGiven{90, 1.0};
+    const struct {
+        ReverseInput input;
+        const char* message;
+    } cases[] = {
+        {reverse(Q::Ks, corrections(std::nullopt, 6)), "Kompassisuunnasta laskemiseen tarvitaan eksymä"},
+        {reverse(Q::Ks, corrections(std::nullopt, std::nullopt, 2)), "Kompassisuunnasta laskemiseen tarvitaan eranto"},
+        {reverse(Q::Ms, {}), "Magneettisesta suunnasta laskemiseen tarvitaan eranto"},
+        {reverse(Q::Ms, corrections(std::nullopt, 6, 2)), "Eksymää ei tarvita, kun lähdetään MS:stä"},
+        {reverse(Q::Ms, {std::nullopt, 6, std::nullopt, card}), "Eksymätaulukkoa ei tarvita, kun lähdetään MS:stä"},
+        {reverse(Q::Ts, corrections(std::nullopt, 6)), "Erantoa ei tarvita, kun lähdetään TS:stä"},
+        {reverse(Q::Ks, {std::nullopt, 6, 2, card}), "Anna joko eksymä tai eksymätaulukko, ei molempia"},
+        {both, "Anna joko matka tai aika, ei molempia"},
+        {departureAlone, "Tuloajan laskemiseen tarvitaan matka"},
+        {currentAlone, "Virran huomioimiseen tarvitaan NVS"},
+        {reverse(Q::Sps, {}), "Taaksepäin lasketaan kompassi-, magneettisesta tai tosisuunnasta"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal([&] { reverseLeg(c.input); }), c.message);
 }
 
 TEST(LegCurrent, FromTheTwoVectors)

@@ -199,6 +199,20 @@ TEST(PracticeWindowTest, AnEmptyCheckShowsNothingAndTheSolutionIsShownOnAsking)
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("scoreLabel"))->accessibleName().endsWith(score(window)));
 }
 
+// A leg's solution shows its chain of headings after the words that explain it.
+TEST(PracticeWindowTest, ALegsSolutionShowsItsChain)
+{
+    FakeMessageBoxes boxes;
+    PracticeWindow window(boxes, Seed);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.openExercise(QStringLiteral("ohjaus.keskitaso.8346079845500723674")));
+    window.findChild<QPushButton*>(QStringLiteral("revealButton"))->click();
+    const QString shown = window.findChild<QTextBrowser*>(QStringLiteral("solutionText"))->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("sen jälkeen käytetty arvo): SVS = 329,7°, s = "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("KS = 322,5°"))) << shown.toStdString();
+}
+
 TEST(WorksheetDialogTest, WritesTheWorksheetAndItsKeyIntoTheFolder)
 {
     QTemporaryDir folder;

@@ -9,6 +9,7 @@
 #include "exercise_choices.h"
 #include "message_boxes.h"
 #include "screen_placement.h"
+#include "solution_text.h"
 #include "ui_practice_window.h"
 #include "utf8_text.h"
 #include "worked_solution.h"
@@ -65,7 +66,7 @@ QString solutionHtml(const std::vector<SolutionStep>& steps)
 {
     QString html = QStringLiteral("<ol>");
     for (const SolutionStep& step : steps) {
-        html += QStringLiteral("<li>") + fromUtf8(step.text).toHtmlEscaped();
+        html += QStringLiteral("<li>") + fromUtf8(stepWords(step)).toHtmlEscaped();
         if (!step.formula.empty()) {
             QStringList values;
             for (const StepValue& value : step.values)

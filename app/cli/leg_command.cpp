@@ -123,19 +123,17 @@ LegArguments scanArguments(const LegCalculation& calculation, std::span<const st
         else
             scanned.values.emplace(*quantity, std::move(value));
     }
-    if (scanned.cardPath && scanned.values.contains(LegQuantity::Deviation))
-        throw UsageError(commandWording(optionOf).apart(optionOf(LegQuantity::Deviation), CardOption));
     return scanned;
 }
 
-GivenCard readCard(const std::string& path)
+DeviationCard readCard(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     if (!file || !(text << file.rdbuf()))
         throw UsageError(path + ": ei voi lukea");
     try {
-        return {DeviationCard::parse(text.str()), std::string(CardOption)};
+        return DeviationCard::parse(text.str());
     } catch (const CardError& error) {
         throw UsageError(path + ": " + error.what());
     }
@@ -199,7 +197,7 @@ int runLegCommand(
         explain = scanned.explain;
         std::optional<GivenCard> card;
         if (scanned.cardPath)
-            card = readCard(*scanned.cardPath);
+            card = GivenCard{std::string(CardOption), [&path = *scanned.cardPath] { return readCard(path); }};
         const GivenTexts given = [&](LegQuantity quantity) -> std::optional<std::string_view> {
             const auto found = scanned.values.find(quantity);
             return found == scanned.values.end() ? std::nullopt : std::optional<std::string_view>(found->second);

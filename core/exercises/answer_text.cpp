@@ -1,6 +1,8 @@
 #include "answer_text.h"
 
 #include "ascii_text.h"
+#include "leg_text.h"
+#include "leg_time.h"
 #include "number_format.h"
 
 #include <cmath>
@@ -16,7 +18,6 @@ namespace {
 constexpr int AnswerDecimals = 2;
 constexpr std::string_view TypesetMinus = "\u2212";
 constexpr int MinutesPerHour = 60;
-constexpr long MinutesPerDay = 24 * MinutesPerHour;
 // "2 h 71 min": read so that the hours' decimals taken as minutes can be named.
 constexpr int MostMinutes = 99;
 constexpr int MostHours = 99;
@@ -205,8 +206,7 @@ std::string answerText(LegQuantity quantity, double value)
     case LegKind::ClockTime: {
         // Round the day, as clock times are judged.
         const long minutes = (std::lround(value) % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
-        const long within = minutes % MinutesPerHour;
-        return std::to_string(minutes / MinutesPerHour) + "." + (within < 10 ? "0" : "") + std::to_string(within);
+        return clockDigits(static_cast<int>(minutes));
     }
     case LegKind::Direction:
     case LegKind::Speed:

@@ -1,12 +1,14 @@
 #include "leg_exercise.h"
 
 #include "exercise_text.h"
+#include "leg_calculation.h"
 #include "leg_errors.h"
 #include "level_limits.h"
 #include "random_numbers.h"
 #include "value_draws.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace reittora::exercises {
@@ -29,50 +31,13 @@ constexpr int SineThousandths[36] = {0, 174, 342, 500, 643, 766, 866, 940, 985, 
 constexpr int LeastWindOffCourse = 40;
 constexpr int MostWindOffCourse = 140;
 
-double given(const std::vector<ExerciseValue>& values, LegQuantity quantity, double otherwise = 0)
+// The values by their quantity, as the leg's input reader takes a program's values.
+std::map<LegQuantity, double> numbersOf(const std::vector<ExerciseValue>& values)
 {
-    for (const auto& value : values) {
-        if (value.quantity == quantity)
-            return value.value;
-    }
-    return otherwise;
-}
-
-bool has(const std::vector<ExerciseValue>& values, LegQuantity quantity)
-{
-    for (const auto& value : values) {
-        if (value.quantity == quantity)
-            return true;
-    }
-    return false;
-}
-
-template <typename T>
-std::optional<T> optionalOf(const std::vector<ExerciseValue>& values, LegQuantity quantity)
-{
-    if (!has(values, quantity))
-        return std::nullopt;
-    return T(given(values, quantity));
-}
-
-HeadingCorrections correctionsOf(const std::vector<ExerciseValue>& values, const std::optional<DeviationCard>& card)
-{
-    HeadingCorrections corrections;
-    if (has(values, Q::Leeway) || has(values, Q::Wind))
-        corrections.wind = WindGiven{given(values, Q::Leeway), given(values, Q::Wind)};
-    corrections.variation = optionalOf<double>(values, Q::Variation);
-    corrections.deviation = optionalOf<double>(values, Q::Deviation);
-    corrections.card = card;
-    if (card)
-        corrections.deviation.reset();
-    return corrections;
-}
-
-std::optional<CurrentGiven> currentOf(const std::vector<ExerciseValue>& values)
-{
-    if (!has(values, Q::Vs) && !has(values, Q::Vn))
-        return std::nullopt;
-    return CurrentGiven{given(values, Q::Vs), given(values, Q::Vn)};
+    std::map<LegQuantity, double> numbers;
+    for (const auto& value : values)
+        numbers.emplace(value.quantity, value.value);
+    return numbers;
 }
 
 // A card of the exams' kind, every 10°: whole degrees that swing smoothly round
@@ -229,17 +194,11 @@ std::vector<ValueSlot> legSoughtSlots(ExerciseType type)
 
 LegResult runLeg(ExerciseType type, const std::vector<ExerciseValue>& values, const std::optional<DeviationCard>& card)
 {
-    const HeadingCorrections corrections = correctionsOf(values, card);
-    if (type == ExerciseType::Ohjaus) {
-        return planLeg({given(values, Q::Sps), optionalOf<double>(values, Q::Nvs), currentOf(values), corrections,
-            optionalOf<double>(values, Q::Distance), optionalOf<double>(values, Q::Departure)});
-    }
-    if (has(values, Q::Ks) == has(values, Q::Ts))
+    const std::map<LegQuantity, double> numbers = numbersOf(values);
+    // A pohja exercise is given the compass or the true heading, of the leg's three starts.
+    if (type == ExerciseType::Pohja && numbers.contains(Q::Ks) == numbers.contains(Q::Ts))
         throw LegError("Anna joko KS tai TS");
-    const LegQuantity start = has(values, Q::Ks) ? Q::Ks : Q::Ts;
-    return reverseLeg({start, given(values, start), corrections, optionalOf<double>(values, Q::Nvs), currentOf(values),
-        optionalOf<double>(values, Q::Distance), optionalOf<double>(values, Q::Departure),
-        optionalOf<double>(values, Q::Elapsed)});
+    return solveLegNumbers(type == ExerciseType::Ohjaus ? LegRoad::Plan : LegRoad::Reverse, numbers, card);
 }
 
 std::vector<ExerciseValue> legAnswers(ExerciseType type, const LegResult& result)
@@ -348,16 +307,19 @@ std::optional<double> steeredWaterTrack(const Exercise& exercise, LegQuantity he
 {
     if (heading != Q::Ts && heading != Q::Ms && heading != Q::Ks)
         return std::nullopt;
-    HeadingCorrections corrections = correctionsOf(exercise.given, exercise.card);
-    if (heading != Q::Ks) {
-        corrections.deviation.reset();
-        corrections.card.reset();
+    // The chain back from the heading: the corrections between it and the water, no more.
+    std::map<LegQuantity, double> numbers{{heading, value}};
+    std::vector<LegQuantity> corrections{Q::Leeway, Q::Wind};
+    if (heading != Q::Ts)
+        corrections.push_back(Q::Variation);
+    if (heading == Q::Ks)
+        corrections.push_back(Q::Deviation);
+    for (const LegQuantity quantity : corrections) {
+        if (const ExerciseValue* given = exercise.givenValue(quantity))
+            numbers.emplace(quantity, given->value);
     }
-    if (heading == Q::Ts)
-        corrections.variation.reset();
     try {
-        return reverseLeg({heading, value, corrections, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                              std::nullopt})
+        return solveLegNumbers(LegRoad::Reverse, numbers, heading == Q::Ks ? exercise.card : std::nullopt)
             .valueOf(Q::Svs);
     } catch (const LegError&) {
         return std::nullopt;

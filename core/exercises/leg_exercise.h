@@ -18,8 +18,8 @@ Exercise legExercise(ExerciseType type, Level level, std::uint64_t exerciseSeed)
 
 std::string legExerciseText(const Exercise& exercise);
 
-// The leg chain run on given values (and a card): the plan for ohjaus, the
-// reverse for pohja. Throws LegError.
+// The leg chain run on given values (and a card), checked first by the leg's
+// input reader: the plan for ohjaus, the reverse for pohja. Throws LegError.
 LegResult runLeg(ExerciseType type, const std::vector<ExerciseValue>& given, const std::optional<DeviationCard>& card);
 
 // The sought values of the leg's result, the ones an exercise asks for marked.

@@ -1,6 +1,7 @@
 #include "leg_mistakes.h"
 
 #include "compass_angles.h"
+#include "leg_calculation.h"
 #include "leg_errors.h"
 #include "leg_exercise.h"
 #include "leg_text.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace reittora::exercises {
@@ -125,25 +127,16 @@ private:
 
     std::optional<Values> reverseFrom(LegQuantity start, double heading, const Values& values) const
     {
-        const auto valueOf = [&](Q quantity) -> std::optional<double> {
-            for (const auto& value : values) {
-                if (value.quantity == quantity)
-                    return value.value;
-            }
-            return std::nullopt;
-        };
-        HeadingCorrections corrections;
-        if (valueOf(Q::Wind))
-            corrections.wind = WindGiven{*valueOf(Q::Leeway), *valueOf(Q::Wind)};
-        if (start == Q::Ms)
-            corrections.variation = valueOf(Q::Variation);
-        std::optional<CurrentGiven> current;
-        if (valueOf(Q::Vs))
-            current = CurrentGiven{*valueOf(Q::Vs), *valueOf(Q::Vn)};
+        // From the start on: no deviation, and the variation only from a magnetic heading.
+        std::map<LegQuantity, double> numbers{{start, heading}};
+        for (const auto& value : values) {
+            const bool isHeading = value.quantity == Q::Ks || value.quantity == Q::Ms || value.quantity == Q::Ts;
+            const bool before = value.quantity == Q::Deviation || (value.quantity == Q::Variation && start != Q::Ms);
+            if (!isHeading && !before)
+                numbers.emplace(value.quantity, value.value);
+        }
         try {
-            return legAnswers(ExerciseType::Pohja,
-                reverseLeg({start, heading, corrections, valueOf(Q::Nvs), current, valueOf(Q::Distance),
-                    valueOf(Q::Departure), valueOf(Q::Elapsed)}));
+            return legAnswers(ExerciseType::Pohja, solveLegNumbers(LegRoad::Reverse, numbers, std::nullopt));
         } catch (const LegError&) {
             return std::nullopt;
         }

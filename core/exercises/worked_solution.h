@@ -4,8 +4,10 @@
 // formulas) or by plotting (the construction on the chart).
 
 #include "exercise.h"
+#include "leg_chain.h"
 #include "tolerance.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ enum class StepKind {
     Layout,       // how the triangle is laid out
     Formula,      // one formula with its result
     Construction, // one step of the construction on the chart
-    Chain,        // the leg's chain of corrections, as exam solutions write it
+    Chain,        // the leg's chain of corrections: its own steps, which the leg library writes
     Result,       // the answers
 };
 
@@ -35,6 +37,9 @@ struct SolutionStep {
     std::string text;    // the step in words, Finnish
     std::string formula; // e.g. "korjaus = arcsin(VN · sin(SPS − VS) / NVS)"; empty when none
     std::vector<StepValue> values;
+    // A Chain's steps as the leg found them; stepWords (solution_text.h) adds
+    // them to the words as the leg's own solution writes them.
+    std::optional<LegStepGroup> leg = std::nullopt;
 
     bool operator==(const SolutionStep&) const = default;
 };

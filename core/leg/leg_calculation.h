@@ -1,10 +1,13 @@
 #pragma once
-// The whole leg's three calculations as every front end runs them: what each
-// may be given and what it finds, how the given values must combine, and the
-// road each takes. Messages name the values as the caller does.
+// The whole leg's input reader: the three calculations as every front end runs
+// them, what each may be given and what it finds, the given values read from
+// texts or taken as a program's numbers (PlanInput, ReverseInput too), checked
+// against each other (leg_checks.h) and solved by the chain (leg_chain.h).
+// Messages name the values as the caller does.
 
 #include "deviation_card.h"
 #include "leg_chain.h"
+#include "leg_checks.h"
 #include "leg_quantities.h"
 
 #include <functional>
@@ -35,33 +38,10 @@ const LegCalculation& legCalculationOf(LegRoad road);
 
 // The text given for a quantity; nothing when it is not given.
 using GivenTexts = std::function<std::optional<std::string_view>(LegQuantity)>;
-// A quantity as the caller names it: "--eranto", "Eranto".
-using QuantityNames = std::function<std::string(LegQuantity)>;
-
-// How the caller names the values and says what is wrong with them.
-struct LegWording {
-    QuantityNames name;
-    // A value not given: "puuttuu --vn".
-    std::function<std::string(std::string_view name)> missing;
-    // One value given asks for the other too: "--vs tarvitsee myös --vn".
-    std::function<std::string(std::string_view one, std::string_view other)> needs;
-    // Two values that must not both be given: "--ks ja --ms eivät käy yhdessä".
-    std::function<std::string(std::string_view one, std::string_view other)> apart;
-};
 
 // A window's or a page's wording: a field by its label, "Puuttuu VN" for
 // whatever is still blank, "Anna joko matka tai aika, ei molempia".
 LegWording fieldWording();
-
-// Whether a heading after the first of KS, MS and TS may be given too. A sheet
-// that is run again holds the reverse's answers in its MS and TS columns.
-enum class LaterHeadings { Refused, Ignored };
-
-// A deviation card with what the caller calls it: "--eksymataulukko", "eksymätaulukko".
-struct GivenCard {
-    DeviationCard card;
-    std::string name;
-};
 
 // What the calculation finds with these values given: the reverse finds no
 // heading at or before the one it starts from.
@@ -71,6 +51,13 @@ std::vector<LegQuantity> legSought(const LegCalculation& calculation, const Give
 // was given, LegError for a leg that cannot be solved.
 LegResult solveLeg(const LegCalculation& calculation, const GivenTexts& given, const std::optional<GivenCard>& card,
     const LegWording& wording, LaterHeadings laterHeadings);
+
+// A program's values by their quantity, checked by the same rules and solved;
+// the messages name the values by their labels and say what a value is
+// needed for: "Virran huomioimiseen tarvitaan NVS". The reverse starts from
+// whichever of KS, MS and TS is given.
+LegResult solveLegNumbers(
+    LegRoad road, const std::map<LegQuantity, double>& numbers, const std::optional<DeviationCard>& card);
 
 // A window's or a page's fields by their quantity, a blank field being a value
 // not given, solved with the fields' wording.

@@ -7,6 +7,7 @@
 #include "solver.h"
 
 #include <cmath>
+#include <variant>
 
 namespace reittora {
 
@@ -82,12 +83,6 @@ void solve(void (*routine)(SolverState&), SolverState& state)
     }
 }
 
-void requireWaterSpeed(const std::optional<double>& waterSpeed, std::string_view forWhat)
-{
-    if (!waterSpeed)
-        throw LegError(std::string(forWhat) + " tarvitaan NVS");
-}
-
 // The heading steered for a wanted course through the water: the one whose
 // leeway gives that course. Near the wind's line there may be none or two.
 double headingForWaterCourse(double waterCourse, const WindGiven& wind, LegBuilder& leg)
@@ -126,23 +121,33 @@ double waterCourseOfHeading(double heading, const WindGiven& wind, LegBuilder& l
 }
 
 // The running time over the distance and the arrival after the departure.
-void addRunningTime(double distance, std::optional<double> departure, float groundSpeed, LegBuilder& leg)
+void addRunningTime(const PassageGiven& passage, float groundSpeed, LegBuilder& leg)
 {
-    leg.step(StepGroup::Time, LegQuantity::Distance, distance);
+    leg.step(StepGroup::Time, LegQuantity::Distance, passage.distance);
     leg.step(StepGroup::Time, LegQuantity::Nps, groundSpeed);
-    const int minutes = runningMinutes(distance, groundSpeed);
+    const int minutes = runningMinutes(passage.distance, groundSpeed);
     leg.found(StepGroup::Time, LegQuantity::RunningTime, minutes);
-    if (departure) {
-        leg.step(StepGroup::Time, LegQuantity::Departure, *departure);
-        const ClockArrival arrival = arrivalAfter(*departure, minutes);
+    if (passage.departure) {
+        leg.step(StepGroup::Time, LegQuantity::Departure, *passage.departure);
+        const ClockArrival arrival = arrivalAfter(*passage.departure, minutes);
         leg.found(StepGroup::Time, LegQuantity::Arrival, arrival.minutes, arrival.days);
     }
 }
 
-void checkTime(const std::optional<double>& distance, const std::optional<double>& departure)
+// The deviation on a compass heading: the single value, or the card's.
+double deviationOn(const DeviationGiven& deviation, double compassHeading)
 {
-    if (departure && !distance)
-        throw LegError("Tuloajan laskemiseen tarvitaan matka");
+    if (const auto* card = std::get_if<DeviationCard>(&deviation))
+        return card->deviationAt(compassHeading);
+    return std::get<double>(deviation);
+}
+
+// The compass heading that gives a magnetic one.
+double compassHeadingFor(const DeviationGiven& deviation, double magneticHeading)
+{
+    if (const auto* card = std::get_if<DeviationCard>(&deviation))
+        return card->compassHeadingFor(magneticHeading);
+    return wrapDegrees(magneticHeading - std::get<double>(deviation));
 }
 
 // Steps of the given current into the triangle's group.
@@ -164,29 +169,32 @@ std::optional<double> LegResult::valueOf(LegQuantity quantity) const
     return std::nullopt;
 }
 
-LegResult planLeg(const PlanInput& input)
+std::vector<LegStepGroup> LegResult::stepGroups() const
 {
-    const HeadingCorrections& corrections = input.corrections;
-    if (input.current)
-        requireWaterSpeed(input.waterSpeed, "Virran huomioimiseen");
-    if (input.distance)
-        requireWaterSpeed(input.waterSpeed, "Ajoajan laskemiseen");
-    checkTime(input.distance, input.departure);
-    if ((corrections.deviation || corrections.card) && !corrections.variation)
-        throw LegError("Eksymän käyttämiseen tarvitaan myös eranto");
+    std::vector<LegStepGroup> groups;
+    for (const LegStep& step : steps) {
+        if (groups.empty() || groups.back().group != step.group)
+            groups.push_back({road, step.group, {}});
+        groups.back().steps.push_back(step);
+    }
+    return groups;
+}
 
+LegResult planLeg(const PlanGiven& input)
+{
     LegBuilder leg(LegRoad::Plan);
     double waterCourse = wrapDegrees(input.courseOverGround);
-    float groundSpeed = input.waterSpeed ? static_cast<float>(*input.waterSpeed) : 0.0f;
-    if (input.current) {
+    float groundSpeed = input.water ? static_cast<float>(input.water->speed) : 0.0f;
+    if (input.water && input.water->current) {
+        const CurrentGiven& current = *input.water->current;
         SolverState state;
         state.Laskenta = 1;
         state.Sps = static_cast<float>(input.courseOverGround);
-        state.Nvs = static_cast<float>(*input.waterSpeed);
-        state.Vs = static_cast<float>(input.current->direction);
-        state.Vn = static_cast<float>(input.current->speed);
+        state.Nvs = static_cast<float>(input.water->speed);
+        state.Vs = static_cast<float>(current.direction);
+        state.Vn = static_cast<float>(current.speed);
         leg.step(StepGroup::Triangle, LegQuantity::Sps, state.Sps);
-        stepCurrent(*input.current, *input.waterSpeed, leg);
+        stepCurrent(current, input.water->speed, leg);
         solve(LaskeSvsNps, state);
         leg.found(StepGroup::Triangle, LegQuantity::Svs, state.Svs);
         leg.found(StepGroup::Triangle, LegQuantity::Nps, state.Nps);
@@ -195,86 +203,78 @@ LegResult planLeg(const PlanInput& input)
         groundSpeed = state.Nps;
         // Making good nothing, the boat has no course through the water for
         // the leeway to be laid off: the current, not the wind, is the cause.
-        if (corrections.wind && shownTenths(groundSpeed) == 0)
+        if (input.wind && shownTenths(groundSpeed) == 0)
             throw LegError(std::string(CurrentTooStrongMessage));
     }
 
     leg.step(StepGroup::Headings, LegQuantity::Svs, waterCourse);
     double heading = waterCourse;
-    if (corrections.wind)
-        heading = headingForWaterCourse(waterCourse, *corrections.wind, leg);
+    if (input.wind)
+        heading = headingForWaterCourse(waterCourse, *input.wind, leg);
     leg.found(StepGroup::Headings, LegQuantity::Ts, heading);
 
-    if (corrections.variation) {
-        leg.correction(LegQuantity::Variation, *corrections.variation);
-        heading = wrapDegrees(heading - *corrections.variation);
+    if (input.magnetic) {
+        leg.correction(LegQuantity::Variation, input.magnetic->variation);
+        heading = wrapDegrees(heading - input.magnetic->variation);
         leg.found(StepGroup::Headings, LegQuantity::Ms, heading);
-    }
-    if (corrections.card || corrections.deviation) {
-        const double compass = corrections.card ? corrections.card->compassHeadingFor(heading)
-                                                : wrapDegrees(heading - *corrections.deviation);
-        leg.correction(
-            LegQuantity::Deviation, corrections.card ? turnBetween(compass, heading) : *corrections.deviation);
-        leg.found(StepGroup::Headings, LegQuantity::Ks, compass);
+        if (const auto& deviation = input.magnetic->deviation) {
+            const double compass = compassHeadingFor(*deviation, heading);
+            leg.correction(LegQuantity::Deviation,
+                std::holds_alternative<double>(*deviation) ? std::get<double>(*deviation)
+                                                           : turnBetween(compass, heading));
+            leg.found(StepGroup::Headings, LegQuantity::Ks, compass);
+        }
     }
 
-    if (input.distance)
-        addRunningTime(*input.distance, input.departure, groundSpeed, leg);
+    if (input.water && input.water->passage)
+        addRunningTime(*input.water->passage, groundSpeed, leg);
     return leg.take();
 }
 
-LegResult reverseLeg(const ReverseInput& input)
+LegResult reverseLeg(const ReverseGiven& input)
 {
-    const HeadingCorrections& corrections = input.corrections;
-    const bool fromCompass = input.start == LegQuantity::Ks;
-    const bool fromMagnetic = fromCompass || input.start == LegQuantity::Ms;
-    if (!fromMagnetic && input.start != LegQuantity::Ts)
-        throw LegError("Taaksepäin lasketaan kompassi-, magneettisesta tai tosisuunnasta");
-    if (fromCompass && !corrections.deviation && !corrections.card)
-        throw LegError("Kompassisuunnasta laskemiseen tarvitaan eksymä");
-    if (!fromCompass && (corrections.deviation || corrections.card))
-        throw LegError("Eksymää ei tarvita, kun lähdetään " + std::string(legQuantityInfo(input.start).label) + ":stä");
-    if (fromMagnetic && !corrections.variation)
-        throw LegError("Magneettisesta suunnasta laskemiseen tarvitaan eranto");
-    if (!fromMagnetic && corrections.variation)
-        throw LegError("Erantoa ei tarvita, kun lähdetään TS:stä");
-    if (input.current)
-        requireWaterSpeed(input.waterSpeed, "Virran huomioimiseen");
-    if (input.distance || input.elapsed)
-        requireWaterSpeed(input.waterSpeed, "Ajan ja matkan laskemiseen");
-    if (input.distance && input.elapsed)
-        throw LegError("Anna joko matka tai aika, ei molempia");
-    checkTime(input.distance, input.departure);
-
     LegBuilder leg(LegRoad::Reverse);
-    double heading = wrapDegrees(input.heading);
-    leg.step(StepGroup::Headings, input.start, heading);
-    if (fromCompass) {
-        const double deviation = corrections.card ? corrections.card->deviationAt(heading) : *corrections.deviation;
+    double heading = 0;
+    // The variation from a magnetic heading to the true one.
+    const auto toTrue = [&](double variation) {
+        leg.correction(LegQuantity::Variation, variation);
+        heading = wrapDegrees(heading + variation);
+        leg.found(StepGroup::Headings, LegQuantity::Ts, heading);
+    };
+    if (const auto* compass = std::get_if<FromCompass>(&input.start)) {
+        heading = wrapDegrees(compass->heading);
+        leg.step(StepGroup::Headings, LegQuantity::Ks, heading);
+        const double deviation = deviationOn(compass->deviation, heading);
         leg.correction(LegQuantity::Deviation, deviation);
         heading = wrapDegrees(heading + deviation);
         leg.found(StepGroup::Headings, LegQuantity::Ms, heading);
-    }
-    if (fromMagnetic) {
-        leg.correction(LegQuantity::Variation, *corrections.variation);
-        heading = wrapDegrees(heading + *corrections.variation);
-        leg.found(StepGroup::Headings, LegQuantity::Ts, heading);
+        toTrue(compass->variation);
+    } else if (const auto* magnetic = std::get_if<FromMagnetic>(&input.start)) {
+        heading = wrapDegrees(magnetic->heading);
+        leg.step(StepGroup::Headings, LegQuantity::Ms, heading);
+        toTrue(magnetic->variation);
+    } else {
+        heading = wrapDegrees(std::get<FromTrue>(input.start).heading);
+        leg.step(StepGroup::Headings, LegQuantity::Ts, heading);
     }
     double waterCourse = heading;
-    if (corrections.wind)
-        waterCourse = waterCourseOfHeading(heading, *corrections.wind, leg);
+    if (input.wind)
+        waterCourse = waterCourseOfHeading(heading, *input.wind, leg);
     leg.found(StepGroup::Headings, LegQuantity::Svs, waterCourse);
+    if (!input.water)
+        return leg.take();
 
-    float groundSpeed = input.waterSpeed ? static_cast<float>(*input.waterSpeed) : 0.0f;
-    if (input.current) {
+    const ReverseWaterGiven& water = *input.water;
+    float groundSpeed = static_cast<float>(water.speed);
+    if (water.current) {
         SolverState state;
         state.Laskenta = 0;
         state.Svs = static_cast<float>(waterCourse);
-        state.Nvs = static_cast<float>(*input.waterSpeed);
-        state.Vs = static_cast<float>(input.current->direction);
-        state.Vn = static_cast<float>(input.current->speed);
+        state.Nvs = static_cast<float>(water.speed);
+        state.Vs = static_cast<float>(water.current->direction);
+        state.Vn = static_cast<float>(water.current->speed);
         leg.step(StepGroup::Triangle, LegQuantity::Svs, state.Svs);
-        stepCurrent(*input.current, *input.waterSpeed, leg);
+        stepCurrent(*water.current, water.speed, leg);
         solve(LaskeSpsNps, state);
         leg.found(StepGroup::Triangle, LegQuantity::Sps, state.Sps);
         leg.found(StepGroup::Triangle, LegQuantity::Nps, state.Nps);
@@ -282,12 +282,15 @@ LegResult reverseLeg(const ReverseInput& input)
         groundSpeed = state.Nps;
     }
 
-    if (input.distance)
-        addRunningTime(*input.distance, input.departure, groundSpeed, leg);
-    if (input.elapsed) {
+    if (!water.time)
+        return leg.take();
+    if (const auto* passage = std::get_if<PassageGiven>(&*water.time)) {
+        addRunningTime(*passage, groundSpeed, leg);
+    } else {
+        const double elapsed = std::get<ElapsedGiven>(*water.time).minutes;
         leg.step(StepGroup::Time, LegQuantity::Nps, groundSpeed);
-        leg.step(StepGroup::Time, LegQuantity::Elapsed, *input.elapsed);
-        leg.found(StepGroup::Time, LegQuantity::DistanceMadeGood, distanceMadeGood(groundSpeed, *input.elapsed));
+        leg.step(StepGroup::Time, LegQuantity::Elapsed, elapsed);
+        leg.found(StepGroup::Time, LegQuantity::DistanceMadeGood, distanceMadeGood(groundSpeed, elapsed));
     }
     return leg.take();
 }

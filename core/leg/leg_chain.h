@@ -9,6 +9,7 @@
 
 #include "calculations.h"
 #include "deviation_card.h"
+#include "leg_given.h"
 #include "leg_quantities.h"
 
 #include <cstdint>
@@ -19,18 +20,9 @@
 
 namespace reittora {
 
-struct CurrentGiven {
-    double direction; // VS, where the current sets
-    double speed;     // VN, knots
-};
-
-struct WindGiven {
-    double leeway; // sorto, degrees
-    double from;   // tuuli, the direction the wind blows from
-};
-
-// The headings' corrections; each may be missing, and the chain then stops
-// before it. A card, when given, is used instead of a single deviation.
+// The headings' corrections as a program holds them; each may be missing, and
+// the chain then stops before it. A card, when given, is used instead of a
+// single deviation.
 struct HeadingCorrections {
     std::optional<WindGiven> wind;
     std::optional<double> variation; // eranto, east positive
@@ -38,6 +30,7 @@ struct HeadingCorrections {
     std::optional<DeviationCard> card;
 };
 
+// The plan's values as a program holds them, in any combination.
 struct PlanInput {
     double courseOverGround;          // SPS, the course to make good
     std::optional<double> waterSpeed; // NVS; needed for the current and the time
@@ -47,6 +40,7 @@ struct PlanInput {
     std::optional<double> departure; // minutes after midnight; needs the distance
 };
 
+// The reverse's values as a program holds them, in any combination.
 struct ReverseInput {
     LegQuantity start; // Ks, Ms or Ts: the heading the chain starts from
     double heading;
@@ -56,21 +50,6 @@ struct ReverseInput {
     std::optional<double> distance;  // matka, M: the running time and arrival
     std::optional<double> departure; // minutes after midnight; needs the distance
     std::optional<double> elapsed;   // minutes under way: the distance made good
-};
-
-// The water vector and the ground vector of the same run.
-struct VectorsGiven {
-    double svs;
-    double nvs;
-    double sps;
-    double nps;
-};
-
-// The fix seen from the dead-reckoning position, after the time since the last fix.
-struct FixGiven {
-    double direction; // of the fix from the DR position
-    double distance;  // M
-    double elapsed;   // minutes
 };
 
 // A value found or given; what the numbers are in is the quantity's kind
@@ -109,6 +88,18 @@ struct LegStep {
     std::string note;    // Note
     double distance = 0; // Speed: the miles run
     double minutes = 0;  // Speed: the time they took
+
+    bool operator==(const LegStep&) const = default;
+};
+
+// A run of a result's steps of one group, with the road they were found on,
+// which decides how a correction is written.
+struct LegStepGroup {
+    LegRoad road;
+    StepGroup group;
+    std::vector<LegStep> steps;
+
+    bool operator==(const LegStepGroup&) const = default;
 };
 
 struct LegResult {
@@ -120,9 +111,18 @@ struct LegResult {
     std::optional<SolvedTriangle> triangle;
 
     std::optional<double> valueOf(LegQuantity quantity) const;
+    // The steps in their groups, in the order they are written.
+    std::vector<LegStepGroup> stepGroups() const;
 };
 
-// Each throws LegError when the leg cannot be solved.
+// The chain on checked values; each throws LegError when only the
+// arithmetic finds no answer: a current too strong, a wind on the heading's
+// line, no speed over ground for the time.
+LegResult planLeg(const PlanGiven& input);
+LegResult reverseLeg(const ReverseGiven& input);
+// The same on a program's values, checked first by the input reader
+// (leg_calculation.h), which throws LegError naming what is missing or what
+// does not go together.
 LegResult planLeg(const PlanInput& input);
 LegResult reverseLeg(const ReverseInput& input);
 // The current as the ground vector minus the water vector.

@@ -91,25 +91,6 @@ std::string spacedWith(const std::string& equation, std::string_view space)
     return text;
 }
 
-// The headings written as a chain; the triangle's and the time's values as
-// what is given, an arrow, and what is found from it.
-std::string groupLine(std::span<const LegStep> steps, StepGroup group, LegRoad road, std::string_view space)
-{
-    std::string line;
-    bool previousFound = false;
-    for (const LegStep& step : steps) {
-        if (step.kind == StepKind::Note)
-            continue;
-        if (!line.empty()) {
-            const bool arrow = group != StepGroup::Headings && step.found && !previousFound;
-            line += arrow ? " → " : ", ";
-        }
-        line += spacedWith(equationText(step, road), space);
-        previousFound = step.found;
-    }
-    return line;
-}
-
 } // namespace
 
 std::string degreesNumberText(double value)
@@ -126,9 +107,6 @@ std::string durationText(int minutes)
     return std::to_string(minutes / 60) + " h " + (within < 10 ? "0" : "") + std::to_string(within) + " min";
 }
 
-namespace {
-
-// "9.05", with "(+1 vrk)" on a later day.
 std::string clockDigits(int minutes, int days)
 {
     const int within = minutes % 60;
@@ -137,8 +115,6 @@ std::string clockDigits(int minutes, int days)
         text += " (+" + std::to_string(days) + " vrk)";
     return text;
 }
-
-} // namespace
 
 std::string clockText(int minutes, int days)
 {
@@ -184,23 +160,36 @@ std::string resultLine(const LegValue& value)
     return std::string(legQuantityInfo(value.quantity).label) + ' ' + legValueText(value);
 }
 
+std::vector<std::string> groupLines(const LegStepGroup& group, std::string_view space)
+{
+    std::string line;
+    bool previousFound = false;
+    for (const LegStep& step : group.steps) {
+        if (step.kind == StepKind::Note)
+            continue;
+        if (!line.empty()) {
+            const bool arrow = group.group != StepGroup::Headings && step.found && !previousFound;
+            line += arrow ? " → " : ", ";
+        }
+        line += spacedWith(equationText(step, group.road), space);
+        previousFound = step.found;
+    }
+    std::vector<std::string> lines;
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    for (const LegStep& step : group.steps) {
+        if (step.kind == StepKind::Note)
+            lines.push_back(step.note);
+    }
+    return lines;
+}
+
 std::vector<std::string> solutionLines(const LegResult& result, std::string_view space)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < result.steps.size()) {
-        const StepGroup group = result.steps[start].group;
-        std::size_t end = start;
-        while (end < result.steps.size() && result.steps[end].group == group)
-            ++end;
-        const std::span<const LegStep> steps(result.steps.data() + start, end - start);
-        if (std::string line = groupLine(steps, group, result.road, space); !line.empty())
+    for (const LegStepGroup& group : result.stepGroups()) {
+        for (std::string& line : groupLines(group, space))
             lines.push_back(std::move(line));
-        for (const LegStep& step : steps) {
-            if (step.kind == StepKind::Note)
-                lines.push_back(step.note);
-        }
-        start = end;
     }
     return lines;
 }

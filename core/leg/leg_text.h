@@ -25,10 +25,16 @@ std::string resultLine(const LegValue& value);
 // Keeps the words of an equation on one line where a solution wraps.
 inline constexpr std::string_view NoBreakSpace = "\u00a0";
 
-// The worked solution, one line a group: the current triangle, the headings,
-// the time; each note on a line of its own after its group. The space goes
-// between the words within one equation: a window that wraps a line passes
-// NoBreakSpace, so that a line breaks only between equations.
+// One group of the worked solution as every front end writes it: its
+// equations on one line, the headings as a chain ("KS = 322°, eks = +2°, MS =
+// 324°"), the triangle's and the time's values as what is given, an arrow, and
+// what is found from it; then each of its notes on a line of its own. The
+// space goes between the words within one equation: a window that wraps a line
+// passes NoBreakSpace, so that a line breaks only between equations.
+std::vector<std::string> groupLines(const LegStepGroup& group, std::string_view space = " ");
+
+// The whole worked solution: the lines of each group in turn, the current
+// triangle, the headings, the time.
 std::vector<std::string> solutionLines(const LegResult& result, std::string_view space = " ");
 
 // Degrees or miles as a solution writes them: rounded to one decimal, without
@@ -39,5 +45,7 @@ std::string degreesNumberText(double value);
 std::string durationText(int minutes);
 // "klo 9.05", with "(+1 vrk)" on a later day.
 std::string clockText(int minutes, int days = 0);
+// The same without "klo", as a table's cell and an answer hold it: "9.05".
+std::string clockDigits(int minutes, int days = 0);
 
 } // namespace reittora

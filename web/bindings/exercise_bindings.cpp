@@ -180,7 +180,7 @@ val solution(const std::string& code, const std::string& method)
     return arrayOf(workedSolution(exerciseOf(code), methodOf(method)), [&](const SolutionStep& step) {
         val item = val::object();
         item.set("kind", std::string(Kinds[static_cast<int>(step.kind)]));
-        item.set("text", step.text);
+        item.set("text", stepWords(step));
         item.set("formula", step.formula);
         item.set("values", arrayOf(step.values, [](const StepValue& value) {
             val v = val::object();
@@ -287,7 +287,7 @@ val stepsValue(const std::vector<SolutionStep>& steps)
         for (const StepValue& value : step.values)
             values.push_back(value.text);
         val item = val::object();
-        item.set("text", step.text);
+        item.set("text", stepWords(step));
         item.set("formula", step.formula);
         item.set("values", strings(values));
         item.set("line", solutionLine(step));
