@@ -77,7 +77,10 @@ SheetConstruction generated(Cases& cases)
         const Fix fix = fixFromLines(lines);
         construction.points.push_back({PointKind::Fix, fix.position, "klo 12.12"});
         construction.cockedHat = fix.corners;
-        const Position reckoned = rhumbDestination(fix.position, cases.next(0, 360), cases.next(0.3, 1.5));
+        // Drawn one statement each: the order of a call's arguments is the compiler's choice.
+        const double course = cases.next(0, 360);
+        const double distance = cases.next(0.3, 1.5);
+        const Position reckoned = rhumbDestination(fix.position, course, distance);
         construction.points.push_back({PointKind::Reckoned, reckoned, "merkintäpaikka"});
         construction.runs.push_back({fix.position, reckoned, false});
     } catch (const FixError&) {
