@@ -179,7 +179,7 @@ PositionAnswer cardCommand(const PositionArguments& arguments)
 {
     const std::vector<TransitObservation> observations
         = readObservationsFile("--havainnot", arguments.required("--havainnot"));
-    return cardAnswer(observations, readQuantity(LegQuantity::Variation, "--eranto", arguments.required("--eranto"))).answer;
+    return cardAnswer(observations, readQuantity(LegQuantity::Variation, "--eranto", arguments.required("--eranto")));
 }
 
 } // namespace reittora::cli

@@ -23,12 +23,12 @@ PositionAnswer transitAnswer(const TransitReading& reading)
     return answer;
 }
 
-CardAnswer cardAnswer(const std::vector<TransitObservation>& observations, double variation)
+PositionAnswer cardAnswer(const std::vector<TransitObservation>& observations, double variation)
 {
-    CardFromTransits made = cardFromTransits(observations, variation);
-    CardAnswer result{{}, std::move(made.card)};
-    PositionAnswer& answer = result.answer;
-    const std::string card = result.card.text();
+    const CardFromTransits made = cardFromTransits(observations, variation);
+    PositionAnswer answer;
+    answer.card = made.card;
+    const std::string card = made.card.text();
     for (std::size_t start = 0; start < card.size();) {
         const std::size_t end = card.find('\n', start);
         answer.lines.push_back(card.substr(start, end - start));
@@ -40,7 +40,7 @@ CardAnswer cardAnswer(const std::vector<TransitObservation>& observations, doubl
         "Taulukon KS-suunnat 10° välein: eksymä interpoloidaan lineaarisesti havaittujen suuntien välillä ympäri kehän "
         "ja pyöristetään kokonaisiksi asteiksi.",
         {}});
-    return result;
+    return answer;
 }
 
 } // namespace reittora

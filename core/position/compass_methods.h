@@ -22,12 +22,8 @@ struct TransitReading {
 
 PositionAnswer transitAnswer(const TransitReading& reading);
 
-struct CardAnswer {
-    PositionAnswer answer; // the card's lines as the leg reads them
-    DeviationCard card;
-};
-
-// Throws PositionError naming the headings without an observation.
-CardAnswer cardAnswer(const std::vector<TransitObservation>& observations, double variation);
+// The card's lines as the leg reads them, and the card. Throws PositionError
+// naming the headings without an observation.
+PositionAnswer cardAnswer(const std::vector<TransitObservation>& observations, double variation);
 
 } // namespace reittora
