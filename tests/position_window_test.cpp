@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,15 +40,10 @@ const reittora::Position Boat{60 + 5.0 / 60, 24 + 8.0 / 60};
 const std::string FirstObject = "Louhiluodon majakka";
 const std::string SecondObject = "Pikkukaarteen kummeli";
 
-QTabWidget* methodTabs(PositionWindow& window)
-{
-    return window.findChild<QTabWidget*>();
-}
-
-// A control by its name: on the method's tab shown, else anywhere in the window.
+// A control by its name: on the method's page shown, else anywhere in the window.
 template <typename Widget> Widget* named(PositionWindow& window, const QString& name)
 {
-    for (QWidget* within : {methodTabs(window)->currentWidget(), static_cast<QWidget*>(&window)}) {
+    for (QWidget* within : {window.findChild<QStackedWidget*>()->currentWidget(), static_cast<QWidget*>(&window)}) {
         for (Widget* widget : within->findChildren<Widget*>()) {
             if (widget->accessibleName() == name)
                 return widget;
@@ -58,14 +53,15 @@ template <typename Widget> Widget* named(PositionWindow& window, const QString& 
     return nullptr;
 }
 
+// The method chosen from the chooser by its title.
 void chooseMethod(PositionWindow& window, const QString& title)
 {
-    QTabWidget* tabs = methodTabs(window);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == title)
-            tabs->setCurrentIndex(i);
-    }
-    ASSERT_EQ(tabs->tabText(tabs->currentIndex()), title);
+    auto* chooser = named<QComboBox>(window, QStringLiteral("Menetelmä"));
+    ASSERT_NE(chooser, nullptr);
+    const int index = chooser->findText(title);
+    ASSERT_GE(index, 0) << title.toStdString();
+    chooser->setCurrentIndex(index);
+    ASSERT_EQ(window.findChild<QStackedWidget*>()->currentIndex(), index);
 }
 
 void type(PositionWindow& window, const QString& name, const QString& text)
@@ -256,7 +252,7 @@ TEST_F(PositionWindowTest, SavesTheSheetAndAsksBeforeReplacingIt)
     EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
-// Each method on its own tab, typed into its fields: the answer the core gives
+// Each method on its own page, typed into its fields: the answer the core gives
 // for the same observations, and the sheet drawing what the method constructs.
 TEST_F(PositionWindowTest, EachMethodAnswersFromItsTypedFields)
 {

@@ -26,7 +26,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -141,6 +141,8 @@ QWidget* PositionWindow::makePage(const reittora::MethodInfo& info, MethodPage& 
     scroll->setWidget(fields);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The Tab key goes from the chooser straight to the first field, not to the scrolling frame.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAccessibleName(fromUtf8(info.title));
     return scroll;
 }
@@ -149,13 +151,14 @@ QWidget* PositionWindow::makePage(const reittora::MethodInfo& info, MethodPage& 
 void PositionWindow::makeControls()
 {
     setWindowTitle(Title);
-    methods_ = new QTabWidget;
-    methods_->setAccessibleName(QStringLiteral("Menetelmä"));
-    methods_->setUsesScrollButtons(true);
+    methodChooser_ = new QComboBox;
+    methodChooser_->setAccessibleName(QStringLiteral("Menetelmä"));
+    methods_ = new QStackedWidget;
     pages_.reserve(reittora::positionMethods().size());
     for (const reittora::MethodInfo& info : reittora::positionMethods()) {
         pages_.push_back({info.method, {}});
-        methods_->addTab(makePage(info, pages_.back()), fromUtf8(info.title));
+        methodChooser_->addItem(fromUtf8(info.title));
+        methods_->addWidget(makePage(info, pages_.back()));
     }
     for (const MethodPage& page : pages_) {
         for (const auto& [key, control] : page.controls) {
@@ -180,6 +183,10 @@ void PositionWindow::makeControls()
     actions->addWidget(calculateButton_);
 
     auto* panel = new QVBoxLayout;
+    auto* chooserRow = new QHBoxLayout;
+    chooserRow->addWidget(labelFor(QStringLiteral("&Menetelmä"), methodChooser_));
+    chooserRow->addWidget(methodChooser_, 1);
+    panel->addLayout(chooserRow);
     panel->addWidget(methods_, 3);
     panel->addLayout(actions);
     panel->addWidget(labelFor(QStringLiteral("T&ulos"), answer_));
@@ -216,6 +223,7 @@ void PositionWindow::makeControls()
     whole->addLayout(sheetSide, 1);
     resize(1100, 700);
 
+    connect(methodChooser_, &QComboBox::currentIndexChanged, methods_, &QStackedWidget::setCurrentIndex);
     connect(calculateButton_, &QPushButton::clicked, this, &PositionWindow::calculateClicked);
     connect(sendCardButton_, &QPushButton::clicked, this, &PositionWindow::sendCard);
     connect(zoomIn, &QToolButton::clicked, view_, &SheetView::zoomIn);

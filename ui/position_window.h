@@ -1,7 +1,7 @@
 #pragma once
 // Paikanmääritys: every position method of the position library, chosen from
-// tabs (ristisuuntima, eriaikaiset havainnot, keulakulma, linja,
-// merkintäpaikka, suunta ja matka, eksymätaulukon laatiminen), each tab's
+// a list (ristisuuntima, eriaikaiset havainnot, keulakulma, linja,
+// merkintäpaikka, suunta ja matka, eksymätaulukon laatiminen), each method's
 // fields made from the library's table, objects chosen from the practice area
 // by name or typed; the answer with its worked steps as the library gives it,
 // and the plotting sheet with the construction, to zoom, move, copy, save and
@@ -23,7 +23,8 @@
 class MessageBoxes;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
+class QComboBox;
+class QStackedWidget;
 class SheetView;
 
 class PositionWindow : public MadeWhenShown<QWidget> {
@@ -49,7 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One method's tab: its controls by the table's keys.
+    // One method's page: its controls by the table's keys.
     struct MethodPage {
         reittora::PositionMethod method;
         std::vector<std::pair<std::string_view, QWidget*>> controls;
@@ -69,7 +70,8 @@ private:
     MessageBoxes& boxes_;
     PictureExport export_;
     std::vector<MethodPage> pages_;
-    QTabWidget* methods_ = nullptr;
+    QComboBox* methodChooser_ = nullptr;
+    QStackedWidget* methods_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QPushButton* sendCardButton_ = nullptr;
     QPlainTextEdit* answer_ = nullptr;

@@ -31,7 +31,7 @@ constexpr std::array<FieldChoice, 2> Tracks{{
 constexpr std::string_view PositionHint = "esim. 60°05,0'N 024°30,0'E";
 
 constexpr MethodField CompassField{"kompassi", "Kompassi", "", FieldKind::Choice, Compasses};
-constexpr MethodField HeadingField{"ks", "KS", "veneen kompassisuunta suunnattaessa", FieldKind::Text, {}};
+constexpr MethodField HeadingField{"ks", "KS", "suunnattaessa, esim. 45", FieldKind::Text, {}};
 constexpr MethodField DeviationField{"eksyma", "Eksymä", "esim. 2E tai 3W", FieldKind::Text, {}};
 constexpr MethodField VariationField{"eranto", "Eranto", "esim. 7E", FieldKind::Text, {}};
 
