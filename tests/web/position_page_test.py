@@ -249,15 +249,15 @@ class PositionPage(PageTestCase):
             ("siirretty", {"kohde1": LIGHTHOUSE[0], "suuntima1": "60", "klo1": "12.00", "suuntima2": "20",
                            "klo2": "12.30", "svs": "90", "nvs": "6"},
              ["Paikka 59°59,9'N 024°01,6'E (klo 12.30)"]),
+            # reittora-cli linja --linja 123 --suuntima 118 --eranto 7E --ks 100 --toinen-ks 95
+            ("linja", {"linja": "123", "suuntima": "118", "eranto": "7E", "ks": "100", "toinen_ks": "95"},
+             ["Eksymä −2° (läntinen), linjan MS 116°", "Toisen kompassin eksymä +3° (itäinen)"]),
             # reittora-cli keulakulma --kulma 30O --kulma 60O --nps 6 --klo 12.00 --klo 12.20 --ts 90
             #   --kohde "Louhiluodon majakka"
             ("keulakulma", {"kulma1": "30O", "kulma2": "60O", "nps": "6", "klo1": "12.00", "klo2": "12.20",
                             "ts": "90", "kohde": LIGHTHOUSE[0]},
              ["Etäisyys 2,0 M", "Sivulla 1,7 M", "Paikka 60°03,8'N 024°01,2'E",
               "Keulakulma kaksinkertaistui: etäisyys on kuljettu matka"]),
-            # reittora-cli linja --linja 123 --suuntima 118 --eranto 7E --ks 100 --toinen-ks 95
-            ("linja", {"linja": "123", "suuntima": "118", "eranto": "7E", "ks": "100", "toinen_ks": "95"},
-             ["Eksymä −2° (läntinen), linjan MS 116°", "Toisen kompassin eksymä +3° (itäinen)"]),
         ]
         for method, fields, lines in cases:
             with self.subTest(method=method):
@@ -265,7 +265,7 @@ class PositionPage(PageTestCase):
                 self.assertIsNone(self.box())
                 self.assertEqual(self.results(), lines)
                 self.assertTrue(self.steps())
-        # The bow angles' fix is drawn and brought into sight.
+        # The bow angles' fix, the last answer, is drawn.
         self.assertIsNotNone(self.driver.execute_script(
             "return [...document.querySelectorAll('#paikkaKartta text')].find((t) => t.textContent === 'paikka')"))
         self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
