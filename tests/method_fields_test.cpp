@@ -63,6 +63,7 @@ TEST(MethodFields, RefusalsNameTheField)
             "Anna aika yhdellä tavalla"},
         {PositionMethod::CourseDistance, {{"alku", "Louhiluodon majakka"}, {"loppu", "Atlantis"}}, "Loppu: "},
         {PositionMethod::CardMaking, {{"eranto", "6E"}}, "Havainnot puuttuu"},
+        {PositionMethod::CardMaking, {{"havainnot", "7;0\n51"}, {"eranto", "6E"}}, "Havainnot, rivi 2: "},
     };
     for (const Case& row : cases) {
         const std::string said = refusal(row.method, row.texts);

@@ -369,7 +369,12 @@ PositionAnswer card(const Fields& fields)
 {
     if (!fields.given("havainnot"))
         throw PositionError(fields.label("havainnot") + " puuttuu");
-    const std::vector<TransitObservation> observations = readTransitObservations(fields.text("havainnot"));
+    std::vector<TransitObservation> observations;
+    try {
+        observations = readTransitObservations(fields.text("havainnot"));
+    } catch (const PositionError& error) {
+        throw PositionError(fields.label("havainnot") + ", " + error.what());
+    }
     return cardAnswer(observations, fields.value(LegQuantity::Variation, "eranto"));
 }
 
