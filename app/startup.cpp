@@ -43,6 +43,7 @@ public:
         QObject::connect(&paalomake, &TPaalomake::practiceAsked, &practiceWindow, &PracticeWindow::showInFront);
         QObject::connect(&paalomake, &TPaalomake::worksheetAsked, &worksheetDialog, &WorksheetDialog::exec);
         QObject::connect(&paalomake, &TPaalomake::positionAsked, &positionWindow, &PositionWindow::showInFront);
+        QObject::connect(&positionWindow, &PositionWindow::cardSent, &legWindow, &LegWindow::takeCard);
     }
 
     TPaalomake paalomake;

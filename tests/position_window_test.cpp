@@ -6,17 +6,23 @@
 #include "box_texts.h"
 #include "fake_message_boxes.h"
 #include "fix.h"
+#include "fix_methods.h"
+#include "leg_window.h"
 #include "position_text.h"
 #include "position_window.h"
 #include "practice_area.h"
 #include "sailing.h"
+#include "sheet_layout.h"
 #include "sheet_view.h"
+#include "transit_deviation.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,14 +40,28 @@ const reittora::Position Boat{60 + 5.0 / 60, 24 + 8.0 / 60};
 const std::string FirstObject = "Louhiluodon majakka";
 const std::string SecondObject = "Pikkukaarteen kummeli";
 
+// A control by its name: on the method's page shown, else anywhere in the window.
 template <typename Widget> Widget* named(PositionWindow& window, const QString& name)
 {
-    for (Widget* widget : window.findChildren<Widget*>()) {
-        if (widget->accessibleName() == name)
-            return widget;
+    for (QWidget* within : {window.findChild<QStackedWidget*>()->currentWidget(), static_cast<QWidget*>(&window)}) {
+        for (Widget* widget : within->findChildren<Widget*>()) {
+            if (widget->accessibleName() == name)
+                return widget;
+        }
     }
     ADD_FAILURE() << "no control named " << name.toStdString();
     return nullptr;
+}
+
+// The method chosen from the chooser by its title.
+void chooseMethod(PositionWindow& window, const QString& title)
+{
+    auto* chooser = named<QComboBox>(window, QStringLiteral("Menetelmä"));
+    ASSERT_NE(chooser, nullptr);
+    const int index = chooser->findText(title);
+    ASSERT_GE(index, 0) << title.toStdString();
+    chooser->setCurrentIndex(index);
+    ASSERT_EQ(window.findChild<QStackedWidget*>()->currentIndex(), index);
 }
 
 void type(PositionWindow& window, const QString& name, const QString& text)
@@ -52,15 +72,20 @@ void type(PositionWindow& window, const QString& name, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-void chooseObject(PositionWindow& window, int row, const std::string& name)
+void chooseObject(PositionWindow& window, const QString& name, const std::string& object)
 {
-    QComboBox* box = named<QComboBox>(window, QStringLiteral("Kohde %1").arg(row));
+    QComboBox* box = named<QComboBox>(window, name);
     ASSERT_NE(box, nullptr);
-    const int index = box->findText(QString::fromStdString(name));
+    const int index = box->findText(QString::fromStdString(object));
     if (index >= 0)
         box->setCurrentIndex(index);
     else
-        box->setEditText(QString::fromStdString(name));
+        box->setEditText(QString::fromStdString(object));
+}
+
+void chooseObject(PositionWindow& window, int row, const std::string& object)
+{
+    chooseObject(window, QStringLiteral("Kohde %1").arg(row), object);
 }
 
 void calculate(PositionWindow& window)
@@ -179,7 +204,7 @@ TEST_F(PositionWindowTest, RefusedObservationsShowTheCoresMessage)
     try {
         reittora::readPosition("60°65,0'N 024°05,0'E");
     } catch (const std::exception& error) {
-        badPosition = reittora::errorBoxText(std::string_view(error.what()));
+        badPosition = reittora::errorBoxText("Kohde 2: " + std::string(error.what()));
     }
     ASSERT_FALSE(shallow.empty());
     ASSERT_FALSE(badPosition.empty());
@@ -205,8 +230,8 @@ TEST_F(PositionWindowTest, SavesTheSheetAndAsksBeforeReplacingIt)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("paikka"));
-    window.setSaveNameQuery([&](QString& filter) {
-        filter = PositionWindow::SvgFilter;
+    window.pictureExport().setSaveNameQuery([&](QString& filter) {
+        filter = PictureExport::SvgFilter;
         return path;
     });
     QPushButton* save = nullptr;
@@ -225,6 +250,114 @@ TEST_F(PositionWindowTest, SavesTheSheetAndAsksBeforeReplacingIt)
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(boxes.questions.size(), 1);
     EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+// Each method on its own page, typed into its fields: the answer the core gives
+// for the same observations, and the sheet drawing what the method constructs.
+TEST_F(PositionWindowTest, EachMethodAnswersFromItsTypedFields)
+{
+    const std::string objectA = "60°03,0'N 024°00,0'E";
+    const std::string objectB = "60 00,0 N 024 06,0 E";
+    // Sailing east past the object to the north of the course: its bearing falls from 60° to 20°.
+    const reittora::TimedBearing firstBearing{markAt(FirstObject), 60, 12 * 60};
+    const reittora::TimedBearing secondBearing{markAt(FirstObject), 20, 12 * 60 + 30};
+    const std::string runningFix = reittora::runningFixAnswer(
+        firstBearing, secondBearing, {}, reittora::trackFromWater(90, 6, std::nullopt)).lines.front();
+
+    struct Field {
+        QString name;
+        std::string text;
+        bool object = false;
+    };
+    struct Case {
+        QString method;
+        std::vector<Field> fields;
+        std::string expected; // the answer's first lines
+        bool drawn;           // the sheet shows a construction
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Ristisuuntima"),
+            {{"Kohde 1", objectA, true}, {"Suuntima 1", "0"}, {"Kohde 2", objectB, true}, {"Suuntima 2", "90"}},
+            "Paikka 60°00,0'N 024°00,0'E", true},
+        {QStringLiteral("Eriaikaiset havainnot"),
+            {{"Kohde 1", FirstObject, true}, {"Suuntima 1", "60"}, {"Klo 1", "12.00"}, {"Suuntima 2", "20"},
+                {"Klo 2", "12.30"}, {"SVS", "90"}, {"NVS", "6"}},
+            runningFix, true},
+        {QStringLiteral("Keulakulma"), {{"Keulakulma 1", "30O"}, {"Keulakulma 2", "60O"}, {"Matka", "2,0"}},
+            "Etäisyys 2,0 M", false},
+        {QStringLiteral("Linja"), {{"Linjan ts", "123"}, {"Suuntima", "118"}, {"Eranto", "7E"}},
+            reittora::deviationLine(-2) + ", linjan MS 116°", false},
+        {QStringLiteral("Merkintäpaikka"),
+            {{"Lähtöpaikka", "60°00,0'N 024°00,0'E", true}, {"SVS", "0"}, {"NVS", "4,5"}, {"VS", "90"}, {"VN", "1"},
+                {"Loki 1", "23,4"}, {"Loki 2", "27,9"}},
+            "Merkintäpaikka 60°04,5'N 024°00,0'E\nArvioitu paikka 60°04,5'N 024°02,0'E", true},
+        {QStringLiteral("Suunta ja matka"),
+            {{"Alku", "60-00.0N 024-00.0E", true}, {"Loppu", "60-00.0N 024-06.0E", true}}, "Suunta 90,0°\nMatka 3,0 M",
+            true},
+    };
+    const reittora::SheetLayout empty = *window.findChild<SheetView*>()->sheet();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.method.toStdString());
+        chooseMethod(window, row.method);
+        for (const Field& field : row.fields) {
+            if (field.object)
+                chooseObject(window, field.name, field.text);
+            else
+                type(window, field.name, QString::fromStdString(field.text));
+        }
+        calculate(window);
+        EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+        EXPECT_TRUE(answerText(window).startsWith(QString::fromStdString(row.expected)))
+            << answerText(window).toStdString();
+        EXPECT_TRUE(answerText(window).contains(QStringLiteral("Ratkaisu:")));
+        const reittora::SheetLayout& sheet = *window.findChild<SheetView*>()->sheet();
+        EXPECT_EQ(sheet.texts.size() > empty.texts.size(), row.drawn);
+        boxes.errors.clear();
+    }
+}
+
+// A card made from transits goes to the leg window's table as it stands.
+TEST_F(PositionWindowTest, CardMadeFromTransitsGoesToTheLeg)
+{
+    LegWindow leg(boxes);
+    QObject::connect(&window, &PositionWindow::cardSent, &leg, &LegWindow::takeCard);
+    chooseMethod(window, QStringLiteral("Eksymätaulukon laatiminen"));
+    QPushButton* send = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text().contains(QStringLiteral("Reittiosuuteen")))
+            send = button;
+    }
+    ASSERT_NE(send, nullptr);
+    EXPECT_FALSE(send->isEnabled());
+
+    // Steered along eight transits with er +6: deviation +1 on north, −1 on south.
+    auto* observations = named<QPlainTextEdit>(window, QStringLiteral("Havainnot"));
+    ASSERT_NE(observations, nullptr);
+    observations->setPlainText(QStringLiteral("7;0\n51;45\n96;90\n141;135\n185;180\n230;225\n276;270\n321;315\n"));
+    type(window, QStringLiteral("Eranto"), QStringLiteral("6E"));
+    calculate(window);
+    ASSERT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join('\n').toStdString();
+    EXPECT_TRUE(answerText(window).contains(QStringLiteral("KS;eks;MS\n0;+1;1\n10;+1;11\n")))
+        << answerText(window).toStdString();
+    ASSERT_TRUE(send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+
+    EXPECT_TRUE(leg.isVisible());
+    auto* table = leg.findChild<QTableWidget*>(QStringLiteral("cardTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->rowCount(), 36);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("0"));
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("+1"));
+    EXPECT_EQ(table->item(18, 0)->text(), QStringLiteral("180"));
+    EXPECT_EQ(table->item(18, 1)->text(), QStringLiteral("-1"));
+
+    // A method that makes no card takes the button's card away.
+    chooseMethod(window, QStringLiteral("Linja"));
+    type(window, QStringLiteral("Linjan ts"), QStringLiteral("123"));
+    type(window, QStringLiteral("Suuntima"), QStringLiteral("118"));
+    type(window, QStringLiteral("Eranto"), QStringLiteral("7E"));
+    calculate(window);
+    EXPECT_FALSE(send->isEnabled());
 }
 
 } // namespace

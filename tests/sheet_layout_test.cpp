@@ -77,7 +77,10 @@ SheetConstruction generated(Cases& cases)
         const Fix fix = fixFromLines(lines);
         construction.points.push_back({PointKind::Fix, fix.position, "klo 12.12"});
         construction.cockedHat = fix.corners;
-        const Position reckoned = rhumbDestination(fix.position, cases.next(0, 360), cases.next(0.3, 1.5));
+        // Drawn one statement each: the order of a call's arguments is the compiler's choice.
+        const double course = cases.next(0, 360);
+        const double distance = cases.next(0.3, 1.5);
+        const Position reckoned = rhumbDestination(fix.position, course, distance);
         construction.points.push_back({PointKind::Reckoned, reckoned, "merkintäpaikka"});
         construction.runs.push_back({fix.position, reckoned, false});
     } catch (const FixError&) {
@@ -124,6 +127,39 @@ TEST(SheetLayout, LabelsNeverCollideOverGeneratedConstructions)
                 EXPECT_EQ(text.find("klo"), std::string::npos) << what << ": the construction's '" << text << "' left out";
         }
     }
+}
+
+// A construction wider than the A4 window: the window is centred on the fix,
+// which is drawn and named, and the rose's note stays within the frame.
+TEST(SheetLayout, AFourWindowRoundAWideConstructionKeepsTheFix)
+{
+    const Position boat{60 + 2.0 / 60, 24 + 13.5 / 60};
+    const Position west{60 + 3.0 / 60, 24 + 0.5 / 60};
+    const Position east{60 + 0.5 / 60, 24 + 14.5 / 60};
+    SheetConstruction construction;
+    std::vector<LineOfPosition> lines;
+    for (const Position& object : {west, east}) {
+        const double bearing = std::round(rhumbLine(boat, object).course);
+        lines.push_back(bearingLine(object, bearing));
+        construction.lines.push_back({lines.back(), "ts " + std::to_string(static_cast<int>(bearing)) + "°", false});
+    }
+    const Fix fix = fixFromLines(lines);
+    construction.points.push_back({PointKind::Fix, fix.position, "paikka"});
+    const SheetLayout sheet = layoutSheet(practiceArea(), construction, SheetPaper::A4, measure);
+    // The objects lie farther apart than the window is wide, and the fix near the eastern one.
+    ASSERT_GT(sheet.toSheet(east).x - sheet.toSheet(west).x, sheet.frame.width);
+    EXPECT_TRUE(labels::contains(sheet.frame, sheet.toSheet(fix.position)));
+    bool named = false;
+    for (const SheetText& text : sheet.texts) {
+        named = named || text.text == "paikka";
+        if (text.role == SheetTextRole::Note && text.text.starts_with("Eranto")) {
+            const PixelRect box = text.placed.textBox();
+            EXPECT_GE(box.left, sheet.frame.left) << text.text;
+            EXPECT_LE(box.right(), sheet.frame.right()) << text.text;
+        }
+    }
+    EXPECT_TRUE(named);
+    expectNoCollision(sheet, "wide construction");
 }
 
 TEST(SheetLayout, ConstructionTextReadsBack)

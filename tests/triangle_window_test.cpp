@@ -131,7 +131,7 @@ protected:
     // Saves through the button, answering the file dialog with the name and filter.
     void saveAs(const QString& name, const QString& filter)
     {
-        window.setSaveNameQuery([=](QString& chosenFilter) {
+        window.pictureExport().setSaveNameQuery([=](QString& chosenFilter) {
             chosenFilter = filter;
             return name;
         });
@@ -236,10 +236,10 @@ TEST_F(TriangleWindowTest, SavesSvgOrPngByTheNameOrElseByTheChosenFilter)
         const char* written;
         bool svg;
     } cases[] = {
-        {"kolmio.svg", TriangleWindow::PngFilter, "kolmio.svg", true},
-        {"kolmio.PNG", TriangleWindow::SvgFilter, "kolmio.PNG", false},
-        {"vektori", TriangleWindow::SvgFilter, "vektori.svg", true},
-        {"vektori", TriangleWindow::PngFilter, "vektori.png", false},
+        {"kolmio.svg", PictureExport::PngFilter, "kolmio.svg", true},
+        {"kolmio.PNG", PictureExport::SvgFilter, "kolmio.PNG", false},
+        {"vektori", PictureExport::SvgFilter, "vektori.svg", true},
+        {"vektori", PictureExport::PngFilter, "vektori.png", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -270,7 +270,7 @@ TEST_F(TriangleWindowTest, FailedSaveShowsTheErrorAndKeepsThePicture)
     for (const char* name : {"puuttuva/kolmio.png", "puuttuva/kolmio.svg"}) {
         boxes.errors.clear();
         const QString path = dir.filePath(name);
-        saveAs(path, TriangleWindow::PngFilter);
+        saveAs(path, PictureExport::PngFilter);
         EXPECT_EQ(boxes.errors,
             QStringList("Kuvan tallennus epäonnistui (kansiota ei ole): " + QDir::toNativeSeparators(path)));
         EXPECT_FALSE(QFileInfo::exists(path));
@@ -287,7 +287,7 @@ TEST_F(TriangleWindowTest, OneQuestionBeforeReplacingAFileWhateverTheNameTyped)
     ASSERT_TRUE(dir.isValid());
     showWithTriangle();
 
-    saveAs(QString(), TriangleWindow::PngFilter);
+    saveAs(QString(), PictureExport::PngFilter);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_EQ(boxes.errors, QStringList());
 
@@ -312,7 +312,7 @@ TEST_F(TriangleWindowTest, OneQuestionBeforeReplacingAFileWhateverTheNameTyped)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("ennen");
             old.close();
-            saveAs(dir.filePath(typed), TriangleWindow::PngFilter);
+            saveAs(dir.filePath(typed), PictureExport::PngFilter);
             EXPECT_EQ(boxes.questions, QStringList(question));
             EXPECT_EQ(boxes.errors, QStringList());
             ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -336,7 +336,7 @@ TEST_F(TriangleWindowTest, SaysWhereItSavedUntilThePictureChanges)
     EXPECT_EQ(note->text(), QString());
     const QString folder = dir.filePath("hyvin/pitka/kansio/jossa/on/monta/tasoa/kuvia/varten");
     ASSERT_TRUE(QDir().mkpath(folder));
-    saveAs(folder + "/kolmio", TriangleWindow::SvgFilter);
+    saveAs(folder + "/kolmio", PictureExport::SvgFilter);
     const QString full = "Tallennettu: " + QDir::toNativeSeparators(folder + "/kolmio.svg");
     EXPECT_EQ(note->toolTip(), full);
     EXPECT_EQ(note->accessibleName(), full);
@@ -366,7 +366,7 @@ TEST_F(TriangleWindowTest, PrintsAPageWithTheValuesListed)
     EXPECT_EQ(print->text(), "&Tulosta…");
     EXPECT_TRUE(print->isEnabled());
 
-    window.setPrintQuery([&](QPrinter& printer) {
+    window.pictureExport().setPrintQuery([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
@@ -385,7 +385,7 @@ TEST_F(TriangleWindowTest, PrintsAPageWithTheValuesListed)
 
     // Cancelled, nothing is printed.
     QFile::remove(pdf);
-    window.setPrintQuery([](QPrinter&) { return false; });
+    window.pictureExport().setPrintQuery([](QPrinter&) { return false; });
     QTest::mouseClick(const_cast<QPushButton*>(print), Qt::LeftButton);
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
@@ -452,11 +452,11 @@ TEST_F(TriangleWindowTest, KeysCloseSavePrintAndCopy)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int saves = 0;
     int prints = 0;
-    window.setSaveNameQuery([&](QString&) {
+    window.pictureExport().setSaveNameQuery([&](QString&) {
         ++saves;
         return QString();
     });
-    window.setPrintQuery([&](QPrinter&) {
+    window.pictureExport().setPrintQuery([&](QPrinter&) {
         ++prints;
         return false;
     });
@@ -558,7 +558,7 @@ TEST_F(TriangleWindowTest, SavedSvgNamesFallbackFonts)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     showWithTriangle();
-    saveAs(dir.filePath("kolmio.svg"), TriangleWindow::SvgFilter);
+    saveAs(dir.filePath("kolmio.svg"), PictureExport::SvgFilter);
     QFile svg(dir.filePath("kolmio.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray content = svg.readAll();

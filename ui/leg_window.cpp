@@ -185,6 +185,12 @@ void LegWindow::showInFront()
     ::showInFront(*this);
 }
 
+void LegWindow::takeCard(const reittora::DeviationCard& card)
+{
+    showInFront();
+    fillCard(card);
+}
+
 void LegWindow::setCardFileQuery(CardFileQuery query)
 {
     cardFileQuery_ = std::move(query);

@@ -48,6 +48,10 @@ public:
     // Stands in for the file dialogs, so that tests never wait on one.
     void setCardFileQuery(CardFileQuery query);
 
+    // A card made elsewhere (from transits in Paikka) into the card's table,
+    // the window brought to the front to show it.
+    void takeCard(const reittora::DeviationCard& card);
+
 protected:
     void makeControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

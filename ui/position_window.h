@@ -1,52 +1,48 @@
 #pragma once
-// Paikanmääritys: the observations of a ristisuuntima (two or three objects
-// from the practice area or typed positions, their bearings and the compass
-// they were taken with), the position with its notes and worked steps as the
-// position library gives them, and the plotting sheet with the construction,
-// to zoom, move, copy, save and print. One instance, not modal; closing only hides it.
+// Paikanmääritys: every position method of the position library, chosen from
+// a list (ristisuuntima, eriaikaiset havainnot, keulakulma, linja,
+// merkintäpaikka, suunta ja matka, eksymätaulukon laatiminen), each method's
+// fields made from the library's table, objects chosen from the practice area
+// by name or typed; the answer with its worked steps as the library gives it,
+// and the plotting sheet with the construction, to zoom, move, copy, save and
+// print. A card made goes to Reittiosuus. One instance, not modal; closing only hides it.
 
+#include "deviation_card.h"
 #include "made_when_shown.h"
-#include "sheet_construction.h"
+#include "method_fields.h"
+#include "picture_export.h"
 
-#include <QString>
 #include <QWidget>
 
-#include <array>
-#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class MessageBoxes;
-class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
+class QComboBox;
+class QStackedWidget;
 class SheetView;
 
 class PositionWindow : public MadeWhenShown<QWidget> {
     Q_OBJECT
 
 public:
-    // Asks where to save the sheet: the chosen file name, empty when cancelled.
-    // The filter shown first comes in, the one the user chose goes out.
-    using SaveNameQuery = std::function<QString(QString& filter)>;
-    // Lets the user set up the printer; false when cancelled.
-    using PrintQuery = std::function<bool(QPrinter& printer)>;
-
-    static inline const QString SvgFilter = QStringLiteral("SVG-kuva (*.svg)");
-    static inline const QString PngFilter = QStringLiteral("PNG-kuva (*.png)");
-    static inline const QString PdfFilter = QStringLiteral("PDF-tiedosto (*.pdf)");
-
     explicit PositionWindow(MessageBoxes& boxes, QWidget* parent = nullptr);
     ~PositionWindow() override;
 
     // Shows the window, or brings it to the front when it is already shown.
     void showInFront();
 
-    // Stand in for the file and print dialogs, so that tests never wait on one.
-    void setSaveNameQuery(SaveNameQuery query);
-    void setPrintQuery(PrintQuery query);
+    // Saving and printing the sheet, whose dialogs tests stand in for.
+    PictureExport& pictureExport() { return export_; }
+
+signals:
+    // The deviation card made from transits, sent for the leg to use.
+    void cardSent(const reittora::DeviationCard& card);
 
 protected:
     void makeControls() override;
@@ -54,38 +50,32 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One observed object: chosen by name or typed, with its bearing.
-    struct ObservationRow {
-        QComboBox* object = nullptr;
-        QLineEdit* bearing = nullptr;
+    // One method's page: its controls by the table's keys.
+    struct MethodPage {
+        reittora::PositionMethod method;
+        std::vector<std::pair<std::string_view, QWidget*>> controls;
     };
 
-    void compassChosen();
+    QWidget* makePage(const reittora::MethodInfo& info, MethodPage& page);
+    const MethodPage& currentPage() const;
+    std::string typed(const MethodPage& page, std::string_view key) const;
+    void choicesChanged(const MethodPage& page);
     void calculateClicked();
-    void calculate();
-    void showAnswer(const std::vector<std::string>& lines, const reittora::SheetConstruction& construction);
+    void showAnswer(const reittora::PositionAnswer& answer);
+    void sendCard();
     void copyPicture();
     void saveClicked();
     void printClicked();
-    QString askSaveName(QString& filter);
-    bool askPrinter(QPrinter& printer);
-    void comeBack();
 
     MessageBoxes& boxes_;
-    SaveNameQuery saveNameQuery_;
-    PrintQuery printQuery_;
-    std::array<ObservationRow, 3> rows_{};
-    QComboBox* compass_ = nullptr;
-    QLineEdit* heading_ = nullptr;
-    QLineEdit* deviation_ = nullptr;
-    QLineEdit* variation_ = nullptr;
+    PictureExport export_;
+    std::vector<MethodPage> pages_;
+    QComboBox* methodChooser_ = nullptr;
+    QStackedWidget* methods_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
+    QPushButton* sendCardButton_ = nullptr;
     QPlainTextEdit* answer_ = nullptr;
     SheetView* view_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* printButton_ = nullptr;
-    QString lastSavePath_;
-    QString lastFilter_ = PdfFilter;
+    std::optional<reittora::DeviationCard> card_;
     bool activatedBefore_ = false;
 };

@@ -1,6 +1,5 @@
 #include "triangle_window.h"
 
-#include "message_boxes.h"
 #include "picture_file.h"
 #include "screen_placement.h"
 #include "triangle_geometry.h"
@@ -8,43 +7,25 @@
 #include "ui_triangle_window.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QShortcut>
-#include <QStandardPaths>
 
 #include <functional>
 
 namespace {
 
-const QString SaveCaption = QStringLiteral("Tallenna kuva");
 const QString SuggestedName = QStringLiteral("vektorikolmio.png");
-const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui (%2): %1");
 const QString SavedNote = QStringLiteral("Tallennettu: %1");
-const QString PrintFailedMessage = QStringLiteral("Tulostus epäonnistui.");
-
-// A name without a picture suffix gets the one of the chosen filter.
-QString withPictureSuffix(const QString& name, const QString& filter)
-{
-    if (picture::pictureFormatOf(name))
-        return name;
-    return name + (filter == TriangleWindow::SvgFilter ? picture::SvgSuffix : picture::PngSuffix);
-}
 
 } // namespace
 
 TriangleWindow::TriangleWindow(MessageBoxes& boxes, QWidget* parent)
     : MadeWhenShown(parent, Qt::Window)
-    , boxes_(boxes)
-    , saveNameQuery_([this](QString& filter) { return askSaveName(filter); })
-    , printQuery_([this](QPrinter& printer) { return askPrinter(printer); })
+    , export_(*this, boxes, {PictureExport::PngFilter, PictureExport::SvgFilter}, SuggestedName)
 {
 }
 
@@ -145,64 +126,20 @@ void TriangleWindow::showEvent(QShowEvent* event)
     MadeWhenShown::showEvent(event);
 }
 
-void TriangleWindow::setSaveNameQuery(SaveNameQuery query)
-{
-    saveNameQuery_ = std::move(query);
-}
-
-void TriangleWindow::setPrintQuery(PrintQuery query)
-{
-    printQuery_ = std::move(query);
-}
-
 void TriangleWindow::saveClicked()
 {
-    QString filter = lastFilter_;
-    const QString chosen = saveNameQuery_(filter);
-    comeBack();
-    if (chosen.isEmpty())
+    const QString saved = export_.save([this](const QString& path, picture::WriteFailure& failure) {
+        return writePicture(path, failure);
+    });
+    if (saved.isEmpty())
         return;
-    const QString path = withPictureSuffix(chosen, filter);
-    const QString shownPath = QDir::toNativeSeparators(path);
-    // The one question about replacing, whatever name was typed: the dialog asks none.
-    if (QFileInfo::exists(path)) {
-        const bool replace = askToReplace(boxes_, shownPath);
-        comeBack();
-        if (!replace)
-            return;
-    }
-    picture::WriteFailure failure{};
-    if (!writePicture(path, failure)) {
-        boxes_.showError(SaveFailedMessage.arg(shownPath, picture::failureReason(failure)));
-        comeBack();
-        return;
-    }
-    lastSavePath_ = path;
-    lastFilter_ = filter;
-    savedPath_ = shownPath;
+    savedPath_ = saved;
     showSavedNote();
-}
-
-void TriangleWindow::comeBack()
-{
-    if (isVisible()) {
-        raise();
-        activateWindow();
-    }
 }
 
 void TriangleWindow::printClicked()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    const bool chosen = printQuery_(printer);
-    comeBack();
-    if (!chosen)
-        return;
-    if (!printPicture(printer)) {
-        boxes_.showError(PrintFailedMessage);
-        comeBack();
-    }
+    export_.print([](QPrinter&) {}, [this](QPrinter& printer) { return printPicture(printer); });
 }
 
 void TriangleWindow::copyPicture()
@@ -231,19 +168,4 @@ bool TriangleWindow::printPicture(QPrinter& printer) const
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     picture::paintPage(painter, *ui->view->triangle(), page, printer.resolution(), ui->view->font());
     return painter.end();
-}
-
-QString TriangleWindow::askSaveName(QString& filter)
-{
-    const QString suggestion = !lastSavePath_.isEmpty()
-        ? lastSavePath_
-        : QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(SuggestedName);
-    return QFileDialog::getSaveFileName(
-        this, SaveCaption, suggestion, SvgFilter + ";;" + PngFilter, &filter, QFileDialog::DontConfirmOverwrite);
-}
-
-bool TriangleWindow::askPrinter(QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "picture_export.h"
 #include "picture_file.h"
 
 class MessageBoxes;
@@ -26,15 +27,6 @@ class TriangleWindow : public MadeWhenShown<QWidget> {
     Q_OBJECT
 
 public:
-    // Asks where to save the picture: the chosen file name, empty when cancelled.
-    // The filter shown first comes in, the one the user chose goes out.
-    using SaveNameQuery = std::function<QString(QString& filter)>;
-    // Lets the user set up the printer; false when cancelled.
-    using PrintQuery = std::function<bool(QPrinter& printer)>;
-
-    static inline const QString SvgFilter = QStringLiteral("SVG-kuva (*.svg)");
-    static inline const QString PngFilter = QStringLiteral("PNG-kuva (*.png)");
-
     explicit TriangleWindow(MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TriangleWindow() override;
 
@@ -49,9 +41,8 @@ public:
     // calculated from; the window says so when they do not.
     void setFieldsMatch(bool match);
 
-    // Stand in for the file and print dialogs, so that tests never wait on one.
-    void setSaveNameQuery(SaveNameQuery query);
-    void setPrintQuery(PrintQuery query);
+    // Saving and printing, whose dialogs tests stand in for.
+    PictureExport& pictureExport() { return export_; }
 
 protected:
     void makeControls() override;
@@ -66,20 +57,12 @@ private:
     void copyPicture();
     bool writePicture(const QString& path, picture::WriteFailure& failure) const;
     bool printPicture(QPrinter& printer) const;
-    QString askSaveName(QString& filter);
-    bool askPrinter(QPrinter& printer);
     void showSavedNote();
     void showStaleNote();
-    // Back to this window after a dialog or a box, which leave the focus elsewhere.
-    void comeBack();
 
     std::unique_ptr<Ui::TriangleWindow> ui;
-    MessageBoxes& boxes_;
-    SaveNameQuery saveNameQuery_;
-    PrintQuery printQuery_;
-    QString lastSavePath_;
+    PictureExport export_;
     QString savedPath_; // shown in the note until the picture changes
-    QString lastFilter_ = PngFilter;
     std::optional<reittora::SolvedTriangle> solution_;
     char decimalSeparator_ = ',';
     bool fieldsMatch_ = true;

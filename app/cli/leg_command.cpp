@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "ascii_text.h"
+#include "command_errors.h"
 #include "leg_errors.h"
 #include "leg_text.h"
 #include "quantities.h"
@@ -192,7 +193,7 @@ int runLegCommand(
 {
     LegResult result;
     bool explain = false;
-    try {
+    const int code = answeredOrReported(err, [&] {
         const LegArguments scanned = scanArguments(calculation, arguments);
         explain = scanned.explain;
         std::optional<GivenCard> card;
@@ -203,16 +204,9 @@ int runLegCommand(
             return found == scanned.values.end() ? std::nullopt : std::optional<std::string_view>(found->second);
         };
         result = solveLeg(calculation, given, card, commandWording(optionOf), LaterHeadings::Refused);
-    } catch (const UsageError& error) {
-        reportCannotRun(err, error.what());
-        return CannotRun;
-    } catch (const LegRequestError& error) {
-        reportCannotRun(err, error.what());
-        return CannotRun;
-    } catch (const LegError& error) {
-        err << error.what() << '\n';
-        return NotAnswered;
-    }
+    });
+    if (code != Answered)
+        return code;
     writeAnswers(result, explain, out);
     return Answered;
 }

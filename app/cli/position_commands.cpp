@@ -1,18 +1,11 @@
 #include "position_commands.h"
 
 #include "arguments.h"
-#include "card_from_transits.h"
-#include "dead_reckoning.h"
-#include "fix.h"
-#include "leg_errors.h"
-#include "mid_latitude.h"
-#include "number_format.h"
-#include "position_text.h"
+#include "command_errors.h"
+#include "compass_methods.h"
+#include "reckoning_methods.h"
 #include "run.h"
 #include "sheet_picture.h"
-#include "sailing.h"
-#include "transit_deviation.h"
-#include "worked_step_text.h"
 
 #include <array>
 #include <ostream>
@@ -135,7 +128,7 @@ int runPositionCommand(std::span<const std::string> arguments, std::ostream& out
     bool explain = false;
     std::optional<std::string> picture;
     bool a4 = false;
-    try {
+    const int code = answeredOrReported(err, [&] {
         const PositionArguments given(arguments.subspan(1), command.word, command.options);
         explain = given.flag(ExplainFlag);
         picture = given.single(PictureOption);
@@ -147,22 +140,9 @@ int runPositionCommand(std::span<const std::string> arguments, std::ostream& out
             a4 = *paper == "A4";
         }
         answer = command.answer(given);
-    } catch (const UsageError& error) {
-        reportCannotRun(err, error.what());
-        return CannotRun;
-    } catch (const LegRequestError& error) {
-        reportCannotRun(err, error.what());
-        return CannotRun;
-    } catch (const LegError& error) {
-        err << error.what() << '\n';
-        return NotAnswered;
-    } catch (const FixError& error) {
-        err << error.what() << '\n';
-        return NotAnswered;
-    } catch (const PositionError& error) {
-        err << error.what() << '\n';
-        return NotAnswered;
-    }
+    });
+    if (code != Answered)
+        return code;
     writePositionAnswer(answer, explain, out);
     if (picture)
         return writePositionSheet(*picture, a4, answer.construction, err);
@@ -173,80 +153,33 @@ PositionAnswer reckonCommand(const PositionArguments& arguments)
 {
     const Position start = readPositionOption("--paikka", arguments.required("--paikka"));
     const GroundTrack track = readTrack(arguments);
-    const DeadReckoning reckoning = deadReckoning(start, track, readRunLength(arguments, track));
-    PositionAnswer answer{{}, reckoning.steps, {}};
-    answer.construction.points.push_back({PointKind::Start, start, ""});
-    if (reckoning.reckoned) {
-        answer.lines.push_back("Merkintäpaikka " + positionText(*reckoning.reckoned));
-        answer.construction.points.push_back({PointKind::Reckoned, *reckoning.reckoned, "merkintäpaikka"});
-        answer.construction.runs.push_back({start, *reckoning.reckoned, false});
-    }
-    if (reckoning.estimated) {
-        answer.lines.push_back("Arvioitu paikka " + positionText(*reckoning.estimated));
-        answer.construction.points.push_back({PointKind::Estimated, *reckoning.estimated, "arvioitu paikka"});
-        answer.construction.runs.push_back({start, *reckoning.estimated, true});
-    }
-    return answer;
+    return reckoningAnswer(start, track, readRunLength(arguments, track));
 }
 
 PositionAnswer courseDistanceCommand(const PositionArguments& arguments)
 {
-    const Position from = readPositionOption("--alku", arguments.required("--alku"));
-    const Position to = readPositionOption("--loppu", arguments.required("--loppu"));
-    const CourseDistance line = rhumbLine(from, to);
-    PositionAnswer answer{{"Suunta " + formatFixed(static_cast<float>(line.course), ',') + "°",
-                              "Matka " + milesText(line.distance)},
-        midLatitudeCourse(from, to).steps, {}};
-    answer.construction.points = {{PointKind::Start, from, "alku"}, {PointKind::Start, to, "loppu"}};
-    answer.construction.runs.push_back({from, to, true});
-    answer.steps.push_back({WorkKind::Note, "Tulos Mercator-purjehduksella pallolla; merkintälasku poikkeaa siitä "
-                                            "lyhyillä matkoilla alle 0,1 M.",
-        {}});
-    return answer;
+    return courseDistanceAnswer(readPositionOption("--alku", arguments.required("--alku")),
+        readPositionOption("--loppu", arguments.required("--loppu")));
 }
 
 PositionAnswer transitCommand(const PositionArguments& arguments)
 {
-    const double line = readQuantity(LegQuantity::Ts, "--linja", arguments.required("--linja"));
-    const double bearing = readQuantity(LegQuantity::Ks, "--suuntima", arguments.required("--suuntima"));
-    const double variation = readQuantity(LegQuantity::Variation, "--eranto", arguments.required("--eranto"));
-    const std::optional<std::string> heading = arguments.single("--ks");
-    // Steering along the line its compass bearing is the heading.
-    const double compassHeading = heading ? readQuantity(LegQuantity::Ks, "--ks", *heading) : bearing;
-    const TransitDeviation found = deviationFromTransit({line, compassHeading, bearing}, variation);
-    PositionAnswer answer{{deviationLine(found.deviation) + ", linjan MS " + directionText(found.lineMagnetic)},
-        found.steps, {}};
-    if (const std::optional<std::string> second = arguments.single("--toinen-ks")) {
-        const double secondHeading = readQuantity(LegQuantity::Ks, "--toinen-ks", *second);
-        const double secondDeviation = secondCompassDeviation(compassHeading, found.deviation, secondHeading);
-        answer.lines.push_back("Toisen kompassin eksymä " + correctionText(secondDeviation));
-        answer.steps.push_back({WorkKind::Formula, "eks₂ = KS + eks − KS₂",
-            {{"KS₂", secondHeading, WorkUnit::Direction}, {"eks₂", secondDeviation, WorkUnit::Correction}}});
-    }
-    answer.lines.insert(answer.lines.end(), found.notes.begin(), found.notes.end());
-    return answer;
+    TransitReading reading;
+    reading.lineTrue = readQuantity(LegQuantity::Ts, "--linja", arguments.required("--linja"));
+    reading.bearing = readQuantity(LegQuantity::Ks, "--suuntima", arguments.required("--suuntima"));
+    reading.variation = readQuantity(LegQuantity::Variation, "--eranto", arguments.required("--eranto"));
+    if (const std::optional<std::string> heading = arguments.single("--ks"))
+        reading.compassHeading = readQuantity(LegQuantity::Ks, "--ks", *heading);
+    if (const std::optional<std::string> second = arguments.single("--toinen-ks"))
+        reading.secondCompassHeading = readQuantity(LegQuantity::Ks, "--toinen-ks", *second);
+    return transitAnswer(reading);
 }
 
 PositionAnswer cardCommand(const PositionArguments& arguments)
 {
     const std::vector<TransitObservation> observations
         = readObservationsFile("--havainnot", arguments.required("--havainnot"));
-    const double variation = readQuantity(LegQuantity::Variation, "--eranto", arguments.required("--eranto"));
-    const CardFromTransits made = cardFromTransits(observations, variation);
-    PositionAnswer answer;
-    const std::string card = made.card.text();
-    for (std::size_t start = 0; start < card.size();) {
-        const std::size_t end = card.find('\n', start);
-        answer.lines.push_back(card.substr(start, end - start));
-        start = end == std::string::npos ? card.size() : end + 1;
-    }
-    for (const TransitDeviation& observed : made.observed)
-        answer.steps.insert(answer.steps.end(), observed.steps.begin(), observed.steps.end());
-    answer.steps.push_back({WorkKind::Note,
-        "Taulukon KS-suunnat 10° välein: eksymä interpoloidaan lineaarisesti havaittujen suuntien välillä ympäri kehän "
-        "ja pyöristetään kokonaisiksi asteiksi.",
-        {}});
-    return answer;
+    return cardAnswer(observations, readQuantity(LegQuantity::Variation, "--eranto", arguments.required("--eranto")));
 }
 
 } // namespace reittora::cli

@@ -6,8 +6,7 @@
 #include "ground_track.h"
 #include "leg_chain.h"
 #include "position_arguments.h"
-#include "sheet_construction.h"
-#include "worked_step.h"
+#include "position_answer.h"
 
 #include <iosfwd>
 #include <optional>
@@ -18,12 +17,6 @@
 namespace reittora::cli {
 
 inline constexpr std::string_view ExplainFlag = "--selitys";
-
-struct PositionAnswer {
-    std::vector<std::string> lines; // "Paikka 60°05,0'N 024°30,0'E"
-    std::vector<WorkedStep> steps;
-    SheetConstruction construction; // what --kuva draws
-};
 
 // The lines, and after a blank line the steps when explained.
 void writePositionAnswer(const PositionAnswer& answer, bool explain, std::ostream& out);

@@ -145,8 +145,14 @@ private:
                 east = std::max(east, p.longitude);
             }
         }
-        const double middleParts = (partsOf(south) + partsOf(north)) / 2;
-        const double middleLongitude = (west + east) / 2;
+        double middleParts = (partsOf(south) + partsOf(north)) / 2;
+        double middleLongitude = (west + east) / 2;
+        // A construction wider or taller than the window: the answer in its middle, not its far objects.
+        const bool wider = (east - west) * 60 * u > l.frame.width || partsOf(north) - partsOf(south) > l.frame.height / u;
+        if (const std::optional<Position> answer = answerPoint(); wider && answer) {
+            middleParts = partsOf(answer->latitude);
+            middleLongitude = answer->longitude;
+        }
         l.leftLongitude = middleLongitude - l.frame.width / 2 / u / 60;
         l.topParts = middleParts + l.frame.height / 2 / u;
     }
@@ -258,11 +264,16 @@ private:
         // The rose's square is kept free of labels, and its variation written under it.
         fixedBox({l.roseCentre.x - RoseRadius, l.roseCentre.y - RoseRadius, 2 * RoseRadius, 2 * RoseRadius});
         const std::string note = variationNoteText(area_.variation);
-        const BoxSize size = measure_(note, SheetTextRole::Note);
-        fixedText(note, SheetTextRole::Note,
-            {std::min(l.roseCentre.x, l.frame.right() - TextGap - size.width / 2),
-                l.roseCentre.y + RoseRadius + TextGap + size.height / 2},
+        fixedText(note, SheetTextRole::Note, roseNoteCentre(l.roseCentre, measure_(note, SheetTextRole::Note)),
             TextAlignment::Centre);
+    }
+
+    // The variation note under a rose at centre: centred under it, kept within the frame.
+    PixelPoint roseNoteCentre(PixelPoint centre, BoxSize size) const
+    {
+        const PixelRect& f = layout_.frame;
+        const double x = std::min(std::max(centre.x, f.left + TextGap + size.width / 2), f.right() - TextGap - size.width / 2);
+        return {x, centre.y + RoseRadius + TextGap + size.height / 2};
     }
 
     // The rose with its note goes to the corner, north-east first, where it
@@ -273,20 +284,39 @@ private:
         const double inset = RoseInset + RoseRadius;
         const PixelPoint corners[] = {{f.right() - inset, f.top + inset}, {f.left + inset, f.top + inset},
             {f.right() - inset, f.bottom() - inset - 3 * TextGap}, {f.left + inset, f.bottom() - inset - 3 * TextGap}};
+        const BoxSize note = measure_(variationNoteText(area_.variation), SheetTextRole::Note);
         PixelPoint best = corners[0];
         std::size_t fewest = std::numeric_limits<std::size_t>::max();
         for (const PixelPoint corner : corners) {
-            const PixelRect covered{corner.x - RoseRadius, corner.y - RoseRadius, 2 * RoseRadius,
-                2 * RoseRadius + 3 * TextGap + 2 * TextGap};
+            // The rose's square and its note under it, as wide as the note is.
+            const PixelPoint noteCentre = roseNoteCentre(corner, note);
+            const double left = std::min(corner.x - RoseRadius, noteCentre.x - note.width / 2);
+            const double right = std::max(corner.x + RoseRadius, noteCentre.x + note.width / 2);
+            const PixelRect covered{
+                left, corner.y - RoseRadius, right - left, noteCentre.y + note.height / 2 - (corner.y - RoseRadius)};
             std::size_t count = 0;
             for (const Obstacle& obstacle : obstacles_)
                 count += labels::within(obstacle.segment, covered, obstacle.radius + LabelClearance) ? 1 : 0;
+            // The note is written where it is, not moved: a corner where it meets the grid's texts is the last choice.
+            const PixelRect noteBox = boxAt(noteCentre, note);
+            for (const SheetText& text : layout_.texts)
+                count += labels::overlap(text.placed.box, noteBox) ? obstacles_.size() + 1 : 0;
             if (count < fewest) {
                 fewest = count;
                 best = corner;
             }
         }
         return best;
+    }
+
+    // What the construction answers: its fix, else its last point (the reckoned place, a course's end).
+    std::optional<Position> answerPoint() const
+    {
+        if (const std::optional<Position> fix = firstFix())
+            return fix;
+        if (construction_.points.empty())
+            return std::nullopt;
+        return construction_.points.back().position;
     }
 
     std::optional<Position> firstFix() const

@@ -4,6 +4,7 @@
 // the paper and its name in the legend. Changing a symbol is changing its row.
 
 #include "practice_area.h"
+#include "sheet_construction_data.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,9 +21,6 @@ enum class SymbolShape : std::uint8_t {
     SemicircleDot,  // the merkintäpaikka: a half circle over the point
     TriangleDot,    // the arvioitu paikka: a triangle round the point
 };
-
-// The construction's points.
-enum class PointKind : std::uint8_t { Fix, Reckoned, Estimated, Start };
 
 struct SymbolInfo {
     SymbolShape shape;

@@ -2,9 +2,10 @@
 marks of the practice area chosen by name or typed, Laske gives the core's
 fix (the one the command line prints, and within 0,1' of where the bearings
 were taken from), the compass corrections in the worked steps, the refusals
-in the core's words, the course and distance and the merkintäpaikka as the
-command line gives them, a link that carries the fields, the plotting sheet
-drawn in its own box, and no sideways scroll."""
+in the core's words, every other method as the command line gives it, a card
+made from transits sent to Reittiosuus, the sheet downloaded as SVG, a link
+that carries the fields, the plotting sheet drawn in its own box, and no
+sideways scroll."""
 
 import math
 import os
@@ -19,7 +20,7 @@ from browser import PageTestCase  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import Select, WebDriverWait  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 from views_test import TOUCH_FAULTS  # noqa: E402
 
 # Marks of the practice area with their charted positions, degrees.
@@ -69,29 +70,19 @@ class PositionPage(PageTestCase):
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def observe(self, observations, compass="tosi", **corrections):
-        """Fills the rows (a mark's name, or a typed position after 'Muu paikka…')
-        and the compass's fields, then presses Laske."""
+        """Fills the rows (a mark's name or a typed position) and the compass's
+        fields, then presses Laske."""
         self.driver.find_element(By.CSS_SELECTOR, f"input[name=paikkaKompassi][value={compass}]").click()
         for field, value in corrections.items():
             element = self.driver.find_element(By.ID, field)
             element.clear()
             element.send_keys(value)
         for row in range(1, 4):
-            select = Select(self.driver.find_element(By.ID, f"paikkaKohde{row}"))
-            bearing = self.driver.find_element(By.ID, f"paikkaSuuntima{row}")
-            bearing.clear()
-            if row > len(observations):
-                select.select_by_value("-")
-                continue
-            target, value = observations[row - 1]
-            if target.startswith("6"):
-                select.select_by_value("")
-                typed = self.driver.find_element(By.ID, f"paikkaOma{row}")
-                typed.clear()
-                typed.send_keys(target)
-            else:
-                select.select_by_value(target)
-            bearing.send_keys(value)
+            target, value = observations[row - 1] if row <= len(observations) else ("", "")
+            for field, text in ((f"paikkaKohde{row}", target), (f"paikkaSuuntima{row}", value)):
+                element = self.driver.find_element(By.ID, field)
+                element.clear()
+                element.send_keys(text)
         self.driver.find_element(By.ID, "paikkaLaske").click()
 
     def results(self):
@@ -197,9 +188,8 @@ class PositionPage(PageTestCase):
                                 "kohde2": "60°03,45'N 024°10,40'E", "suuntima2": "125"})
         self.driver.get("about:blank")
         self.browser.open(self.server.url + "#" + parameters)
-        self.assertEqual(Select(self.driver.find_element(By.ID, "paikkaKohde1")).first_selected_option
-                         .get_attribute("value"), LIGHTHOUSE[0])
-        self.assertTrue(self.driver.find_element(By.ID, "paikkaOma2").is_displayed())
+        self.assertEqual(self.driver.find_element(By.ID, "paikkaKohde1").get_attribute("value"), LIGHTHOUSE[0])
+        self.assertEqual(self.driver.find_element(By.ID, "paikkaKohde2").get_attribute("value"), "60°03,45'N 024°10,40'E")
         self.driver.find_element(By.ID, "paikkaLaske").click()
         self.assertIn("ts = ms + er: ms = 125°, er = +7°, ts = 132°", self.steps())
         # As reittora-cli ristisuuntima ... --kasikompassi --eranto 7E prints it.
@@ -242,6 +232,75 @@ class PositionPage(PageTestCase):
             "return label.left >= box.left && label.right <= box.right"
             "    && label.top >= box.top && label.bottom <= box.bottom"))
 
+
+    def fill(self, method, fields):
+        """Chooses the method and types its fields by their keys."""
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name=paikkaLasku][value={method}]").click()
+        for key, value in fields.items():
+            element = self.driver.find_element(By.ID, "paikka" + key[0].upper() + key[1:])
+            element.clear()
+            element.send_keys(value)
+        self.driver.find_element(By.ID, "paikkaLaske").click()
+
+    def test_each_other_method_answers_as_the_command_line(self):
+        cases = [
+            # reittora-cli siirretty --kohde "Louhiluodon majakka" --suuntima 60 --klo 12.00
+            #   --suuntima 20 --klo 12.30 --svs 90 --nvs 6
+            ("siirretty", {"kohde1": LIGHTHOUSE[0], "suuntima1": "60", "klo1": "12.00", "suuntima2": "20",
+                           "klo2": "12.30", "svs": "90", "nvs": "6"},
+             ["Paikka 59°59,9'N 024°01,6'E (klo 12.30)"]),
+            # reittora-cli linja --linja 123 --suuntima 118 --eranto 7E --ks 100 --toinen-ks 95
+            ("linja", {"linja": "123", "suuntima": "118", "eranto": "7E", "ks": "100", "toinen_ks": "95"},
+             ["Eksymä −2° (läntinen), linjan MS 116°", "Toisen kompassin eksymä +3° (itäinen)"]),
+            # reittora-cli keulakulma --kulma 30O --kulma 60O --nps 6 --klo 12.00 --klo 12.20 --ts 90
+            #   --kohde "Louhiluodon majakka"
+            ("keulakulma", {"kulma1": "30O", "kulma2": "60O", "nps": "6", "klo1": "12.00", "klo2": "12.20",
+                            "ts": "90", "kohde": LIGHTHOUSE[0]},
+             ["Etäisyys 2,0 M", "Sivulla 1,7 M", "Paikka 60°03,8'N 024°01,2'E",
+              "Keulakulma kaksinkertaistui: etäisyys on kuljettu matka"]),
+        ]
+        for method, fields, lines in cases:
+            with self.subTest(method=method):
+                self.fill(method, fields)
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(), lines)
+                self.assertTrue(self.steps())
+        # The bow angles' fix, the last answer, is drawn.
+        self.assertIsNotNone(self.driver.execute_script(
+            "return [...document.querySelectorAll('#paikkaKartta text')].find((t) => t.textContent === 'paikka')"))
+        self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
+
+    def test_a_card_made_from_transits_opens_in_reittiosuus(self):
+        self.driver.find_element(By.CSS_SELECTOR, "input[name=paikkaLasku][value=eksymataulukko]").click()
+        send = self.driver.find_element(By.ID, "paikkaLahetaKortti")
+        self.assertFalse(send.is_displayed())
+        # Steered along eight transits with er +6: deviation +1 on north, −1 on south.
+        observations = self.driver.find_element(By.ID, "paikkaHavainnot")
+        for line in ("7;0", "51;45", "96;90", "141;135", "185;180", "230;225", "276;270", "321;315"):
+            observations.send_keys(line, Keys.ENTER)
+        self.driver.find_element(By.ID, "paikkaEranto").send_keys("6E")
+        self.driver.find_element(By.ID, "paikkaLaske").click()
+        self.assertIsNone(self.box())
+        self.assertIn("0;+1;1", self.results())
+        self.assertIn("180;-1;179", self.results())
+        send.click()
+        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "cardText").is_displayed())
+        card = self.driver.find_element(By.ID, "cardText").get_attribute("value")
+        self.assertIn("\n0;+1;1\n", card)
+        self.assertIn("\n180;-1;179\n", card)
+
+    def test_the_sheet_downloads_as_svg(self):
+        self.observe([(LIGHTHOUSE[0], "225"), (RACON[0], "120")])
+        self.driver.execute_script(
+            "window.savedSvg = null; const make = URL.createObjectURL;"
+            "URL.createObjectURL = (blob) => { blob.text().then((t) => { window.savedSvg = t; }); return make(blob); };")
+        self.driver.find_element(By.ID, "paikkaLataaSvg").click()
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.savedSvg") is not None)
+        svg = self.driver.execute_script("return window.savedSvg")
+        self.assertTrue(svg.startswith('<?xml version="1.0" encoding="UTF-8"?>'), svg[:80])
+        self.assertIn('xmlns="http://www.w3.org/2000/svg"', svg)
+        self.assertIn(">paikka</text>", svg)
+        self.assertIn("Paikka 60°04,3'N 024°07,6'E", svg)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,22 +1,14 @@
-// The page's view of the position library: a fix from bearings on objects of
-// the practice area (or typed positions), corrected from the compass as the
-// request says, the course and distance between two positions and the
-// merkintäpaikka with the arvioitu paikka, with the
-// result lines, the worked steps as structured values and the plotting
-// sheet's layout in sheet units, as plain JavaScript values.
+// The page's view of the position library: every position method as the
+// library's table lists it, its fields' texts handed to the library's one
+// reader, with the result lines, the worked steps as structured values, a card
+// made and the plotting sheet's layout in sheet units, as plain JavaScript values.
 
-#include "bearing_correction.h"
 #include "box_texts.h"
-#include "dead_reckoning.h"
 #include "drawing_values.h"
 #include "fix.h"
 #include "leg_errors.h"
-#include "leg_input.h"
-#include "mid_latitude.h"
-#include "number_format.h"
-#include "position_text.h"
+#include "method_fields.h"
 #include "practice_area.h"
-#include "sailing.h"
 #include "sheet_layout.h"
 #include "worked_step_text.h"
 
@@ -33,55 +25,35 @@ namespace {
 
 using emscripten::val;
 
-bool blank(const std::string& text)
+std::string textOf(const val& object, std::string_view name)
 {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-std::string textOf(const val& object, const char* name)
-{
-    const val value = object[name];
+    const val value = object[std::string(name)];
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
-// A value typed in a field, the field named in the message as the page labels it.
-double fieldValue(LegQuantity quantity, const std::string& field, const std::string& text)
+// The method a word names; PositionError for none.
+PositionMethod methodOf(const std::string& word)
 {
-    try {
-        return readLegValue(quantity, text);
-    } catch (const LegInputError& error) {
-        throw PositionError(error.messageNaming(field));
-    }
+    const MethodInfo* info = methodNamed(word);
+    if (!info)
+        throw PositionError("Tuntematon menetelmä: " + word);
+    return info->method;
 }
 
-// A mark of the practice area by its name, else a typed position.
-Position objectPosition(const std::string& field, const std::string& text)
+FieldTexts textsOf(const val& texts)
 {
-    if (const AreaMark* mark = practiceArea().markNamed(text))
-        return mark->position;
-    try {
-        return readPosition(text);
-    } catch (const PositionError& error) {
-        throw PositionError(field + ": " + error.what());
-    }
+    return [texts](std::string_view key) { return textOf(texts, key); };
 }
 
-// request: {compass: "tosi" | "ohjaus" | "kasi", ks, eksyma, eranto} as typed.
-CompassSetting compassOf(const val& request)
+const char* fieldKindName(FieldKind kind)
 {
-    CompassSetting setting;
-    const std::string compass = textOf(request, "compass");
-    if (compass == "tosi")
-        return setting;
-    setting.variation = fieldValue(LegQuantity::Variation, "Eranto", textOf(request, "eranto"));
-    if (compass == "kasi") {
-        setting.compass = BearingCompass::HandBearing;
-        return setting;
+    switch (kind) {
+    case FieldKind::Object: return "object";
+    case FieldKind::Choice: return "choice";
+    case FieldKind::Lines: return "lines";
+    case FieldKind::Text: break;
     }
-    setting.compass = BearingCompass::Steering;
-    setting.heading = fieldValue(LegQuantity::Ks, "KS", textOf(request, "ks"));
-    setting.deviation = fieldValue(LegQuantity::Deviation, "Eksymä", textOf(request, "eksyma"));
-    return setting;
+    return "text";
 }
 
 const char* stepKindName(WorkKind kind)
@@ -217,112 +189,19 @@ val sheetValue(const SheetLayout& sheet)
     return result;
 }
 
-// The answer of a position calculation: its result lines, worked steps, what
-// it draws on the sheet and the point the sheet brings into sight.
-struct PositionAnswer {
-    std::vector<std::string> lines;
-    std::vector<WorkedStep> steps;
-    SheetConstruction construction;
-    Position focus{};
-};
-
-// request: the compass (compassOf) and observations: [{object, bearing}], a
-// row with both blank left out.
-PositionAnswer crossBearing(const val& request)
-{
-    const CompassSetting compass = compassOf(request);
-    PositionAnswer answer;
-    std::vector<LineOfPosition> lines;
-    const val observations = request["observations"];
-    for (int i = 0, count = observations["length"].as<int>(); i < count; ++i) {
-        const std::string object = textOf(observations[i], "object");
-        const std::string bearing = textOf(observations[i], "bearing");
-        if (blank(object) && blank(bearing))
-            continue;
-        const std::string number = std::to_string(i + 1);
-        if (blank(object))
-            throw PositionError("Kohde " + number + ": valitse kohde tai kirjoita sen paikka");
-        const Position at = objectPosition("Kohde " + number, object);
-        const CorrectedBearing corrected
-            = correctBearing(fieldValue(LegQuantity::Ks, "Suuntima " + number, bearing), compass);
-        if (compass.compass != BearingCompass::True)
-            answer.steps.push_back(corrected.step);
-        const AreaMark* mark = practiceArea().markNamed(object);
-        lines.push_back(bearingLine(at, corrected.trueBearing, mark ? mark->name : std::string()));
-        answer.construction.lines.push_back({lines.back(), "ts " + directionText(corrected.trueBearing), false});
-    }
-    if (lines.size() < 2)
-        throw FixError("Paikkaan tarvitaan kaksi tai kolme suuntimaa");
-    const Fix fix = fixFromLines(lines);
-    answer.construction.points.push_back({PointKind::Fix, fix.position, "paikka"});
-    answer.construction.cockedHat = fix.corners;
-    answer.lines.push_back("Paikka " + positionText(fix.position));
-    answer.lines.insert(answer.lines.end(), fix.notes.begin(), fix.notes.end());
-    answer.steps.insert(answer.steps.end(), fix.steps.begin(), fix.steps.end());
-    answer.focus = fix.position;
-    return answer;
-}
-
-// request: {from, to}, each a mark's name or a typed position.
-PositionAnswer courseAndDistance(const val& request)
-{
-    const Position from = objectPosition("Alku", textOf(request, "from"));
-    const Position to = objectPosition("Loppu", textOf(request, "to"));
-    const CourseDistance line = rhumbLine(from, to);
-    PositionAnswer answer;
-    answer.lines = {"Suunta " + formatFixed(static_cast<float>(line.course), ',') + "°", "Matka " + milesText(line.distance)};
-    answer.steps = midLatitudeCourse(from, to).steps;
-    answer.construction.points = {{PointKind::Start, from, "alku"}, {PointKind::Start, to, "loppu"}};
-    answer.construction.runs.push_back({from, to, true});
-    answer.steps.push_back({WorkKind::Note,
-        "Tulos Mercator-purjehduksella pallolla; merkintälasku poikkeaa siitä lyhyillä matkoilla alle 0,1 M.", {}});
-    answer.focus = from;
-    return answer;
-}
-
-// request: {lahto, svs, nvs, vs, vn, aika} as typed; the current optional.
-PositionAnswer reckoning(const val& request)
-{
-    const Position start = objectPosition("Lähtöpaikka", textOf(request, "lahto"));
-    std::optional<CurrentGiven> current;
-    if (!blank(textOf(request, "vs")) || !blank(textOf(request, "vn")))
-        current = CurrentGiven{fieldValue(LegQuantity::Vs, "VS", textOf(request, "vs")),
-            fieldValue(LegQuantity::Vn, "VN", textOf(request, "vn"))};
-    const GroundTrack track = trackFromWater(fieldValue(LegQuantity::Svs, "SVS", textOf(request, "svs")),
-        fieldValue(LegQuantity::Nvs, "NVS", textOf(request, "nvs")), current);
-    const DeadReckoning reckoned
-        = deadReckoning(start, track, runForTime(track, fieldValue(LegQuantity::Elapsed, "Aika", textOf(request, "aika"))));
-    PositionAnswer answer;
-    answer.steps = reckoned.steps;
-    answer.construction.points.push_back({PointKind::Start, start, ""});
-    if (reckoned.reckoned) {
-        answer.lines.push_back("Merkintäpaikka " + positionText(*reckoned.reckoned));
-        answer.construction.points.push_back({PointKind::Reckoned, *reckoned.reckoned, "merkintäpaikka"});
-        answer.construction.runs.push_back({start, *reckoned.reckoned, false});
-    }
-    if (reckoned.estimated) {
-        answer.lines.push_back("Arvioitu paikka " + positionText(*reckoned.estimated));
-        answer.construction.points.push_back({PointKind::Estimated, *reckoned.estimated, "arvioitu paikka"});
-        answer.construction.runs.push_back({start, *reckoned.estimated, true});
-    }
-    // The place the boat is thought to be: with a current the arvioitu paikka.
-    answer.focus = reckoned.estimated ? *reckoned.estimated : reckoned.reckoned.value_or(start);
-    return answer;
-}
-
 // The page's handle on the Paikka window: the last calculation's answer.
 class PositionWork {
 public:
-    // The error box's text, empty when answered.
-    std::string crossBearing(const val& request) { return answer([&request] { return web::crossBearing(request); }); }
-    std::string courseAndDistance(const val& request)
+    // The method by its word from its fields' texts by key: the error box's text, empty when answered.
+    std::string calculate(const std::string& method, const val& texts)
     {
-        return answer([&request] { return web::courseAndDistance(request); });
+        return answer([&] { return answerFromFields(methodOf(method), textsOf(texts)); });
     }
 
-    std::string reckoning(const val& request) { return answer([&request] { return web::reckoning(request); }); }
-
     void clear() { answer_.reset(); }
+
+    // The deviation card made, in the leg's card format; null when none.
+    val card() const { return answer_ && answer_->card ? val(answer_->card->text()) : val::null(); }
 
     // "Paikka 60°05,0'N 024°30,0'E", then the notes: the cocked hat, warnings, advice.
     val results() const
@@ -359,7 +238,7 @@ public:
         val result = sheetValue(layout);
         result.set("description", description());
         // The point to bring into sight: the fix, the boat's reckoned place, where a course starts.
-        result.set("focus", answer_ ? pixelValue(layout.toSheet(answer_->focus)) : val::null());
+        result.set("focus", answer_ && answer_->focus ? pixelValue(layout.toSheet(*answer_->focus)) : val::null());
         return result;
     }
 
@@ -396,6 +275,44 @@ private:
     std::optional<PositionAnswer> answer_;
 };
 
+// The methods in the order of the chooser: [{word, title, fields: [{key, label, hint, kind, choices: [{key, label}]}]}].
+val positionMethodList()
+{
+    val methods = val::array();
+    for (const MethodInfo& info : positionMethods()) {
+        val fields = val::array();
+        for (const MethodField& field : info.fields) {
+            val choices = val::array();
+            for (const FieldChoice& choice : field.choices) {
+                val item = val::object();
+                item.set("key", std::string(choice.key));
+                item.set("label", std::string(choice.label));
+                choices.call<void>("push", item);
+            }
+            val item = val::object();
+            item.set("key", std::string(field.key));
+            item.set("label", std::string(field.label));
+            item.set("hint", std::string(field.hint));
+            item.set("kind", std::string(fieldKindName(field.kind)));
+            item.set("choices", choices);
+            fields.call<void>("push", item);
+        }
+        val method = val::object();
+        method.set("word", std::string(info.word));
+        method.set("title", std::string(info.title));
+        method.set("fields", fields);
+        methods.call<void>("push", method);
+    }
+    return methods;
+}
+
+// Whether the field takes part as the method's choices stand.
+bool positionFieldApplies(const std::string& method, const std::string& key, const val& texts)
+{
+    const MethodInfo* info = methodNamed(method);
+    return info && fieldApplies(info->method, key, textsOf(texts));
+}
+
 // The marks of the practice area to choose from: [{name, kind}], kind as the legend says it.
 val practiceMarks()
 {
@@ -419,13 +336,14 @@ EMSCRIPTEN_BINDINGS(reittora_position)
 
     class_<PositionWork>("PositionWork")
         .constructor<>()
-        .function("crossBearing", &PositionWork::crossBearing)
-        .function("courseAndDistance", &PositionWork::courseAndDistance)
-        .function("reckoning", &PositionWork::reckoning)
+        .function("calculate", &PositionWork::calculate)
         .function("clear", &PositionWork::clear)
+        .function("card", &PositionWork::card)
         .function("results", &PositionWork::results)
         .function("steps", &PositionWork::steps)
         .function("sheet", &PositionWork::sheet);
 
     function("practiceMarks", &reittora::web::practiceMarks);
+    function("positionMethods", &reittora::web::positionMethodList);
+    function("positionFieldApplies", &reittora::web::positionFieldApplies);
 }

@@ -1,27 +1,23 @@
-// "Paikka": a fix from two or three bearings on objects of the practice area
-// or typed positions, taken true, with the steering compass on heading KS or
-// with a hand-bearing compass; the course and distance from one position to
-// another; and the merkintäpaikka with the arvioitu paikka. The core corrects the bearings, crosses the lines, sails the
-// rhumb line and lays out the plotting sheet; this view only reads the
-// fields, lists the core's result lines and worked steps and draws its sheet.
-// A link "#paikka=risti&kompassi=kasi&eranto=7E&kohde1=…&suuntima1=225&…",
-// "#paikka=suunta&alku=…&loppu=…" or "#paikka=merkinta&lahto=…&svs=…&…"
-// carries the fields.
+// "Paikka": every position method of the core, chosen from the methods'
+// row: ristisuuntima, eriaikaiset havainnot, keulakulma, linja,
+// merkintäpaikka, suunta ja matka and eksymätaulukon laatiminen. The fields
+// are made from the core's table of each method's fields (their labels and
+// examples), the typed texts go back to the core's one reader by key, and the
+// view only lists the core's result lines and worked steps and draws its
+// plotting sheet, which downloads as SVG. A card made goes to Reittiosuus.
+// A link "#paikka=risti&kompassi=kasi&eranto=7E&kohde1=…&suuntima1=225&…"
+// (any method's word and its fields' keys) carries the fields.
 
 import { showBoxes } from './dialogs.js';
 import { shareLink } from './share_link.js';
 import { measureSheetText, sheetSvg } from './sheet_view.js';
 
 const LinkKey = 'paikka';
-const CorrectionWords = { ks: 'paikkaKs', eksyma: 'paikkaEksyma', eranto: 'paikkaEranto' };
-const CourseWords = { alku: 'paikkaAlku', loppu: 'paikkaLoppu' };
-const ReckoningWords = { lahto: 'paikkaLahto', svs: 'paikkaSvs', nvs: 'paikkaNvs', vs: 'paikkaVs', vn: 'paikkaVn', aika: 'paikkaAika' };
-const OwnPosition = '';
-const NoObject = '-';
+const LegLinkKey = 'osuus';
+const LegCardKey = 'kortti';
 const ZoomStep = 1.25;
 const ZoomLimits = [0.25, 4];
-// The objects chosen at first: the lighthouse, a radar beacon and a cairn around the area's middle.
-const FirstObjects = ['Louhiluodon majakka', 'Kotkankarin tutkamerkki', NoObject];
+const SvgName = 'paikka.svg';
 
 function fillList(list, items) {
     list.replaceChildren(...items.map((content) => {
@@ -39,65 +35,131 @@ function stepText(step) {
     return step.formula ? `${step.formula}: ${values}` : values;
 }
 
+// "paikkaSuuntima1" for the key "suuntima1", "paikkaToinen_ks" for "toinen_ks".
+function fieldId(key) {
+    return `paikka${key[0].toUpperCase()}${key.slice(1)}`;
+}
+
 export async function create({ core }) {
     const root = document.getElementById('PositionView');
     const form = document.getElementById('PaikkaForm');
     const byId = (id) => document.getElementById(id);
     const work = new core.PositionWork();
-    const rows = [...root.querySelectorAll('.position-observation')];
+    const methods = core.positionMethods();
+    const fieldsBox = byId('paikkaKentat');
     const sheetBox = byId('paikkaKartta');
+    // Each method's typed texts by key, kept while another method is shown.
+    const typed = new Map(methods.map((method) => [method.word, {}]));
     // Sheet units to screen pixels: at first the sheet's own size, where its names are read.
     let zoom = 1;
     let sheet = null;
 
-    const marks = core.practiceMarks();
-    byId('paikkaKohteet').replaceChildren(...marks.map((mark) => new Option(mark.kind, mark.name)));
-    rows.forEach((row, index) => {
-        const select = row.querySelector('.position-object');
-        const none = new Option('— ei kohdetta —', NoObject);
-        const own = new Option('Muu paikka…', OwnPosition);
-        select.replaceChildren(none, ...marks.map((mark) => new Option(`${mark.name} (${mark.kind})`, mark.name)), own);
-        select.value = FirstObjects[index];
-        const typed = row.querySelector('.position-typed');
-        const shown = () => {
-            typed.hidden = select.value !== OwnPosition;
-            row.querySelector(`label[for="${typed.id}"]`).hidden = typed.hidden;
-        };
-        select.addEventListener('change', shown);
-        shown();
-    });
+    byId('paikkaKohteet').replaceChildren(
+        ...core.practiceMarks().map((mark) => new Option(mark.kind, mark.name)));
+    byId('paikkaMenetelmat').append(...methods.map((method, index) => {
+        const label = document.createElement('label');
+        const radio = document.createElement('input');
+        Object.assign(radio, { type: 'radio', name: 'paikkaLasku', value: method.word, checked: index === 0 });
+        label.append(radio, ` ${method.title}`);
+        return label;
+    }));
 
-    // Each calculation's part of the form, by its radio's value.
-    const parts = { risti: byId('paikkaRisti'), suunta: byId('paikkaMatka'), merkinta: byId('paikkaMerkinta') };
-    const calculation = () => form.querySelector('input[name="paikkaLasku"]:checked').value;
-    function calculationChosen() {
-        for (const [name, part] of Object.entries(parts))
-            part.hidden = name !== calculation();
+    const method = () => {
+        const word = form.querySelector('input[name="paikkaLasku"]:checked').value;
+        return methods.find((m) => m.word === word);
+    };
+
+    // The shown method's texts by key, a choice by its choice's key.
+    function texts() {
+        const values = {};
+        for (const field of method().fields) {
+            if (field.kind === 'choice')
+                values[field.key] = form.querySelector(`input[name="${fieldId(field.key)}"]:checked`)?.value ?? '';
+            else
+                values[field.key] = byId(fieldId(field.key)).value;
+        }
+        return values;
+    }
+
+    function control(field, value) {
+        if (field.kind === 'choice') {
+            const group = document.createElement('fieldset');
+            group.className = 'leg-road';
+            const legend = document.createElement('legend');
+            legend.textContent = field.label;
+            group.append(legend, ...field.choices.map((choice, index) => {
+                const label = document.createElement('label');
+                const radio = document.createElement('input');
+                Object.assign(radio, {
+                    type: 'radio', name: fieldId(field.key), value: choice.key,
+                    checked: value ? value === choice.key : index === 0,
+                });
+                radio.addEventListener('change', choicesChanged);
+                label.append(radio, ` ${choice.label}`);
+                return label;
+            }));
+            return [group];
+        }
+        const input = document.createElement(field.kind === 'lines' ? 'textarea' : 'input');
+        Object.assign(input, { id: fieldId(field.key), placeholder: field.hint, spellcheck: false, value: value ?? '' });
+        if (field.kind === 'object')
+            input.setAttribute('list', 'paikkaKohteet');
+        if (field.kind === 'lines')
+            input.rows = 8;
+        const label = document.createElement('label');
+        label.htmlFor = input.id;
+        label.textContent = field.label;
+        return [label, input];
+    }
+
+    // The fields of the chosen method, with what was typed in them before.
+    function methodChosen() {
+        const shown = method();
+        const values = typed.get(shown.word);
+        const group = document.createElement('fieldset');
+        group.className = 'leg-group';
+        const legend = document.createElement('legend');
+        legend.textContent = shown.title;
+        group.append(legend);
+        // The choices first, as the road is chosen first in Reittiosuus.
+        const choices = [];
+        for (const field of shown.fields) {
+            const parts = control(field, values[field.key]);
+            if (field.kind === 'choice')
+                choices.push(...parts);
+            else
+                group.append(...parts);
+        }
+        fieldsBox.replaceChildren(...choices, group);
+        choicesChanged();
         work.clear();
         fillList(byId('paikkaTulokset'), []);
         fillList(byId('paikkaRatkaisu'), []);
-        drawSheet();
+        byId('paikkaLahetaKortti').hidden = true;
+        // Not drawn before the view is first in sight, where the box has its width.
+        if (sheet)
+            drawSheet();
     }
 
-    const compass = () => form.querySelector('input[name="paikkaKompassi"]:checked').value;
-    function compassChosen() {
-        byId('paikkaKorjaukset').hidden = compass() === 'tosi';
-        for (const element of root.querySelectorAll('.steering-only'))
-            element.hidden = compass() !== 'ohjaus';
+    // A field that takes no part as the choices stand is hidden with its label.
+    function choicesChanged() {
+        const shown = method();
+        const values = texts();
+        for (const field of shown.fields) {
+            if (field.kind === 'choice')
+                continue;
+            const hidden = !core.positionFieldApplies(shown.word, field.key, values);
+            byId(fieldId(field.key)).hidden = hidden;
+            fieldsBox.querySelector(`label[for="${fieldId(field.key)}"]`).hidden = hidden;
+        }
     }
 
-    function fixRequest() {
-        return {
-            compass: compass(),
-            ks: byId('paikkaKs').value,
-            eksyma: byId('paikkaEksyma').value,
-            eranto: byId('paikkaEranto').value,
-            observations: rows.map((row) => {
-                const chosen = row.querySelector('.position-object').value;
-                const object = chosen === OwnPosition ? row.querySelector('.position-typed').value : chosen;
-                return { object: object === NoObject ? '' : object, bearing: row.querySelector('.position-bearing').value };
-            }),
-        };
+    function keepTyped() {
+        const shown = fieldsBox.querySelector('legend')?.textContent;
+        const owner = methods.find((m) => m.title === shown);
+        if (!owner || owner !== method())
+            return;
+        typed.set(owner.word, texts());
     }
 
     function drawSheet() {
@@ -131,25 +193,47 @@ export async function create({ core }) {
         sheetBox.scrollTop = sheet.focus.y * zoom - sheetBox.clientHeight / 2;
     }
 
-    function calculate() {
-        const error = {
-            risti: () => work.crossBearing(fixRequest()),
-            suunta: () => work.courseAndDistance({ from: byId(CourseWords.alku).value, to: byId(CourseWords.loppu).value }),
-            merkinta: () => work.reckoning(Object.fromEntries(
-                Object.entries(ReckoningWords).map(([word, id]) => [word, byId(id).value]))),
-        }[calculation()]();
+    function showAnswer() {
         fillList(byId('paikkaTulokset'), work.results());
         fillList(byId('paikkaRatkaisu'), work.steps().map(stepText));
+        byId('paikkaLahetaKortti').hidden = work.card() === null;
         drawSheet();
         showFix();
+    }
+
+    function calculate() {
+        keepTyped();
+        const error = work.calculate(method().word, texts());
+        showAnswer();
         if (error)
             showBoxes([{ error: true, text: error }]);
     }
 
-    for (const radio of form.querySelectorAll('input[name="paikkaLasku"]'))
-        radio.addEventListener('change', calculationChosen);
-    for (const radio of form.querySelectorAll('input[name="paikkaKompassi"]'))
-        radio.addEventListener('change', compassChosen);
+    // The sheet at its true size, as a file.
+    function downloadSvg() {
+        const svg = sheetSvg(sheet);
+        svg.setAttribute('width', sheet.paper.width.toFixed(0));
+        svg.setAttribute('height', sheet.paper.height.toFixed(0));
+        const text = `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(svg)}\n`;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+        link.download = SvgName;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    // The card opens in Reittiosuus on the road that steers by it.
+    function sendCard() {
+        const card = work.card();
+        if (card !== null)
+            location.hash = new URLSearchParams({ [LegLinkKey]: 'ohjaus', [LegCardKey]: card }).toString();
+    }
+
+    form.addEventListener('change', (event) => {
+        if (event.target.name === 'paikkaLasku')
+            methodChosen();
+    });
+    form.addEventListener('input', keepTyped);
     form.addEventListener('submit', (event) => {
         event.preventDefault();
         calculate();
@@ -166,57 +250,33 @@ export async function create({ core }) {
     });
     byId('paikkaSuurenna').addEventListener('click', () => zoomBy(ZoomStep));
     byId('paikkaPienenna').addEventListener('click', () => zoomBy(1 / ZoomStep));
+    byId('paikkaLataaSvg').addEventListener('click', downloadSvg);
+    byId('paikkaLahetaKortti').addEventListener('click', sendCard);
 
-    // The shown calculation's fields in use, by their word.
+    // The shown method's fields in use, by their key.
     function link() {
-        const parameters = new URLSearchParams({ [LinkKey]: calculation() });
-        const put = (word, value) => {
-            if (value.trim() !== '')
-                parameters.set(word, value.trim());
-        };
-        const fields = { suunta: CourseWords, merkinta: ReckoningWords }[calculation()];
-        if (fields) {
-            for (const [word, id] of Object.entries(fields))
-                put(word, byId(id).value);
-            return parameters;
+        const shown = method();
+        const parameters = new URLSearchParams({ [LinkKey]: shown.word });
+        const values = texts();
+        for (const field of shown.fields) {
+            const value = (values[field.key] ?? '').trim();
+            const element = byId(fieldId(field.key));
+            if (value !== '' && !(element && element.hidden))
+                parameters.set(field.key, value);
         }
-        const { compass: chosen, observations, ...corrections } = fixRequest();
-        parameters.set('kompassi', chosen);
-        for (const [word, id] of Object.entries(CorrectionWords)) {
-            if (!byId(id).closest('[hidden]'))
-                put(word, corrections[word]);
-        }
-        observations.forEach(({ object, bearing }, index) => {
-            put(`kohde${index + 1}`, object);
-            put(`suuntima${index + 1}`, bearing);
-        });
         return parameters;
     }
 
     function openLink(parameters) {
-        const check = (name, value) => {
-            const radio = form.querySelector(`input[name="${name}"][value="${CSS.escape(value ?? '')}"]`);
-            (radio ?? form.querySelector(`input[name="${name}"]`)).checked = true;
-        };
-        check('paikkaLasku', parameters.get(LinkKey));
-        check('paikkaKompassi', parameters.get('kompassi'));
-        for (const [word, id] of Object.entries({ ...CorrectionWords, ...CourseWords, ...ReckoningWords }))
-            byId(id).value = parameters.get(word) ?? '';
-        rows.forEach((row, index) => {
-            const object = parameters.get(`kohde${index + 1}`) ?? '';
-            const select = row.querySelector('.position-object');
-            const mark = marks.some((m) => m.name === object);
-            select.value = mark ? object : (object === '' ? NoObject : OwnPosition);
-            row.querySelector('.position-typed').value = mark ? '' : object;
-            row.querySelector('.position-bearing').value = parameters.get(`suuntima${index + 1}`) ?? '';
-            select.dispatchEvent(new Event('change'));
-        });
-        compassChosen();
-        calculationChosen();
+        const word = parameters.get(LinkKey);
+        const linked = methods.find((m) => m.word === word) ?? methods[0];
+        typed.set(linked.word, Object.fromEntries(linked.fields.map((field) => [field.key, parameters.get(field.key) ?? ''])));
+        form.querySelector(`input[name="paikkaLasku"][value="${CSS.escape(linked.word)}"]`).checked = true;
+        methodChosen();
         return true;
     }
 
-    compassChosen();
+    methodChosen();
     return {
         elements: [root],
         // The sheet is first drawn in sight, where the box has its width.
