@@ -75,8 +75,8 @@ std::optional<CurrentGiven> currentOf(const std::vector<ExerciseValue>& values)
     return CurrentGiven{given(values, Q::Vs), given(values, Q::Vn)};
 }
 
-// A card of the exams' kind, every 10°: whole degrees that swing smoothly round
-// the compass, once and twice round.
+} // namespace
+
 DeviationCard drawCard(ValueDraws& draw, const LevelLimits& limits)
 {
     const int swing = draw.between(2, limits.cardSwing);
@@ -94,6 +94,8 @@ DeviationCard drawCard(ValueDraws& draw, const LevelLimits& limits)
     }
     return DeviationCard::parse(text);
 }
+
+namespace {
 
 struct DrawnLeg {
     std::vector<ExerciseValue> given;
