@@ -45,11 +45,16 @@ std::string_view positionTypeTitle(PositionExerciseType type)
     return PositionTypes[static_cast<int>(type)].title;
 }
 
+std::string bearingText(double degrees)
+{
+    return givenText({LegQuantity::Ts, degrees});
+}
+
 std::string soughtText(const PositionSought& sought)
 {
     switch (sought.kind) {
     case AnswerKind::Position: return positionText(sought.position());
-    case AnswerKind::Direction: return directionText(sought.value);
+    case AnswerKind::Direction: return bearingText(sought.value);
     case AnswerKind::Distance: return milesText(sought.value);
     case AnswerKind::Deviation: return correctionText(sought.value);
     }

@@ -98,6 +98,9 @@ struct PositionSought {
     Position position() const { return {value, longitude}; }
 };
 
+// A direction in whole degrees with three digits, as bearings are written: "007°".
+std::string bearingText(double degrees);
+
 // The value as shown: "60°05,0'N 024°30,0'E", "045°", "2,4 M", "+3° (itäinen)".
 std::string soughtText(const PositionSought& sought);
 

@@ -43,8 +43,16 @@ std::string bearingsText(const std::vector<Sighting>& sightings)
     for (std::size_t i = 0; i < sightings.size(); ++i) {
         if (i > 0)
             text += i + 1 == sightings.size() ? " ja " : ", ";
-        text += sightings[i].mark + " " + directionText(sightings[i].bearing);
+        text += sightings[i].mark + " " + bearingText(sightings[i].bearing);
     }
+    return text;
+}
+
+// A sentence begun with a lower-case ASCII word: "klo 9.36 ..." as "Klo 9.36 ...".
+std::string capitalised(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
     return text;
 }
 
@@ -62,12 +70,14 @@ const AreaTransit* transitNamed(const std::string& name)
     return nullptr;
 }
 
-std::string transitWords(const std::string& name)
+// The line by its name, with an ending ("a" for the partitive), and its marks and direction.
+std::string transitWords(const std::string& name, std::string_view ending = {})
 {
     const AreaTransit* transit = transitNamed(name);
+    const std::string named = name + std::string(ending);
     if (!transit)
-        return name;
-    return name + " (" + transit->front + " ja " + transit->rear + ", kartan mukaan "
+        return named;
+    return named + " (" + transit->front + " ja " + transit->rear + ", kartan mukaan "
         + transitDirectionText(transit->trueDirection) + ")";
 }
 
@@ -76,7 +86,7 @@ std::string crossBearingText(const PositionGiven& given)
     if (given.compass == BearingCompass::HandBearing)
         return "Käsisuuntimakompassilla suunnitaan samaan aikaan " + bearingsText(given.sightings) + ". "
             + variationSentence(given) + " Mikä on veneen paikka?";
-    return "Vene ohjaa kompassisuuntaa KS " + directionText(given.heading)
+    return "Vene ohjaa kompassisuuntaa KS " + bearingText(given.heading)
         + ". Ohjauskompassilla suunnitaan samaan aikaan " + bearingsText(given.sightings) + ". "
         + variationSentence(given) + " Eksymä luetaan eksymätaulukosta. Mikä on veneen paikka?";
 }
@@ -84,10 +94,10 @@ std::string crossBearingText(const PositionGiven& given)
 std::string runningFixText(const PositionGiven& given)
 {
     std::string text = given.current
-        ? "Vene kulkee veden suhteen SVS " + directionText(given.course) + ", NVS " + knotsText(given.speed)
-            + "; virta VS " + directionText(given.current->direction) + ", VN " + knotsText(given.current->speed)
+        ? "Vene kulkee veden suhteen SVS " + bearingText(given.course) + ", NVS " + knotsText(given.speed)
+            + "; virta VS " + bearingText(given.current->direction) + ", VN " + knotsText(given.current->speed)
             + "."
-        : "Vene kulkee pohjan suhteen SPS " + directionText(given.course) + ", NPS " + knotsText(given.speed) + ".";
+        : "Vene kulkee pohjan suhteen SPS " + bearingText(given.course) + ", NPS " + knotsText(given.speed) + ".";
     const Sighting& first = given.sightings.at(0);
     const Sighting& second = given.sightings.at(1);
     text += " Käsisuuntimakompassilla suunnitaan " + clockText(first.time) + " " + bearingsText({first}) + " ja "
@@ -100,12 +110,12 @@ std::string bowAnglesText(const PositionGiven& given)
 {
     const Sighting& first = given.sightings.at(0);
     const Sighting& second = given.sightings.at(1);
-    std::string text = "Vene ohjaa kompassisuuntaa KS " + directionText(given.heading) + ", " + deviationWords(given)
+    std::string text = "Vene ohjaa kompassisuuntaa KS " + bearingText(given.heading) + ", " + deviationWords(given)
         + ", eranto " + correctionText(given.variation);
     if (given.leeway != 0)
         text += ", sorto " + formatInt(static_cast<std::int32_t>(std::abs(given.leeway))) + "° (tuuli "
             + (given.leeway > 0 ? "vasemmalta" : "oikealta") + ")";
-    text += ". Lokinopeus NVS " + knotsText(given.speed) + ". " + clockText(first.time) + " " + first.mark + " on "
+    text += ". Lokinopeus NVS " + knotsText(given.speed) + ". " + capitalised(clockText(first.time)) + " " + first.mark + " on "
         + formatInt(static_cast<std::int32_t>(first.bearing)) + "° " + sideWord(given.side) + " keulasta, "
         + clockText(second.time) + " " + formatInt(static_cast<std::int32_t>(second.bearing)) + "° "
         + sideWord(given.side) + " keulasta. Mikä on etäisyys kohteeseen toisella havainnolla ja veneen paikka "
@@ -116,17 +126,18 @@ std::string bowAnglesText(const PositionGiven& given)
 std::string transitSightingText(const TransitSighting& sighting)
 {
     if (sighting.bearing)
-        return "kompassisuunnalla KS " + directionText(sighting.heading) + " ylitetään " + transitWords(sighting.transit)
-            + "; kun merkit ovat linjassa, ohjauskompassilla suunnitaan ne " + directionText(*sighting.bearing);
-    return "ohjataan " + transitWords(sighting.transit) + " merkit " + (sighting.astern ? "perässä" : "edessä")
-        + ", kompassisuunta KS " + directionText(sighting.heading);
+        return "kompassisuunnalla KS " + bearingText(sighting.heading) + " ylitetään " + transitWords(sighting.transit)
+            + "; kun merkit ovat linjassa, ohjauskompassilla suunnitaan ne " + bearingText(*sighting.bearing);
+    // The lines' names end in "linja": steered along, the partitive "linjaa".
+    return "ohjataan " + transitWords(sighting.transit, "a") + " merkit " + (sighting.astern ? "perässä" : "edessä")
+        + ", kompassisuunta KS " + bearingText(sighting.heading);
 }
 
 std::string transitCheckText(const PositionGiven& given)
 {
     return "Veneellä " + transitSightingText(given.transits.at(0)) + ". " + variationSentence(given)
         + " Mikä on linjan magneettinen suunta (MS) katsottuna veneestä ja eksymä kompassisuunnalla KS "
-        + directionText(given.transits.at(0).heading) + "?";
+        + bearingText(given.transits.at(0).heading) + "?";
 }
 
 std::string cardFromTransitsText(const PositionGiven& given)
@@ -134,7 +145,7 @@ std::string cardFromTransitsText(const PositionGiven& given)
     std::string text = "Eksymätaulukkoa varten tehtiin havainnot linjoista. " + variationSentence(given);
     int number = 1;
     for (const TransitSighting& sighting : given.transits)
-        text += "\n" + std::to_string(number++) + ". " + transitSightingText(sighting) + ".";
+        text += "\n" + std::to_string(number++) + ". " + capitalised(transitSightingText(sighting)) + ".";
     text += "\nLaske eksymä jokaisella kompassisuunnalla.";
     return text;
 }
@@ -143,14 +154,13 @@ std::string reckoningText(const PositionGiven& given)
 {
     std::string text = clockText(given.startTime) + " veneen paikka on " + positionText(given.from.value()) + ". ";
     if (given.compass == BearingCompass::True)
-        text += "Vene ohjaa tosisuuntaa TS " + directionText(given.heading);
+        text += "Vene ohjaa tosisuuntaa TS " + bearingText(given.heading);
     else
-        text += "Vene ohjaa kompassisuuntaa KS " + directionText(given.heading) + ", " + deviationWords(given)
+        text += "Vene ohjaa kompassisuuntaa KS " + bearingText(given.heading) + ", " + deviationWords(given)
             + ", eranto " + correctionText(given.variation) + ",";
     text += " lokinopeudella " + knotsText(given.speed) + ". Mikä on merkintäpaikka "
         + clockText(given.startTime + given.minutes) + "?";
-    text.front() = 'K'; // the sentence opens with "klo"
-    return text;
+    return capitalised(text);
 }
 
 std::string courseDistanceText(const PositionGiven& given)

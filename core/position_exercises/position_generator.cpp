@@ -28,6 +28,7 @@ constexpr double NearestMark = 0.5;  // M
 constexpr double FarthestMark = 5.0; // M: farther, a bearing's degree is off by 0,1 M
 constexpr double EdgeMargin = 0.5;   // minutes of arc kept clear of the sheet's edges
 constexpr double ClearOfMark = 0.2;  // M
+constexpr double ShoreClearance = 0.2; // minutes of latitude, about 0,2 M
 
 bool insideShore(const std::vector<Position>& shore, const Position& point)
 {
@@ -51,9 +52,16 @@ bool openWater(const Position& point)
     if (point.latitude < area.southWest.latitude + margin || point.latitude > area.northEast.latitude - margin
         || point.longitude < area.southWest.longitude + margin || point.longitude > area.northEast.longitude - margin)
         return false;
+    // Clear of the shore by a little: the point and four round it are all afloat.
+    const double clear = ShoreClearance / 60;
+    const Position around[] = {point, {point.latitude + clear, point.longitude},
+        {point.latitude - clear, point.longitude}, {point.latitude, point.longitude + 2 * clear},
+        {point.latitude, point.longitude - 2 * clear}};
     for (const Island& island : area.islands) {
-        if (insideShore(island.shore, point))
-            return false;
+        for (const Position& near : around) {
+            if (insideShore(island.shore, near))
+                return false;
+        }
     }
     for (const AreaMark& mark : area.marks) {
         if (rhumbLine(point, mark.position).distance < ClearOfMark)

@@ -78,7 +78,23 @@ PositionSought readPositionAnswer(const PositionSought& slot, std::string_view t
         }
         return answer;
     }
-    answer.value = readAnswer(readAs(slot.kind), text);
+    if (slot.kind != AnswerKind::Deviation) {
+        answer.value = readAnswer(readAs(slot.kind), text);
+        return answer;
+    }
+    // A deviation worked from a transit the wrong way round comes out near
+    // 180°: read whatever size, so that the mistake can be named.
+    std::string_view rest = trimmed(text);
+    double sign = 1;
+    for (const std::string_view minus : {"-", "\u2212"}) {
+        if (rest.starts_with(minus)) {
+            rest.remove_prefix(minus.size());
+            sign = -1;
+        }
+    }
+    if (sign > 0 && rest.starts_with('+'))
+        rest.remove_prefix(1);
+    answer.value = sign * readAnswer(LegQuantity::Ts, rest);
     return answer;
 }
 

@@ -35,6 +35,12 @@ constexpr std::string_view MistakeNames[] = {
 
 static_assert(std::size(MistakeNames) == std::size(AllPositionMistakes));
 
+// "+3°", "−2°": a correction inside a sentence.
+std::string signedText(double degrees)
+{
+    return workValueText({"", degrees, WorkUnit::Correction});
+}
+
 std::string degreesText(double degrees)
 {
     return workValueText({"", degrees, WorkUnit::Angle});
@@ -90,15 +96,19 @@ std::string explanation(PositionMistake mistake, const PositionExercise& exercis
     switch (mistake) {
     case M::DeviationAtBearing: {
         const double bearing = given.sightings.at(0).bearing;
-        return "Näyttää siltä, että eksymä on luettu taulukosta suuntiman " + directionText(bearing) + " kohdalta ("
-            + correctionText(given.card->deviationAt(bearing)) + "): ohjauskompassilla otetun suuntiman eksymä on "
-            + "veneen kompassisuunnan KS " + directionText(given.heading) + " eksymä ("
-            + correctionText(headingDeviation(given)) + ")." + gives;
+        return "Näyttää siltä, että eksymä on luettu taulukosta suuntiman " + bearingText(bearing) + " kohdalta ("
+            + signedText(given.card->deviationAt(bearing)) + "): ohjauskompassilla otetun suuntiman eksymä on "
+            + "veneen kompassisuunnan KS " + bearingText(given.heading) + " eksymä ("
+            + signedText(headingDeviation(given)) + ")." + gives;
     }
     case M::VariationSign:
         return "Näyttää siltä, että erannon etumerkki on väärin: eranto on " + correctionText(given.variation)
             + ", itäinen positiivinen, ja " + correctionFormula(exercise.type, given) + "." + gives;
     case M::DeviationSign:
+        if (!given.transits.empty())
+            return "Näyttää siltä, että eksymä on laskettu väärin päin, ks − linjan ms: eksymä on linjan "
+                   "magneettisen suunnan ja kompassin lukeman erotus, eks = linjan ms − ks, itäinen positiivinen."
+                + gives;
         return "Näyttää siltä, että eksymän etumerkki on väärin: eksymä on "
             + correctionText(deviationInUse(exercise)) + ", itäinen positiivinen, ja "
             + correctionFormula(exercise.type, given) + "." + gives;
@@ -110,8 +120,8 @@ std::string explanation(PositionMistake mistake, const PositionExercise& exercis
             + degreesText(angle) + "." + gives;
     }
     case M::BowAngleFromCompass:
-        return "Näyttää siltä, että keulakulma on lisätty kompassisuuntaan KS " + directionText(given.heading)
-            + ": suuntima saadaan tosisuunnasta TS " + directionText(given.heading + headingDeviation(given)
+        return "Näyttää siltä, että keulakulma on lisätty kompassisuuntaan KS " + bearingText(given.heading)
+            + ": suuntima saadaan tosisuunnasta TS " + bearingText(given.heading + headingDeviation(given)
                 + given.variation) + ", TS = KS + eks + er." + gives;
     case M::DoublingDespiteLeeway: {
         const Sighting& first = given.sightings.at(0);
@@ -124,12 +134,11 @@ std::string explanation(PositionMistake mistake, const PositionExercise& exercis
     }
     case M::RunNotApplied:
         return "Näyttää siltä, että ensimmäistä sijoittajaa ei ole siirretty: se siirretään havaintojen "
-               "välillä pohjan suhteen kuljetulla matkalla (" + directionText(given.course) + ", "
-            + std::to_string(static_cast<int>(given.sightings.at(1).time - given.sightings.at(0).time))
-            + " min)." + gives;
+               "välillä (" + std::to_string(static_cast<int>(given.sightings.at(1).time - given.sightings.at(0).time))
+            + " min) pohjan suhteen kuljetun matkan verran kulkusuuntaan." + gives;
     case M::RunThroughWater:
         return "Näyttää siltä, että sijoittaja on siirretty kulun veden suhteen mukaan (SVS "
-            + directionText(given.course) + "): virta vie venettä, joten sijoittaja siirretään kulun pohjan "
+            + bearingText(given.course) + "): virta vie venettä, joten sijoittaja siirretään kulun pohjan "
             + "suhteen mukaan (SPS ja NPS virtakolmiosta)." + gives;
     case M::TransitReciprocal:
         return "Näyttää siltä, että linjan suunta on otettu kartalta sellaisenaan, vaikka merkit ovat perässä: "

@@ -199,7 +199,7 @@ private:
         for (const TransitSighting& sighting : given_.transits) {
             const TransitDeviation found = transitDeviation(sighting);
             const std::string n = std::to_string(number++);
-            solution_.values.push_back({"eksyma" + n, "Eksymä " + n + " (KS " + directionText(sighting.heading) + ")",
+            solution_.values.push_back({"eksyma" + n, "Eksymä " + n + " (KS " + bearingText(sighting.heading) + ")",
                 AnswerKind::Deviation, found.deviation, 0});
         }
     }
@@ -215,8 +215,9 @@ private:
     {
         const Position start = given_.from.value();
         const double heading = given_.compass == BearingCompass::True ? given_.heading : trueHeading();
-        const GroundTrack track = trackFromWater(heading, given_.speed, std::nullopt);
+        // The run is laid off as NVS · aika, so the speed carries a mistaken distance.
         const double distance = laidOff(given_.speed * given_.minutes / 60, start.latitude);
+        const GroundTrack track = trackFromWater(heading, distance * 60 / given_.minutes, std::nullopt);
         const DeadReckoning reckoned = deadReckoning(start, track, {given_.minutes, distance});
         solution_.steps.insert(solution_.steps.end(), reckoned.steps.begin(), reckoned.steps.end());
         solution_.values.push_back(positionSought(reckoned.reckoned.value()));
