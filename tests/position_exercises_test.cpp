@@ -51,10 +51,9 @@ std::vector<PositionAnswer> written(const std::vector<PositionSought>& values)
 {
     std::vector<PositionAnswer> answers;
     for (const auto& value : values) {
-        // Directions and deviations as a student writes them: whole degrees with a sign.
-        std::string text = soughtText(value);
-        if (value.kind == AnswerKind::Deviation)
-            text = text.substr(0, text.find(' '));
+        // A deviation as a student writes it, with its sign.
+        const std::string text
+            = value.kind == AnswerKind::Deviation ? answerText(LegQuantity::Deviation, value.value) : soughtText(value);
         answers.push_back({value.key, text});
     }
     return answers;

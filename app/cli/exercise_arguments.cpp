@@ -115,6 +115,22 @@ std::vector<ExerciseType> readTypes(const std::string& text)
     return types;
 }
 
+std::vector<PositionExerciseType> readPositionTypes(const std::string& text)
+{
+    std::vector<PositionExerciseType> types;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = asciiLower(trimmed(std::string_view(text).substr(start, comma - start)));
+        const auto type = positionTypeNamed(name);
+        if (!type)
+            throw UsageError("--tyyppi: tuntematon laji '" + name + "' (" + positionTypeChoices() + ")");
+        types.push_back(*type);
+        start = comma + 1;
+    }
+    return types;
+}
+
 Level readLevel(const std::string& text)
 {
     const auto level = levelNamed(asciiLower(text));
@@ -175,6 +191,32 @@ std::optional<ExerciseRequest> worksheetOf(ScannedOptions& scanned, bool countRe
     return request;
 }
 
+// A position exercise by its code, its answers by their keys' options
+// ("--paikka", "--etaisyys"); the type's word, when given, must be the code's.
+PositionCheckRequest positionCheck(ScannedOptions& scanned, const std::string& word,
+    std::optional<PositionExerciseType> type, Method method, bool solutionAsked)
+{
+    const auto code = scanned.take("--koodi");
+    if (!code)
+        throw UsageError("puuttuu --koodi: " + std::string(CheckCommand) + " " + word
+            + " arvioi koodin tehtävän (esim. " + word + ".keskitaso.123)");
+    auto exercise = positionExerciseFromCode(trimmed(*code));
+    if (!exercise || (type && exercise->type != *type))
+        throw UsageError("--koodi: tehtävän koodia '" + *code + "' ei tunnisteta"
+            + (type ? " lajin " + word + " tehtäväksi" : std::string()));
+    PositionCheckRequest request{std::move(*exercise), {}, method, std::nullopt};
+    if (solutionAsked)
+        request.showSolution = true;
+    if (const auto shown = scanned.take("--selitys"))
+        request.showSolution = readYesNo("--selitys", shown, true);
+    for (const PositionSought& value : request.exercise.sought) {
+        if (auto text = scanned.take("--" + value.key))
+            request.answers.push_back({value.key, *text});
+    }
+    refuseLeftovers(scanned, std::string(CheckCommand) + (word.empty() ? "" : " " + word));
+    return request;
+}
+
 } // namespace
 
 std::string valueOption(LegQuantity quantity)
@@ -209,9 +251,29 @@ std::string typeChoices()
     return choices;
 }
 
+std::string positionTypeChoices()
+{
+    std::string choices;
+    for (const PositionExerciseType type : AllPositionExerciseTypes) {
+        if (!choices.empty())
+            choices += type == AllPositionExerciseTypes[std::size(AllPositionExerciseTypes) - 1] ? " tai " : ", ";
+        choices += positionTypeName(type);
+    }
+    return choices;
+}
+
 ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments)
 {
     ScannedOptions scanned = scanOptions(arguments);
+    if (const auto names = scanned.take("--tyyppi")) {
+        if (scanned.options.contains("--lajit"))
+            throw UsageError("--lajit ja --tyyppi: anna vain toinen");
+        const ExerciseRequest sheet = *worksheetOf(scanned, true);
+        PositionExercisesRequest request{sheet.seed, sheet.count, readPositionTypes(*names), sheet.level,
+            scanned.take("--csv"), readYesNo("--vastaukset", scanned.take("--vastaukset"), false)};
+        refuseLeftovers(scanned, ExercisesCommand);
+        return request;
+    }
     ExercisesRequest request;
     request.exercises = *worksheetOf(scanned, true);
     request.worksheetPath = scanned.take("--pdf");
@@ -232,7 +294,17 @@ ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
         return request;
     }
     const bool showSolution = readYesNo("--ratkaisu", scanned.take("--ratkaisu"), false);
+    const auto positionType = scanned.words.empty() ? std::nullopt : positionTypeNamed(asciiLower(scanned.words.front()));
+    if (positionType) {
+        const std::string word = scanned.words.front();
+        scanned.words.erase(scanned.words.begin());
+        return positionCheck(scanned, word, positionType, method, showSolution);
+    }
     if (auto code = scanned.take("--koodi")) {
+        if (const auto parts = codeParts(trimmed(*code)); parts && positionTypeNamed(parts->typeName)) {
+            scanned.options.emplace("--koodi", *code);
+            return positionCheck(scanned, "", std::nullopt, method, showSolution);
+        }
         auto exercise = exerciseFromCode(trimmed(*code));
         if (!exercise)
             throw UsageError("--koodi: tehtävän koodia '" + *code + "' ei tunnisteta");

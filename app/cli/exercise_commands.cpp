@@ -4,6 +4,7 @@
 #include "byte_source.h"
 #include "deviation_card.h"
 #include "exercise_arguments.h"
+#include "exercise_positions.h"
 #include "exercise_sheets.h"
 #include "leg_errors.h"
 #include "picture_output.h"
@@ -136,12 +137,7 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
     }
     for (const Verdict& verdict : judgement.verdicts)
         out << verdict.text << '\n';
-    std::string_view lines = judgement.mistakesText;
-    while (!lines.empty()) {
-        const std::size_t end = std::min(lines.find('\n'), lines.size());
-        out << "  " << lines.substr(0, end) << '\n';
-        lines.remove_prefix(std::min(end + 1, lines.size()));
-    }
+    writeMistakeLines(judgement.mistakesText, out);
     writeSolution(exercise, request.method, out);
     return judgement.allRight() ? Answered : NotAnswered;
 }
@@ -206,6 +202,15 @@ pisteet, enintään). Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
 2 käyttökelvoton taulukko.
 )";
 
+void writeMistakeLines(std::string_view text, std::ostream& out)
+{
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        out << "  " << text.substr(0, end) << '\n';
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 bool isExerciseCommand(std::string_view word)
 {
     return word == ExercisesCommand || word == CheckCommand;
@@ -228,6 +233,10 @@ int runExerciseCommand(std::span<const std::string> arguments, std::istream& in,
         return runExercises(*exercises, out, err);
     if (const auto* check = std::get_if<CheckRequest>(&command))
         return runCheck(*check, out, err);
+    if (const auto* positions = std::get_if<PositionExercisesRequest>(&command))
+        return runPositionExercises(*positions, out, err);
+    if (const auto* position = std::get_if<PositionCheckRequest>(&command))
+        return runPositionCheck(*position, out, err);
     return runGrading(std::get<GradingRequest>(command), in, out, err);
 }
 

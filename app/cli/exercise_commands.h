@@ -11,6 +11,9 @@ namespace reittora::cli {
 // The practice commands' part of --help.
 extern const std::string_view ExerciseUsageText;
 
+// The mistakes' text under the verdicts: each line indented by two blanks.
+void writeMistakeLines(std::string_view text, std::ostream& out);
+
 // Whether the word is one of the practice commands.
 bool isExerciseCommand(std::string_view word);
 

@@ -56,7 +56,7 @@ std::string soughtText(const PositionSought& sought)
     case AnswerKind::Position: return positionText(sought.position());
     case AnswerKind::Direction: return bearingText(sought.value);
     case AnswerKind::Distance: return milesText(sought.value);
-    case AnswerKind::Deviation: return correctionText(sought.value);
+    case AnswerKind::Deviation: return valueText({LegQuantity::Deviation, sought.value});
     }
     return {};
 }
