@@ -293,6 +293,35 @@ TEST(PositionExercises, AnswersAreReadAsStudentsWriteThem)
     EXPECT_THROW(judgePositionAnswers(fix, notAsked, Method::Laskien), AnswerError);
 }
 
+// The key draws what the solution found: the answer's position marked, a
+// line for each bearing, the moved line of a running fix dashed.
+TEST(PositionExercises, TheKeysConstructionShowsTheAnswer)
+{
+    for (const auto& exercise : exercises()) {
+        SCOPED_TRACE(positionExerciseCode(exercise));
+        const SheetConstruction& drawn = exercise.construction;
+        const PositionSought* position = exercise.soughtKeyed("paikka");
+        const bool arithmetic = exercise.type == PositionExerciseType::TransitCheck
+            || exercise.type == PositionExerciseType::CardFromTransits
+            || exercise.type == PositionExerciseType::CourseDistance;
+        EXPECT_EQ(drawn.empty(), arithmetic && exercise.type != PositionExerciseType::CourseDistance);
+        if (!position)
+            continue;
+        const auto marked = std::find_if(drawn.points.begin(), drawn.points.end(), [&](const ConstructionPoint& p) {
+            return p.kind != PointKind::Start && rhumbLine(p.position, position->position()).distance < 1e-6;
+        });
+        EXPECT_NE(marked, drawn.points.end());
+        std::size_t moved = 0;
+        for (const auto& line : drawn.lines)
+            moved += line.moved;
+        EXPECT_EQ(moved, exercise.type == PositionExerciseType::RunningFix ? 1U : 0U);
+        if (exercise.type == PositionExerciseType::CrossBearing || exercise.type == PositionExerciseType::RunningFix) {
+            EXPECT_EQ(drawn.lines.size(), exercise.given.sightings.size() + moved);
+        }
+        EXPECT_EQ(drawn.cockedHat.size(), exercise.given.sightings.size() == 3 ? 3U : 0U);
+    }
+}
+
 // A wrong answer no mistake explains is judged wrong and left unnamed.
 TEST(PositionExercises, AWrongAnswerNoMistakeExplainsGetsNoName)
 {

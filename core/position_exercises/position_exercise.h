@@ -11,6 +11,7 @@
 #include "exercise.h"
 #include "leg_chain.h"
 #include "position.h"
+#include "sheet_construction.h"
 #include "worked_step.h"
 
 #include <cstdint>
@@ -112,6 +113,7 @@ struct PositionExercise {
     PositionGiven given;
     std::vector<PositionSought> sought;
     std::vector<WorkedStep> steps; // the worked solution
+    SheetConstruction construction; // what the key draws on the practice sheet
 
     const PositionSought* soughtKeyed(std::string_view key) const;
 };

@@ -13,11 +13,6 @@ namespace reittora::exercises {
 
 namespace {
 
-std::string clockText(double minutes)
-{
-    return workValueText({"", minutes, WorkUnit::ClockTime});
-}
-
 std::string knotsText(double knots)
 {
     return workValueText({"", knots, WorkUnit::Knots});
@@ -174,6 +169,11 @@ std::string courseDistanceText(const PositionGiven& given)
 }
 
 } // namespace
+
+std::string clockText(double minutes)
+{
+    return workValueText({"", minutes, WorkUnit::ClockTime});
+}
 
 std::string transitDirectionText(double degrees)
 {

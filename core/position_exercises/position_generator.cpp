@@ -430,7 +430,7 @@ PositionExercise generatePositionExercise(PositionExerciseType type, Level level
             continue;
         }
         PositionExercise exercise{type, level, exerciseSeed, {}, std::move(given), std::move(solution.values),
-            std::move(solution.steps)};
+            std::move(solution.steps), std::move(solution.construction)};
         exercise.text = positionExerciseText(exercise);
         return exercise;
     }

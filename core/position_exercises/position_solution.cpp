@@ -6,6 +6,7 @@
 #include "fix.h"
 #include "ground_track.h"
 #include "mid_latitude.h"
+#include "position_exercise_text.h"
 #include "practice_area.h"
 #include "running_fix.h"
 #include "sailing.h"
@@ -97,13 +98,28 @@ private:
     LineOfPosition bearingLineOf(const Sighting& sighting)
     {
         const AreaMark& mark = markNamed(sighting.mark);
-        return bearingLine(mark.position, corrected(sighting.bearing), mark.name);
+        const LineOfPosition line = bearingLine(mark.position, corrected(sighting.bearing), mark.name);
+        drawLine(line, sighting.time > 0 ? clockText(sighting.time) + " " : std::string());
+        return line;
+    }
+
+    void drawLine(const LineOfPosition& line, const std::string& time, bool moved = false)
+    {
+        solution_.construction.lines.push_back({line, time + "ts " + bearingText(line.direction), moved});
+    }
+
+    void addPosition(const Position& position, PointKind kind = PointKind::Fix)
+    {
+        solution_.values.push_back(positionSought(position));
+        solution_.construction.points.push_back({kind, position, {}});
     }
 
     void addFix(const Fix& fix)
     {
         solution_.steps.insert(solution_.steps.end(), fix.steps.begin(), fix.steps.end());
-        solution_.values.push_back(positionSought(fix.position));
+        addPosition(fix.position);
+        if (fix.corners.size() == 3)
+            solution_.construction.cockedHat = fix.corners;
     }
 
     void crossBearing()
@@ -134,6 +150,7 @@ private:
             {{"aika", minutes, WorkUnit::Duration}, {"SPS", track.course, WorkUnit::Angle},
                 {"siirto", run.distance, WorkUnit::Miles}}});
         const RunningFix fix = reittora::runningFix(first, second, track, run);
+        drawLine(fix.movedLine, "siirretty ", true);
         addFix(fix.fix);
     }
 
@@ -166,7 +183,8 @@ private:
             {{"ts", bearing.trueBearing, WorkUnit::Direction}, {"d₂", distance, WorkUnit::Miles},
                 positionValue("paikka", position)}});
         solution_.values.push_back({"etaisyys", "Etäisyys", AnswerKind::Distance, distance, 0});
-        solution_.values.push_back(positionSought(position));
+        drawLine(bearingLine(mark.position, bearing.trueBearing, mark.name), clockText(secondSighting.time) + " ");
+        addPosition(position);
     }
 
     // The line's magnetic direction and the heading's deviation. Taking the
@@ -220,7 +238,9 @@ private:
         const GroundTrack track = trackFromWater(heading, distance * 60 / given_.minutes, std::nullopt);
         const DeadReckoning reckoned = deadReckoning(start, track, {given_.minutes, distance});
         solution_.steps.insert(solution_.steps.end(), reckoned.steps.begin(), reckoned.steps.end());
-        solution_.values.push_back(positionSought(reckoned.reckoned.value()));
+        addPosition(reckoned.reckoned.value(), PointKind::Reckoned);
+        solution_.construction.points.push_back({PointKind::Start, start, clockText(given_.startTime)});
+        solution_.construction.runs.push_back({start, reckoned.reckoned.value(), false});
     }
 
     void courseDistance()
@@ -235,6 +255,8 @@ private:
         const double distance = made(M::LongitudeScale)
             ? worked.courseDistance.distance / std::cos(toRadians(middle))
             : worked.courseDistance.distance;
+        solution_.construction.points.push_back({PointKind::Start, from, {}});
+        solution_.construction.runs.push_back({from, to, true});
         solution_.values.push_back({"suunta", "Suunta (TS)", AnswerKind::Direction, course, 0});
         solution_.values.push_back({"matka", "Matka", AnswerKind::Distance, distance, 0});
         if (given_.compass != BearingCompass::Steering)

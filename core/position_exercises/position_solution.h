@@ -4,6 +4,7 @@
 
 #include "position_exercise.h"
 #include "position_mistake.h"
+#include "sheet_construction.h"
 
 #include <optional>
 #include <vector>
@@ -13,6 +14,9 @@ namespace reittora::exercises {
 struct PositionSolution {
     std::vector<PositionSought> values; // in the order the exercise asks them
     std::vector<WorkedStep> steps;
+    // What the key draws on the practice sheet: the lines of position, the
+    // runs and the positions found; nothing for the transits' arithmetic.
+    SheetConstruction construction;
 };
 
 // A mistake the exercise gives no chance for leaves the answers right. Throws
