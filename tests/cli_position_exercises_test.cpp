@@ -35,7 +35,7 @@ TEST(CliPositionExercises, ExercisesArePrintedAsTheCoreMakesThem)
     EXPECT_EQ(sheet.exitCode, 0);
     EXPECT_EQ(sheet.output, positionWorksheetText(exercises));
 
-    const Outcome withKey = runProgram("tehtavat --tyyppi merkinta --maara 2 --siemen 3 --vastaukset kylla 2>&1");
+    const Outcome withKey = runProgram("tehtavat --tyyppi merkinta --maara 2 --siemen 3 --vastaukset - 2>&1");
     const auto reckonings = generatePositionExercises(3, {PositionExerciseType::Reckoning}, Level::Keskitaso, 2);
     EXPECT_EQ(withKey.output,
         positionWorksheetText(reckonings) + "Vastaukset\n\n" + positionKeyText(reckonings));
@@ -46,6 +46,47 @@ TEST(CliPositionExercises, ExercisesArePrintedAsTheCoreMakesThem)
         + positionExerciseCode(courses[0]) + ";suunta-matka;"))
         << table.output;
     EXPECT_NE(table.output.find(";" + positionAnswersText(courses[1]).substr(12, 4)), std::string::npos);
+}
+
+// The printed worksheet ends with the practice sheet at its true scale on A3;
+// the key adds a page of the sheet for each construction.
+TEST(CliPositionExercises, WorksheetPrintsTheSheetAndTheKeyDrawsEachConstruction)
+{
+    if (reittora::testing::runShellCommand("command -v pdftotext >/dev/null").exitCode != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Outcome texts = reittora::testing::runShellCommand(
+        "D=$(mktemp -d) && '" REITTORA_CLI "' tehtavat --tyyppi ristisuuntima,linja,merkinta --maara 3 --siemen 5 "
+        "--pdf \"$D/t.pdf\" --vastaukset \"$D/k.pdf\" && pdftotext -raw \"$D/t.pdf\" - && echo ===== "
+        "&& pdftotext -raw \"$D/k.pdf\" - && echo ===== && grep -a -o '/MediaBox [^]]*]' \"$D/t.pdf\" "
+        "&& echo ===== && grep -a -o '/MediaBox [^]]*]' \"$D/k.pdf\"; status=$?; rm -rf \"$D\"; exit $status");
+    ASSERT_EQ(texts.exitCode, 0) << texts.output;
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t split = texts.output.find("=====", start);
+        parts.push_back(texts.output.substr(start, split - start));
+        if (split == std::string::npos)
+            break;
+        start = split + 5;
+    }
+    ASSERT_EQ(parts.size(), 4U);
+    const auto exercises = generatePositionExercises(
+        5, {PositionExerciseType::CrossBearing, PositionExerciseType::TransitCheck, PositionExerciseType::Reckoning},
+        Level::Keskitaso, 3);
+    for (const auto& exercise : exercises) {
+        EXPECT_NE(parts[0].find(positionExerciseCode(exercise)), std::string::npos) << parts[0];
+        EXPECT_NE(parts[1].find(soughtText(exercise.sought.front())), std::string::npos) << parts[1];
+    }
+    EXPECT_NE(parts[0].find("Vastaus: Paikka"), std::string::npos) << parts[0];
+    EXPECT_NE(parts[0].find("Harjoituskartta"), std::string::npos) << parts[0];
+    // A4 text pages and the A3 sheet last; the key's sheets on A4, one for each
+    // exercise that draws (the transit's is worked by arithmetic).
+    const std::string a3 = "842.000000 1191.000000";
+    EXPECT_TRUE(parts[2].ends_with(a3 + "]\n")) << parts[2];
+    EXPECT_EQ(parts[3].find(a3), std::string::npos);
+    std::size_t keyPages = 0;
+    for (std::size_t at = parts[3].find("/MediaBox"); at != std::string::npos; at = parts[3].find("/MediaBox", at + 1))
+        ++keyPages;
+    EXPECT_EQ(keyPages, 1U + 2U) << parts[3];
 }
 
 TEST(CliPositionExercises, CheckJudgesByTheToleranceOfTheMethod)

@@ -270,7 +270,7 @@ ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments)
             throw UsageError("--lajit ja --tyyppi: anna vain toinen");
         const ExerciseRequest sheet = *worksheetOf(scanned, true);
         PositionExercisesRequest request{sheet.seed, sheet.count, readPositionTypes(*names), sheet.level,
-            scanned.take("--csv"), readYesNo("--vastaukset", scanned.take("--vastaukset"), false)};
+            scanned.take("--pdf"), scanned.take("--vastaukset"), scanned.take("--csv")};
         refuseLeftovers(scanned, ExercisesCommand);
         return request;
     }

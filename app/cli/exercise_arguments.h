@@ -53,15 +53,16 @@ struct GradingRequest {
     exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
 };
 
-// tehtavat --tyyppi ristisuuntima,linja --maara N --siemen S [--taso T] [--csv F] [--vastaukset kylla]:
-// exercises on the practice area's chart.
+// tehtavat --tyyppi ristisuuntima,linja --maara N --siemen S [--taso T] [--pdf F] [--vastaukset F] [--csv F]:
+// exercises on the practice area's chart; "--vastaukset -" prints the key after the exercises.
 struct PositionExercisesRequest {
     std::uint64_t seed = 1;
     int count = 1;
     std::vector<exercises::PositionExerciseType> types;
     exercises::Level level = exercises::Level::Keskitaso;
+    std::optional<std::string> worksheetPath;
+    std::optional<std::string> keyPath; // "-": the key as text after the exercises
     std::optional<std::string> sheetPath; // "-" for standard output
-    bool withKey = false;                 // the answers and their solutions after the exercises
 };
 
 // tarkista ristisuuntima --koodi KOODI --paikka "60°05,0'N 024°30,0'E" [--tarkkuus M] [--selitys kylla|ei]

@@ -28,15 +28,6 @@ namespace {
 
 using namespace reittora::exercises;
 
-std::string today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "."
-        + std::to_string(local.tm_year + 1900);
-}
-
 WorksheetTitle worksheetTitle(const ExerciseRequest& request)
 {
     std::string types;
@@ -209,6 +200,15 @@ void writeMistakeLines(std::string_view text, std::ostream& out)
         out << "  " << text.substr(0, end) << '\n';
         text.remove_prefix(std::min(end + 1, text.size()));
     }
+}
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "."
+        + std::to_string(local.tm_year + 1900);
 }
 
 bool isExerciseCommand(std::string_view word)

@@ -11,6 +11,9 @@ namespace reittora::cli {
 // The practice commands' part of --help.
 extern const std::string_view ExerciseUsageText;
 
+// The date as a worksheet's heading shows it: "15.12.2026".
+std::string today();
+
 // The mistakes' text under the verdicts: each line indented by two blanks.
 void writeMistakeLines(std::string_view text, std::ostream& out);
 

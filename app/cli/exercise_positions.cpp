@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "exercise_commands.h"
+#include "picture_output.h"
 #include "position_generator.h"
 #include "position_worksheet.h"
 #include "practice_session.h"
@@ -60,15 +61,18 @@ void writeSolution(const PositionExercise& exercise, Method method, std::ostream
 const std::string_view PositionExerciseUsageText = R"(
 Paikanmääritys harjoituskartalla:
   reittora-cli tehtavat --tyyppi LAJIT --maara N --siemen S [--taso TASO]
-                        [--csv TAULUKKO] [--vastaukset kylla]
+                        [--pdf TEHTÄVÄT.pdf] [--vastaukset AVAIN.pdf|-] [--csv TAULUKKO]
   reittora-cli tarkista LAJI --koodi KOODI VASTAUKSET [--tarkkuus laskien|piirtaen]
                         [--selitys kylla|ei]
 
 Lajit pilkuin erotettuina: ristisuuntima, siirretty (eriaikaiset havainnot),
 keulakulma, linja (eksymä linjasta), eksymataulukko (eksymät linjoista),
 merkinta (merkintäpaikka) ja suunta-matka. Tehtävät ovat Louhiluodon
-harjoitusalueella (harjoituskartta – ei navigointikäyttöön). --vastaukset kylla
-tulostaa tehtävien jälkeen vastaukset ratkaisuineen, --csv tehtävät taulukoksi.
+harjoitusalueella (harjoituskartta – ei navigointikäyttöön). --pdf kirjoittaa
+tehtäväpaperin, jonka lopussa on harjoituskartta oikeassa mittakaavassa
+(1:50 000, A3), --vastaukset vastausavaimen ratkaisuineen ja jokaisen tehtävän
+piirroksen kartalle (A4); --vastaukset - tulostaa vastaukset tehtävien jälkeen,
+--csv tehtävät taulukoksi.
 Vastaukset: --paikka "60°05,0'N 024°30,0'E" (myös 60 05,0 N 024 30,0 E ja P/I/L),
 --etaisyys ja --matka maileina, --suunta, --ks ja --ms asteina, --eksyma ja
 --eksyma1 ... --eksyma8 etumerkkeineen (itäinen +). Tarkkuus laskien: paikka
@@ -81,15 +85,41 @@ int runPositionExercises(const PositionExercisesRequest& request, std::ostream& 
 {
     const std::vector<PositionExercise> exercises
         = generatePositionExercises(request.seed, request.types, request.level, request.count);
-    if (!request.sheetPath) {
+    const bool keyAsText = request.keyPath == StandardInputPath;
+    const bool keyAsPdf = request.keyPath && !keyAsText;
+    if (!request.sheetPath && !request.worksheetPath && !keyAsPdf) {
         out << positionWorksheetText(exercises);
-        if (request.withKey)
+        if (keyAsText)
             out << "Vastaukset\n\n" << positionKeyText(exercises);
         return Answered;
     }
+    int exitCode = Answered;
+    if (request.worksheetPath || keyAsPdf) {
+        const PictureWriter writer;
+        if (!writer.problem().empty()) {
+            reportCannotRun(err, writer.problem());
+            return CannotRun;
+        }
+        std::string types;
+        for (const PositionExerciseType type : request.types)
+            types += (types.empty() ? "" : ", ") + std::string(positionTypeName(type));
+        const WorksheetTitle title{today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
+        const auto write = [&](const std::string& path, bool answerKey, const std::string& what) {
+            if (const auto failure = writer.writePositionWorksheet(path, exercises, title, answerKey)) {
+                reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
+                exitCode = CannotRun;
+            }
+        };
+        if (request.worksheetPath)
+            write(*request.worksheetPath, false, "tehtäväpaperia");
+        if (keyAsPdf)
+            write(*request.keyPath, true, "vastauksia");
+    }
+    if (!request.sheetPath)
+        return exitCode;
     if (*request.sheetPath == StandardInputPath) {
         writePositionSheet(exercises, out);
-        return Answered;
+        return exitCode;
     }
     std::ofstream file(*request.sheetPath, std::ios::binary);
     if (file)
@@ -98,7 +128,7 @@ int runPositionExercises(const PositionExercisesRequest& request, std::ostream& 
         reportCannotRun(err, *request.sheetPath + ": taulukkoa ei voi kirjoittaa");
         return CannotRun;
     }
-    return Answered;
+    return exitCode;
 }
 
 int runPositionCheck(const PositionCheckRequest& request, std::ostream& out, std::ostream& err)
