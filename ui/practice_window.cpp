@@ -8,15 +8,19 @@
 #include "error_reporting.h"
 #include "exercise_choices.h"
 #include "message_boxes.h"
+#include "position_judging.h"
+#include "position_worksheet.h"
 #include "screen_placement.h"
 #include "ui_practice_window.h"
 #include "utf8_text.h"
 #include "worked_solution.h"
+#include "worked_step_text.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -33,6 +37,8 @@ namespace {
 constexpr int TypeColumns = 6;
 // An answer field's width, in digits: "139,85" or "12 h 42 min" fits.
 constexpr int FieldCharacters = 11;
+// A position's: "60°05,0'N 024°30,0'E".
+constexpr int PositionFieldCharacters = 22;
 // What the picture's labels are written with.
 constexpr char DecimalSeparator = ',';
 
@@ -79,12 +85,49 @@ QString solutionHtml(const std::vector<SolutionStep>& steps)
     return html + QStringLiteral("</ol>");
 }
 
+// The card under an exercise's text.
+QString cardLines(const reittora::DeviationCard& card)
+{
+    QStringList entries;
+    for (const auto& entry : card.entries())
+        entries << fromUtf8(cardEntryText(entry));
+    return QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
+}
+
+QString positionVerdictLines(const PositionJudgement& judgement)
+{
+    if (!judgement.answered())
+        return fromUtf8(NoAnswerText);
+    QStringList lines;
+    for (const PositionVerdict& verdict : judgement.verdicts)
+        lines << fromUtf8(verdict.text);
+    if (!judgement.mistakesText.empty())
+        lines << fromUtf8(judgement.mistakesText);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A position exercise's worked steps as a numbered list, a line each.
+QString stepsHtml(const std::vector<reittora::WorkedStep>& steps)
+{
+    QString html = QStringLiteral("<ol>");
+    for (const std::string& line : reittora::workedStepLines(steps))
+        html += QStringLiteral("<li>") + fromUtf8(line).toHtmlEscaped() + QStringLiteral("</li>");
+    return html + QStringLiteral("</ol>");
+}
+
+// Where bearings are taken, the exercise reminds of their good order.
+bool takesBearings(PositionExerciseType type)
+{
+    return type == PositionExerciseType::CrossBearing || type == PositionExerciseType::RunningFix;
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow(MessageBoxes& boxes, std::uint64_t seed, QWidget* parent)
     : MadeWhenShown(parent, Qt::Window)
     , boxes_(boxes)
     , session_(seed)
+    , positionSession_(seed)
 {
 }
 
@@ -118,6 +161,15 @@ void PracticeWindow::makeChoices()
     exercise_choices::fillLevels(*ui->levelBox, Level::Helppo);
     exercise_choices::fillMethods(*ui->methodBox);
     typeBoxes_ = exercise_choices::makeTypeBoxes(*ui->typesGroup, *ui->typesLayout, TypeColumns);
+    // The position exercises below the others, unchosen until a student chooses them.
+    const int firstRow = ui->typesLayout->rowCount();
+    int n = 0;
+    for (const PositionExerciseType type : AllPositionExerciseTypes) {
+        auto* box = new QCheckBox(fromUtf8(positionTypeTitle(type)), ui->typesGroup);
+        ui->typesLayout->addWidget(box, firstRow + n / TypeColumns, n % TypeColumns);
+        positionBoxes_.emplace_back(type, box);
+        ++n;
+    }
 }
 
 // The level and types of the next exercise; the method of the next check.
@@ -128,16 +180,29 @@ void PracticeWindow::takeChoices()
     session_.setTypes(exercise_choices::chosenTypes(typeBoxes_));
     session_.setFollowThrough(
         ui->followThroughBox->isChecked() ? FollowThrough::ScoredRight : FollowThrough::ScoredWrong);
+    positionSession_.setLevel(exercise_choices::chosenLevel(*ui->levelBox));
+    positionSession_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
+    std::vector<PositionExerciseType> positions;
+    for (const auto& [type, box] : positionBoxes_) {
+        if (box->isChecked())
+            positions.push_back(type);
+    }
+    positionSession_.setTypes(positions);
 }
 
 bool PracticeWindow::openExercise(const QString& code)
 {
-    auto exercise = exerciseFromCode(code.trimmed().toStdString());
-    if (!exercise) {
+    const std::string written = code.trimmed().toStdString();
+    if (auto exercise = exerciseFromCode(written)) {
+        session_.setExercise(std::move(*exercise));
+        positionShown_ = false;
+    } else if (auto position = positionExerciseFromCode(written)) {
+        positionSession_.setExercise(std::move(*position));
+        positionShown_ = true;
+    } else {
         boxes_.showError(QStringLiteral("Tehtävän koodia ei tunnisteta: ") + code.trimmed());
         return false;
     }
-    session_.setExercise(std::move(*exercise));
     if (ui)
         showExercise();
     return true;
@@ -166,36 +231,61 @@ void PracticeWindow::newExercise()
 {
     runReported(boxes_, [this] {
         takeChoices();
-        session_.newExercise();
+        const auto checked = [](const auto& boxes) {
+            return std::any_of(boxes.begin(), boxes.end(), [](const auto& box) { return box.second->isChecked(); });
+        };
+        const bool positions = checked(positionBoxes_);
+        positionShown_ = positions && (!checked(typeBoxes_) || !positionShown_);
+        if (positionShown_)
+            positionSession_.newExercise();
+        else
+            session_.newExercise();
         showExercise();
     });
 }
 
 void PracticeWindow::showExercise()
 {
-    const Exercise& exercise = *session_.exercise();
-    QString text = fromUtf8(exercise.text);
-    if (exercise.card) {
-        QStringList entries;
-        for (const auto& entry : exercise.card->entries())
-            entries << fromUtf8(cardEntryText(entry));
-        text += QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
+    QString text;
+    QString title;
+    QString code;
+    Level level = Level::Helppo;
+    if (positionShown_) {
+        const PositionExercise& exercise = *positionSession_.exercise();
+        text = fromUtf8(exercise.text);
+        if (exercise.given.card)
+            text += cardLines(*exercise.given.card);
+        if (takesBearings(exercise.type))
+            text += QStringLiteral("\n\n") + fromUtf8(BearingOrderHelp);
+        title = QStringLiteral("Tehtävä: ") + fromUtf8(positionTypeTitle(exercise.type));
+        code = fromUtf8(positionExerciseCode(exercise));
+        level = exercise.level;
+    } else {
+        const Exercise& exercise = *session_.exercise();
+        text = fromUtf8(exercise.text);
+        if (exercise.card)
+            text += cardLines(*exercise.card);
+        title = QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type));
+        code = fromUtf8(exerciseCode(exercise));
+        level = exercise.level;
     }
-    const QString title = QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type));
     ui->exerciseGroup->setTitle(title);
     // An exercise opened by its code may be of another level than the one chosen.
-    ui->levelBox->setCurrentIndex(static_cast<int>(exercise.level));
+    ui->levelBox->setCurrentIndex(static_cast<int>(level));
     ui->exerciseText->setText(text);
     // A screen reader reads the exercise itself, not only its heading.
     ui->exerciseText->setAccessibleName(title);
     ui->exerciseText->setAccessibleDescription(text);
-    ui->codeEdit->setText(fromUtf8(exerciseCode(exercise)));
+    ui->codeEdit->setText(code);
     checkedAnswers_.reset();
     ui->verdictText->clear();
     ui->solutionText->clear();
     ui->pictureView->setDrawing(std::nullopt);
     showScore();
-    makeAnswerFields();
+    if (positionShown_)
+        makePositionAnswerFields();
+    else
+        makeAnswerFields();
     if (!fields_.empty())
         fields_.front().edit->setFocus(Qt::TabFocusReason);
 }
@@ -204,26 +294,49 @@ void PracticeWindow::showExercise()
 void PracticeWindow::makeAnswerFields()
 {
     clearAnswerFields();
-    for (const ExerciseValue& value : session_.exercise()->sought) {
-        auto* row = new QWidget(ui->answerGroup);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        AnswerField field{value.quantity, new QLineEdit(row), new QLabel(row)};
-        field.edit->installEventFilter(this);
-        field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * FieldCharacters
-            + field.edit->textMargins().left() + field.edit->textMargins().right());
-        field.edit->setAccessibleName(fromUtf8(valueName(value)));
-        field.edit->setAccessibleDescription(fromUtf8(reittora::legQuantityInfo(value.quantity).meaning));
-        rowLayout->addWidget(field.edit);
-        rowLayout->addWidget(new QLabel(fromUtf8(answerUnit(value.quantity)), row));
-        rowLayout->addWidget(field.hint);
-        rowLayout->addStretch();
-        auto* label = new QLabel(fieldLabel(value), ui->answerGroup);
-        label->setBuddy(field.edit);
-        ui->answerForm->addRow(label, row);
-        fields_.push_back(field);
+    for (const ExerciseValue& value : session_.exercise()->sought)
+        addAnswerField(fieldLabel(value), fromUtf8(valueName(value)),
+            fromUtf8(reittora::legQuantityInfo(value.quantity).meaning), fromUtf8(answerUnit(value.quantity)),
+            FieldCharacters, value.quantity);
+    orderTabs();
+}
+
+// A position as a navigator writes it; directions, distances and deviations as numbers.
+void PracticeWindow::makePositionAnswerFields()
+{
+    clearAnswerFields();
+    for (const PositionSought& value : positionSession_.exercise()->sought) {
+        const bool position = value.kind == AnswerKind::Position;
+        const QString unit = value.kind == AnswerKind::Distance ? QStringLiteral("M")
+            : position                                          ? QString()
+                                                                : QStringLiteral("°");
+        addAnswerField(fromUtf8(value.name) + QLatin1Char(':'), fromUtf8(value.name),
+            fromUtf8(positionAnswerHint(value.kind)), unit, position ? PositionFieldCharacters : FieldCharacters,
+            LegQuantity::Distance, value.key);
     }
     orderTabs();
+}
+
+void PracticeWindow::addAnswerField(const QString& label, const QString& name, const QString& description,
+    const QString& unit, int characters, LegQuantity quantity, std::string key)
+{
+    auto* row = new QWidget(ui->answerGroup);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    AnswerField field{quantity, new QLineEdit(row), new QLabel(row), std::move(key)};
+    field.edit->installEventFilter(this);
+    field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters
+        + field.edit->textMargins().left() + field.edit->textMargins().right());
+    field.edit->setAccessibleName(name);
+    field.edit->setAccessibleDescription(description);
+    rowLayout->addWidget(field.edit);
+    rowLayout->addWidget(new QLabel(unit, row));
+    rowLayout->addWidget(field.hint);
+    rowLayout->addStretch();
+    auto* labelWidget = new QLabel(label, ui->answerGroup);
+    labelWidget->setBuddy(field.edit);
+    ui->answerForm->addRow(labelWidget, row);
+    fields_.push_back(field);
 }
 
 void PracticeWindow::clearAnswerFields()
@@ -239,6 +352,8 @@ void PracticeWindow::orderTabs()
     std::vector<QWidget*> order{ui->levelBox, ui->methodBox};
     for (const auto& typeBox : typeBoxes_)
         order.push_back(typeBox.second);
+    for (const auto& positionBox : positionBoxes_)
+        order.push_back(positionBox.second);
     order.insert(order.end(), {ui->followThroughBox, ui->exerciseText, ui->codeEdit, ui->copyCodeButton,
                                   ui->openCodeButton});
     for (const AnswerField& field : fields_)
@@ -259,6 +374,10 @@ std::vector<Answer> PracticeWindow::typedAnswers() const
 
 void PracticeWindow::check()
 {
+    if (positionShown_) {
+        checkPosition();
+        return;
+    }
     runReported(boxes_, [this] {
         session_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
         session_.setFollowThrough(
@@ -266,6 +385,36 @@ void PracticeWindow::check()
         const std::vector<Answer> answers = typedAnswers();
         const Judgement judgement = session_.check(answers);
         showJudgement(judgement, answers);
+    });
+}
+
+void PracticeWindow::checkPosition()
+{
+    runReported(boxes_, [this] {
+        positionSession_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
+        std::vector<PositionAnswer> answers;
+        for (const AnswerField& field : fields_)
+            answers.push_back({field.key, field.edit->text().toStdString()});
+        const PositionJudgement judgement = positionSession_.check(answers);
+        for (const AnswerField& field : fields_) {
+            const auto unreadable = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
+                [&](const PositionVerdict& v) { return v.key == field.key && v.kind == VerdictKind::Unreadable; });
+            field.hint->setText(unreadable == judgement.verdicts.end()
+                    ? QString()
+                    : fromUtf8(positionAnswerHint(unreadable->correct.kind)));
+        }
+        ui->verdictText->setPlainText(positionVerdictLines(judgement));
+        ui->pictureView->setDrawing(std::nullopt);
+        showScore();
+        if (!judgement.answered() || judgement.unreadable()) {
+            checkedAnswers_.reset();
+            ui->solutionText->clear();
+        } else {
+            // Checked: a change of method judges the answers again.
+            checkedAnswers_.emplace();
+            ui->solutionText->setHtml(stepsHtml(positionSession_.exercise()->steps));
+        }
+        announceVerdict();
     });
 }
 
@@ -279,9 +428,12 @@ void PracticeWindow::methodChanged()
 void PracticeWindow::revealSolution()
 {
     runReported(boxes_, [this] {
-        showSolution(session_.revealSolution());
+        if (positionShown_)
+            ui->solutionText->setHtml(stepsHtml(positionSession_.revealSolution()));
+        else
+            showSolution(session_.revealSolution());
         showScore();
-        announcement_->announce(QStringLiteral("Ratkaisu näytetty. ") + fromUtf8(session_.scoreText()));
+        announcement_->announce(QStringLiteral("Ratkaisu näytetty. ") + ui->scoreLabel->text());
     });
 }
 
@@ -320,7 +472,9 @@ void PracticeWindow::showSolution(const std::vector<SolutionStep>& steps)
 // The score as shown and as a screen reader reads it.
 void PracticeWindow::showScore()
 {
-    const QString score = fromUtf8(session_.scoreText());
+    // Both kinds of exercise count in the one score.
+    const QString score = fromUtf8(scoreText(session_.right() + positionSession_.right(),
+        session_.checked() + positionSession_.checked()));
     ui->scoreLabel->setText(score);
     ui->scoreLabel->setAccessibleName(QStringLiteral("Pisteet: ") + score);
 }
