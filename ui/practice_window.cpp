@@ -33,8 +33,9 @@ using namespace reittora::exercises;
 
 namespace {
 
-// The types' check boxes in one row.
+// The types' check boxes in one row; the position exercises' in rows of four.
 constexpr int TypeColumns = 6;
+constexpr int PositionTypeColumns = 4;
 // An answer field's width, in digits: "139,85" or "12 h 42 min" fits.
 constexpr int FieldCharacters = 11;
 // A position's: "60°05,0'N 024°30,0'E".
@@ -149,7 +150,8 @@ void PracticeWindow::makeControls()
     connect(ui->openCodeButton, &QPushButton::clicked, this, &PracticeWindow::askForCode);
     connect(ui->methodBox, &QComboBox::currentIndexChanged, this, &PracticeWindow::methodChanged);
     connect(ui->followThroughBox, &QCheckBox::toggled, this, &PracticeWindow::methodChanged);
-    if (!session_.exercise())
+    // An exercise opened by its code before the window was first shown stays.
+    if (positionShown_ ? !positionSession_.exercise() : !session_.exercise())
         newExercise();
     else
         showExercise();
@@ -161,15 +163,19 @@ void PracticeWindow::makeChoices()
     exercise_choices::fillLevels(*ui->levelBox, Level::Helppo);
     exercise_choices::fillMethods(*ui->methodBox);
     typeBoxes_ = exercise_choices::makeTypeBoxes(*ui->typesGroup, *ui->typesLayout, TypeColumns);
-    // The position exercises below the others, unchosen until a student chooses them.
-    const int firstRow = ui->typesLayout->rowCount();
+    // The position exercises below the others in a grid of their own, whose
+    // longer names widen no column above; unchosen until a student chooses them.
+    auto* positions = new QWidget(ui->typesGroup);
+    auto* grid = new QGridLayout(positions);
+    grid->setContentsMargins(0, 0, 0, 0);
     int n = 0;
     for (const PositionExerciseType type : AllPositionExerciseTypes) {
-        auto* box = new QCheckBox(fromUtf8(positionTypeTitle(type)), ui->typesGroup);
-        ui->typesLayout->addWidget(box, firstRow + n / TypeColumns, n % TypeColumns);
+        auto* box = new QCheckBox(fromUtf8(positionTypeTitle(type)), positions);
+        grid->addWidget(box, n / PositionTypeColumns, n % PositionTypeColumns);
         positionBoxes_.emplace_back(type, box);
         ++n;
     }
+    ui->typesLayout->addWidget(positions, ui->typesLayout->rowCount(), 0, 1, -1);
 }
 
 // The level and types of the next exercise; the method of the next check.
