@@ -55,12 +55,14 @@ QString fieldLabel(const ExerciseValue& value)
     return label + QLatin1Char(':');
 }
 
-QString verdictLines(const Judgement& judgement)
+// The verdicts a line each, then the mistakes; of either kind of exercise.
+template <typename Judged>
+QString verdictLines(const Judged& judgement)
 {
     if (!judgement.answered())
         return fromUtf8(NoAnswerText);
     QStringList lines;
-    for (const Verdict& verdict : judgement.verdicts)
+    for (const auto& verdict : judgement.verdicts)
         lines << fromUtf8(verdict.text);
     if (!judgement.mistakesText.empty())
         lines << fromUtf8(judgement.mistakesText);
@@ -93,18 +95,6 @@ QString cardLines(const reittora::DeviationCard& card)
     for (const auto& entry : card.entries())
         entries << fromUtf8(cardEntryText(entry));
     return QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
-}
-
-QString positionVerdictLines(const PositionJudgement& judgement)
-{
-    if (!judgement.answered())
-        return fromUtf8(NoAnswerText);
-    QStringList lines;
-    for (const PositionVerdict& verdict : judgement.verdicts)
-        lines << fromUtf8(verdict.text);
-    if (!judgement.mistakesText.empty())
-        lines << fromUtf8(judgement.mistakesText);
-    return lines.join(QLatin1Char('\n'));
 }
 
 // A position exercise's worked steps as a numbered list, a line each.
@@ -409,7 +399,7 @@ void PracticeWindow::checkPosition()
                     ? QString()
                     : fromUtf8(positionAnswerHint(unreadable->correct.kind)));
         }
-        ui->verdictText->setPlainText(positionVerdictLines(judgement));
+        ui->verdictText->setPlainText(verdictLines(judgement));
         ui->pictureView->setDrawing(std::nullopt);
         showScore();
         if (!judgement.answered() || judgement.unreadable()) {

@@ -99,36 +99,45 @@ int readCount(const std::string& text)
     return count;
 }
 
-std::vector<ExerciseType> readTypes(const std::string& text)
+// "a, b tai c": the names of all the types.
+template <typename Type, std::size_t Count, typename Name>
+std::string choicesOf(const Type (&types)[Count], Name name)
 {
-    std::vector<ExerciseType> types;
+    std::string choices;
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i > 0)
+            choices += i + 1 == Count ? " tai " : ", ";
+        choices += name(types[i]);
+    }
+    return choices;
+}
+
+// Names separated by commas, each read by the type's own reader.
+template <typename Type, typename Named>
+std::vector<Type> readTypeList(const std::string& text, std::string_view option, Named named, const std::string& choices)
+{
+    std::vector<Type> types;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string name = asciiLower(trimmed(std::string_view(text).substr(start, comma - start)));
-        const auto type = typeNamed(name);
+        const std::optional<Type> type = named(name);
         if (!type)
-            throw UsageError("--lajit: tuntematon laji '" + name + "' (" + typeChoices() + ")");
+            throw UsageError(std::string(option) + ": tuntematon laji '" + name + "' (" + choices + ")");
         types.push_back(*type);
         start = comma + 1;
     }
     return types;
 }
 
+std::vector<ExerciseType> readTypes(const std::string& text)
+{
+    return readTypeList<ExerciseType>(text, "--lajit", typeNamed, typeChoices());
+}
+
 std::vector<PositionExerciseType> readPositionTypes(const std::string& text)
 {
-    std::vector<PositionExerciseType> types;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string name = asciiLower(trimmed(std::string_view(text).substr(start, comma - start)));
-        const auto type = positionTypeNamed(name);
-        if (!type)
-            throw UsageError("--tyyppi: tuntematon laji '" + name + "' (" + positionTypeChoices() + ")");
-        types.push_back(*type);
-        start = comma + 1;
-    }
-    return types;
+    return readTypeList<PositionExerciseType>(text, "--tyyppi", positionTypeNamed, positionTypeChoices());
 }
 
 Level readLevel(const std::string& text)
@@ -242,24 +251,12 @@ double readGivenValue(LegQuantity quantity, std::string_view text)
 
 std::string typeChoices()
 {
-    std::string choices;
-    for (const ExerciseType type : AllExerciseTypes) {
-        if (!choices.empty())
-            choices += type == ExerciseType::Pohja ? " tai " : ", ";
-        choices += typeName(type);
-    }
-    return choices;
+    return choicesOf(AllExerciseTypes, typeName);
 }
 
 std::string positionTypeChoices()
 {
-    std::string choices;
-    for (const PositionExerciseType type : AllPositionExerciseTypes) {
-        if (!choices.empty())
-            choices += type == AllPositionExerciseTypes[std::size(AllPositionExerciseTypes) - 1] ? " tai " : ", ";
-        choices += positionTypeName(type);
-    }
-    return choices;
+    return choicesOf(AllPositionExerciseTypes, positionTypeName);
 }
 
 ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments)

@@ -36,22 +36,6 @@ WorksheetTitle worksheetTitle(const ExerciseRequest& request)
     return {today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
 }
 
-int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
-{
-    if (path == StandardInputPath) {
-        writeExerciseSheet(exercises, out);
-        return Answered;
-    }
-    std::ofstream file(path, std::ios::binary);
-    if (file)
-        writeExerciseSheet(exercises, file);
-    if (!file || !file.flush()) {
-        reportCannotRun(err, path + ": taulukkoa ei voi kirjoittaa");
-        return CannotRun;
-    }
-    return Answered;
-}
-
 int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostream& err)
 {
     const std::vector<Exercise> exercises = generateExercises(request.exercises);
@@ -59,26 +43,14 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
         out << worksheetText(exercises);
         return Answered;
     }
-    int exitCode = Answered;
-    if (request.worksheetPath || request.keyPath) {
-        const PictureWriter writer;
-        if (!writer.problem().empty()) {
-            reportCannotRun(err, writer.problem());
-            return CannotRun;
-        }
-        const WorksheetTitle title = worksheetTitle(request.exercises);
-        const auto write = [&](const std::string& path, bool answerKey, const std::string& what) {
-            if (const auto failure = writer.writeWorksheet(path, exercises, title, answerKey)) {
-                reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
-                exitCode = CannotRun;
-            }
-        };
-        if (request.worksheetPath)
-            write(*request.worksheetPath, false, "tehtäväpaperia");
-        if (request.keyPath)
-            write(*request.keyPath, true, "vastauksia");
-    }
-    if (request.sheetPath && writeSheetFile(*request.sheetPath, exercises, out, err) != Answered)
+    const WorksheetTitle title = worksheetTitle(request.exercises);
+    int exitCode = writeWorksheetPdfs(request.worksheetPath, request.keyPath, err,
+        [&](const PictureWriter& writer, const std::string& path, bool answerKey) {
+            return writer.writeWorksheet(path, exercises, title, answerKey);
+        });
+    if (request.sheetPath
+        && writeTableFile(*request.sheetPath, out, err, [&](std::ostream& to) { writeExerciseSheet(exercises, to); })
+            != Answered)
         exitCode = CannotRun;
     return exitCode;
 }
@@ -192,6 +164,47 @@ rivien jälkeen yhteenveto oppilaittain sarakkeesta nimi tai oppilas (nimi,
 pisteet, enintään). Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
 2 käyttökelvoton taulukko.
 )";
+
+int writeWorksheetPdfs(const std::optional<std::string>& worksheetPath, const std::optional<std::string>& keyPath,
+    std::ostream& err, const WorksheetWrite& write)
+{
+    if (!worksheetPath && !keyPath)
+        return Answered;
+    const PictureWriter writer;
+    if (!writer.problem().empty()) {
+        reportCannotRun(err, writer.problem());
+        return CannotRun;
+    }
+    int exitCode = Answered;
+    const auto written = [&](const std::string& path, bool answerKey, const std::string& what) {
+        if (const auto failure = write(writer, path, answerKey)) {
+            reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
+            exitCode = CannotRun;
+        }
+    };
+    if (worksheetPath)
+        written(*worksheetPath, false, "tehtäväpaperia");
+    if (keyPath)
+        written(*keyPath, true, "vastauksia");
+    return exitCode;
+}
+
+int writeTableFile(
+    const std::string& path, std::ostream& out, std::ostream& err, const std::function<void(std::ostream&)>& write)
+{
+    if (path == StandardInputPath) {
+        write(out);
+        return Answered;
+    }
+    std::ofstream file(path, std::ios::binary);
+    if (file)
+        write(file);
+    if (!file || !file.flush()) {
+        reportCannotRun(err, path + ": taulukkoa ei voi kirjoittaa");
+        return CannotRun;
+    }
+    return Answered;
+}
 
 void writeMistakeLines(std::string_view text, std::ostream& out)
 {

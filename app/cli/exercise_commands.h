@@ -1,7 +1,11 @@
 #pragma once
 // The practice commands run: "tehtavat" and "tarkista".
 
+#include "picture_output.h"
+
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +14,18 @@ namespace reittora::cli {
 
 // The practice commands' part of --help.
 extern const std::string_view ExerciseUsageText;
+
+// Writes the worksheet and its key as PDFs where their paths are given, through
+// the picture plugin: Answered, or CannotRun with the reason told on err.
+using WorksheetWrite = std::function<std::optional<std::string>(
+    const PictureWriter& writer, const std::string& path, bool answerKey)>;
+int writeWorksheetPdfs(const std::optional<std::string>& worksheetPath, const std::optional<std::string>& keyPath,
+    std::ostream& err, const WorksheetWrite& write);
+
+// A semicolon table to standard output ("-") or into its file: Answered, or
+// CannotRun when the file cannot be written.
+int writeTableFile(
+    const std::string& path, std::ostream& out, std::ostream& err, const std::function<void(std::ostream&)>& write);
 
 // The date as a worksheet's heading shows it: "15.12.2026".
 std::string today();

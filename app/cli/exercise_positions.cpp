@@ -11,7 +11,6 @@
 #include "worked_step_text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
 
 namespace reittora::cli {
@@ -86,48 +85,25 @@ int runPositionExercises(const PositionExercisesRequest& request, std::ostream& 
     const std::vector<PositionExercise> exercises
         = generatePositionExercises(request.seed, request.types, request.level, request.count);
     const bool keyAsText = request.keyPath == StandardInputPath;
-    const bool keyAsPdf = request.keyPath && !keyAsText;
-    if (!request.sheetPath && !request.worksheetPath && !keyAsPdf) {
+    const std::optional<std::string> keyPdf = keyAsText ? std::nullopt : request.keyPath;
+    if (!request.sheetPath && !request.worksheetPath && !keyPdf) {
         out << positionWorksheetText(exercises);
         if (keyAsText)
             out << "Vastaukset\n\n" << positionKeyText(exercises);
         return Answered;
     }
-    int exitCode = Answered;
-    if (request.worksheetPath || keyAsPdf) {
-        const PictureWriter writer;
-        if (!writer.problem().empty()) {
-            reportCannotRun(err, writer.problem());
-            return CannotRun;
-        }
-        std::string types;
-        for (const PositionExerciseType type : request.types)
-            types += (types.empty() ? "" : ", ") + std::string(positionTypeName(type));
-        const WorksheetTitle title{today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
-        const auto write = [&](const std::string& path, bool answerKey, const std::string& what) {
-            if (const auto failure = writer.writePositionWorksheet(path, exercises, title, answerKey)) {
-                reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
-                exitCode = CannotRun;
-            }
-        };
-        if (request.worksheetPath)
-            write(*request.worksheetPath, false, "tehtäväpaperia");
-        if (keyAsPdf)
-            write(*request.keyPath, true, "vastauksia");
-    }
-    if (!request.sheetPath)
-        return exitCode;
-    if (*request.sheetPath == StandardInputPath) {
-        writePositionSheet(exercises, out);
-        return exitCode;
-    }
-    std::ofstream file(*request.sheetPath, std::ios::binary);
-    if (file)
-        writePositionSheet(exercises, file);
-    if (!file || !file.flush()) {
-        reportCannotRun(err, *request.sheetPath + ": taulukkoa ei voi kirjoittaa");
-        return CannotRun;
-    }
+    std::string types;
+    for (const PositionExerciseType type : request.types)
+        types += (types.empty() ? "" : ", ") + std::string(positionTypeName(type));
+    const WorksheetTitle title{today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
+    int exitCode = writeWorksheetPdfs(request.worksheetPath, keyPdf, err,
+        [&](const PictureWriter& writer, const std::string& path, bool answerKey) {
+            return writer.writePositionWorksheet(path, exercises, title, answerKey);
+        });
+    if (request.sheetPath
+        && writeTableFile(*request.sheetPath, out, err, [&](std::ostream& to) { writePositionSheet(exercises, to); })
+            != Answered)
+        exitCode = CannotRun;
     return exitCode;
 }
 

@@ -110,6 +110,15 @@ private:
     bool easy() const { return level_ == Level::Helppo; }
     int between(int low, int high) { return random_.between(low, high); }
 
+    template <typename T>
+    const T& oneOf(const std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(between(0, static_cast<int>(items.size()) - 1))];
+    }
+
+    // A whole course: in tens of degrees at the easy level.
+    double course() { return easy() ? 10 * between(0, 35) : between(0, 359); }
+
     Position position()
     {
         const PracticeArea& area = practiceArea();
@@ -133,8 +142,7 @@ private:
     // A mark to take a bearing of, not a leading mark, within sight of the position.
     const AreaMark* markSeenFrom(const Position& from)
     {
-        const auto& marks = practiceArea().marks;
-        const AreaMark& mark = marks[static_cast<std::size_t>(between(0, static_cast<int>(marks.size()) - 1))];
+        const AreaMark& mark = oneOf(practiceArea().marks);
         const double distance = rhumbLine(from, mark.position).distance;
         if (mark.kind == MarkKind::LeadingMark || distance < NearestMark || distance > FarthestMark)
             return nullptr;
@@ -226,7 +234,7 @@ private:
         given.variation = areaVariation();
         given.compass = BearingCompass::HandBearing;
         for (int attempt = 0; attempt < MaximumDraws; ++attempt) {
-            given.course = easy() ? 10 * between(0, 35) : between(0, 359);
+            given.course = course();
             given.speed = between(40, 80) / 10.0;
             given.current.reset();
             if (!easy())
@@ -266,7 +274,7 @@ private:
         given.variation = areaVariation();
         given.compass = BearingCompass::Steering;
         for (int attempt = 0; attempt < MaximumDraws; ++attempt) {
-            given.heading = easy() ? 10 * between(0, 35) : between(0, 359);
+            given.heading = course();
             given.deviation = deviation(easy() ? 3 : 6);
             given.side = random_.chance(1, 2) ? BowSide::Starboard : BowSide::Port;
             given.leeway = easy() ? 0 : deviation(level_ == Level::Vaativa ? 12 : 8);
@@ -281,8 +289,7 @@ private:
             } catch (const PositionError&) {
                 continue;
             }
-            const AreaMark& mark = practiceArea().marks[static_cast<std::size_t>(
-                between(0, static_cast<int>(practiceArea().marks.size()) - 1))];
+            const AreaMark& mark = oneOf(practiceArea().marks);
             if (mark.kind == MarkKind::LeadingMark || distance < NearestMark || distance > FarthestMark)
                 continue;
             const double side = given.side == BowSide::Starboard ? 1 : -1;
@@ -298,18 +305,12 @@ private:
         throw std::logic_error("no bow angles drawn");
     }
 
-    const AreaTransit& transit()
-    {
-        const auto& transits = practiceArea().transits;
-        return transits[static_cast<std::size_t>(between(0, static_cast<int>(transits.size()) - 1))];
-    }
-
     PositionGiven transitCheck()
     {
         PositionGiven given;
         given.variation = areaVariation();
         given.compass = BearingCompass::Steering;
-        const AreaTransit& line = transit();
+        const AreaTransit& line = oneOf(practiceArea().transits);
         const double deviationOfHeading = deviation(level_ == Level::Vaativa ? 8 : 5);
         TransitSighting sighting{line.name, 0, std::nullopt, level_ == Level::Keskitaso};
         if (level_ == Level::Vaativa) {
@@ -348,7 +349,7 @@ private:
                 }
             }
             if (!sighting) {
-                const AreaTransit& line = transit();
+                const AreaTransit& line = oneOf(practiceArea().transits);
                 sighting = TransitSighting{line.name, heading,
                     wholeDegrees(line.trueDirection - given.variation - deviationOfHeading), false};
             }
@@ -368,7 +369,7 @@ private:
             steeringWithCard(given);
         }
         for (int attempt = 0; attempt < MaximumDraws; ++attempt) {
-            given.heading = easy() ? 10 * between(0, 35) : between(0, 359);
+            given.heading = course();
             given.speed = between(40, 80) / 10.0;
             given.minutes = easy() ? 10 * between(2, 6) : between(15, 60);
             const Position start = waterPosition();
@@ -393,9 +394,8 @@ private:
             given.compass = BearingCompass::Steering;
             given.deviation = deviation(level_ == Level::Vaativa ? 8 : 5);
         }
-        const auto& marks = practiceArea().marks;
         for (int attempt = 0; attempt < MaximumDraws; ++attempt) {
-            const AreaMark& to = marks[static_cast<std::size_t>(between(0, static_cast<int>(marks.size()) - 1))];
+            const AreaMark& to = oneOf(practiceArea().marks);
             const Position from = waterPosition();
             const double distance = rhumbLine(from, to.position).distance;
             if (to.kind == MarkKind::LeadingMark || distance < 1.5 || distance > 8)

@@ -494,27 +494,21 @@ bool writeAnswerKeyPdf(
 }
 
 bool writePositionWorksheetPdf(const QString& path, const std::vector<PositionTask>& tasks,
-    const WorksheetHeading& heading, WriteFailure* failure)
+    const WorksheetHeading& heading, bool answerKey, WriteFailure* failure)
 {
-    const QString title = QStringLiteral("Paikanmääritystehtävät");
+    const QString title = answerKey ? QStringLiteral("Paikanmääritystehtävät: vastaukset")
+                                    : QStringLiteral("Paikanmääritystehtävät");
     return writePdf(path, title, failure, [&](QPdfWriter& writer, QPainter& painter, PageText& page) {
         const double width = painter.viewport().width();
-        const double headHeight = paintWorksheetHead(painter, page, width, title, heading, positionPoints(tasks));
-        paintPages(writer, painter.viewport().height(), headHeight, positionBlocks(painter, page, width, tasks, false),
-            true);
-        paintSheetPage(writer, painter, {}, reittora::SheetPaper::A3);
-    });
-}
-
-bool writePositionKeyPdf(const QString& path, const std::vector<PositionTask>& tasks,
-    const WorksheetHeading& heading, WriteFailure* failure)
-{
-    const QString title = QStringLiteral("Paikanmääritystehtävät: vastaukset");
-    return writePdf(path, title, failure, [&](QPdfWriter& writer, QPainter& painter, PageText& page) {
-        const double width = painter.viewport().width();
-        const double headHeight = paintKeyHead(painter, page, width, title, heading, positionPoints(tasks));
-        paintPages(writer, painter.viewport().height(), headHeight, positionBlocks(painter, page, width, tasks, true),
-            false);
+        const int points = positionPoints(tasks);
+        const double headHeight = answerKey ? paintKeyHead(painter, page, width, title, heading, points)
+                                            : paintWorksheetHead(painter, page, width, title, heading, points);
+        paintPages(writer, painter.viewport().height(), headHeight,
+            positionBlocks(painter, page, width, tasks, answerKey), !answerKey);
+        if (!answerKey) {
+            paintSheetPage(writer, painter, {}, reittora::SheetPaper::A3);
+            return;
+        }
         for (const PositionTask& task : tasks) {
             if (!task.construction.empty())
                 paintSheetPage(writer, painter, task.construction, reittora::SheetPaper::A4);

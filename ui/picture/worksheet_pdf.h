@@ -46,8 +46,6 @@ struct PositionTask {
 // solution, then its construction drawn on the sheet at the true scale, on an
 // A4 window round it.
 bool writePositionWorksheetPdf(const QString& path, const std::vector<PositionTask>& tasks,
-    const WorksheetHeading& heading, WriteFailure* failure = nullptr);
-bool writePositionKeyPdf(const QString& path, const std::vector<PositionTask>& tasks,
-    const WorksheetHeading& heading, WriteFailure* failure = nullptr);
+    const WorksheetHeading& heading, bool answerKey, WriteFailure* failure = nullptr);
 
 } // namespace picture

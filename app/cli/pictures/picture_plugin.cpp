@@ -235,8 +235,8 @@ extern "C" [[gnu::visibility("default")]] ReittoraWriteResult reittora_write_pos
         const auto tasks = tasksOf(*worksheet);
         const QString name = QString::fromLocal8Bit(path);
         picture::WriteFailure failure{};
-        const bool written = answerKey ? picture::writePositionKeyPdf(name, tasks, heading(*worksheet), &failure)
-                                       : picture::writePositionWorksheetPdf(name, tasks, heading(*worksheet), &failure);
+        const bool written
+            = picture::writePositionWorksheetPdf(name, tasks, heading(*worksheet), answerKey != 0, &failure);
         return resultOf(written, failure);
     } catch (const reittora::PositionError&) {
         return ReittoraWriteFailed;
