@@ -28,14 +28,6 @@ namespace {
 
 using namespace reittora::exercises;
 
-WorksheetTitle worksheetTitle(const ExerciseRequest& request)
-{
-    std::string types;
-    for (const ExerciseType type : request.types)
-        types += (types.empty() ? "" : ", ") + std::string(typeName(type));
-    return {today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
-}
-
 int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostream& err)
 {
     const std::vector<Exercise> exercises = generateExercises(request.exercises);
@@ -43,7 +35,8 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
         out << worksheetText(exercises);
         return Answered;
     }
-    const WorksheetTitle title = worksheetTitle(request.exercises);
+    const ExerciseRequest& sheet = request.exercises;
+    const WorksheetTitle title = worksheetTitle(sheet.seed, sheet.level, sheet.types, typeName);
     int exitCode = writeWorksheetPdfs(request.worksheetPath, request.keyPath, err,
         [&](const PictureWriter& writer, const std::string& path, bool answerKey) {
             return writer.writeWorksheet(path, exercises, title, answerKey);

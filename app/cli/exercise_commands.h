@@ -3,12 +3,14 @@
 
 #include "picture_output.h"
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reittora::cli {
 
@@ -29,6 +31,16 @@ int writeTableFile(
 
 // The date as a worksheet's heading shows it: "15.12.2026".
 std::string today();
+
+// What a worksheet's heading shows: today, the seed, the level and the types by their names.
+template <typename Type, typename Name>
+WorksheetTitle worksheetTitle(std::uint64_t seed, exercises::Level level, const std::vector<Type>& types, Name name)
+{
+    std::string names;
+    for (const Type type : types)
+        names += (names.empty() ? "" : ", ") + std::string(name(type));
+    return {today(), std::to_string(seed), std::string(exercises::levelName(level)), names};
+}
 
 // The mistakes' text under the verdicts: each line indented by two blanks.
 void writeMistakeLines(std::string_view text, std::ostream& out);

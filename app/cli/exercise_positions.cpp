@@ -92,10 +92,7 @@ int runPositionExercises(const PositionExercisesRequest& request, std::ostream& 
             out << "Vastaukset\n\n" << positionKeyText(exercises);
         return Answered;
     }
-    std::string types;
-    for (const PositionExerciseType type : request.types)
-        types += (types.empty() ? "" : ", ") + std::string(positionTypeName(type));
-    const WorksheetTitle title{today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
+    const WorksheetTitle title = worksheetTitle(request.seed, request.level, request.types, positionTypeName);
     int exitCode = writeWorksheetPdfs(request.worksheetPath, keyPdf, err,
         [&](const PictureWriter& writer, const std::string& path, bool answerKey) {
             return writer.writePositionWorksheet(path, exercises, title, answerKey);
