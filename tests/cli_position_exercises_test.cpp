@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -116,12 +115,18 @@ TEST(CliPositionExercises, CheckJudgesByTheToleranceOfTheMethod)
 
 TEST(CliPositionExercises, CheckNamesTheMistakeThatExplainsTheAnswers)
 {
-    for (const auto& [type, level, mistake] :
-        {std::tuple{PositionExerciseType::BowAngles, Level::Keskitaso, PositionMistake::BowAngleWrongSide},
-            std::tuple{PositionExerciseType::RunningFix, Level::Keskitaso, PositionMistake::RunNotApplied},
-            std::tuple{PositionExerciseType::CourseDistance, Level::Helppo, PositionMistake::LongitudeScale}}) {
+    struct Case {
+        PositionExerciseType type;
+        Level level;
+        PositionMistake mistake;
+    };
+    for (const Case& c : {Case{PositionExerciseType::BowAngles, Level::Keskitaso, PositionMistake::BowAngleWrongSide},
+             Case{PositionExerciseType::RunningFix, Level::Keskitaso, PositionMistake::RunNotApplied},
+             Case{PositionExerciseType::CourseDistance, Level::Helppo, PositionMistake::LongitudeScale}}) {
+        const PositionExerciseType type = c.type;
+        const PositionMistake mistake = c.mistake;
         for (std::uint64_t seed = 1;; ++seed) {
-            const PositionExercise exercise = generatePositionExercise(type, level, seed);
+            const PositionExercise exercise = generatePositionExercise(type, c.level, seed);
             const auto solutions = positionMistakenSolutions(exercise);
             const auto made = std::find_if(solutions.begin(), solutions.end(),
                 [&](const PositionMistakenSolution& s) { return s.mistake == mistake; });
