@@ -10,6 +10,7 @@
 #include "position_judging.h"
 #include "position_solution.h"
 #include "position_text.h"
+#include "position_worksheet.h"
 #include "practice_area.h"
 #include "sailing.h"
 #include "worked_step_text.h"
@@ -320,6 +321,24 @@ TEST(PositionExercises, TheKeysConstructionShowsTheAnswer)
         }
         EXPECT_EQ(drawn.cockedHat.size(), exercise.given.sightings.size() == 3 ? 3U : 0U);
     }
+}
+
+// Where bearings are taken the task tells their good order; the worksheet
+// numbers each task under its heading and code.
+TEST(PositionExercises, BearingTasksTellTheGoodOrderOfBearings)
+{
+    for (const auto& exercise : exercises()) {
+        const bool bearings = exercise.type == PositionExerciseType::CrossBearing
+            || exercise.type == PositionExerciseType::RunningFix;
+        EXPECT_EQ(positionTaskText(exercise).find(BearingOrderHelp) != std::string::npos, bearings)
+            << positionExerciseCode(exercise);
+    }
+    const std::vector<PositionExercise> two{exercises().front(), exercises().back()};
+    const std::string sheet = positionWorksheetText(two);
+    EXPECT_TRUE(sheet.starts_with("1. Ristisuuntima (" + positionExerciseCode(two[0]) + ")\n"
+        + positionTaskText(two[0]) + "\n"))
+        << sheet;
+    EXPECT_NE(sheet.find("\n2. Suunta ja matka (" + positionExerciseCode(two[1]) + ")\n"), std::string::npos) << sheet;
 }
 
 // A wrong answer no mistake explains is judged wrong and left unnamed.

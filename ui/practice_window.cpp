@@ -106,12 +106,6 @@ QString stepsHtml(const std::vector<reittora::WorkedStep>& steps)
     return html + QStringLiteral("</ol>");
 }
 
-// Where bearings are taken, the exercise reminds of their good order.
-bool takesBearings(PositionExerciseType type)
-{
-    return type == PositionExerciseType::CrossBearing || type == PositionExerciseType::RunningFix;
-}
-
 } // namespace
 
 PracticeWindow::PracticeWindow(MessageBoxes& boxes, std::uint64_t seed, QWidget* parent)
@@ -248,11 +242,9 @@ void PracticeWindow::showExercise()
     Level level = Level::Helppo;
     if (positionShown_) {
         const PositionExercise& exercise = *positionSession_.exercise();
-        text = fromUtf8(exercise.text);
+        text = fromUtf8(positionTaskText(exercise));
         if (exercise.given.card)
             text += cardLines(*exercise.given.card);
-        if (takesBearings(exercise.type))
-            text += QStringLiteral("\n\n") + fromUtf8(BearingOrderHelp);
         title = QStringLiteral("Tehtävä: ") + fromUtf8(positionTypeTitle(exercise.type));
         code = fromUtf8(positionExerciseCode(exercise));
         level = exercise.level;

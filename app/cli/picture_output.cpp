@@ -220,7 +220,7 @@ std::optional<std::string> PictureWriter::writePositionWorksheet(const std::stri
             solution += line + '\n';
         texts.push_back({std::string(exercises::positionTypeTitle(exercise.type)) + " ("
                 + exercises::positionExerciseCode(exercise) + ")",
-            exercise.text, exercise.given.card ? exercise.given.card->text() : std::string(), names,
+            exercises::positionTaskText(exercise), exercise.given.card ? exercise.given.card->text() : std::string(), names,
             exercises::positionAnswersText(exercise), solution, constructionText(exercise.construction)});
     }
     std::vector<ReittoraPositionTask> tasks;

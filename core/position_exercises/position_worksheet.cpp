@@ -5,13 +5,20 @@
 
 namespace reittora::exercises {
 
+std::string positionTaskText(const PositionExercise& exercise)
+{
+    if (exercise.type != PositionExerciseType::CrossBearing && exercise.type != PositionExerciseType::RunningFix)
+        return exercise.text;
+    return exercise.text + "\n" + std::string(BearingOrderHelp);
+}
+
 std::string positionWorksheetText(std::span<const PositionExercise> exercises)
 {
     std::string text;
     for (std::size_t n = 0; n < exercises.size(); ++n) {
         const PositionExercise& exercise = exercises[n];
         text += std::to_string(n + 1) + ". " + std::string(positionTypeTitle(exercise.type)) + " ("
-            + positionExerciseCode(exercise) + ")\n" + exercise.text + '\n';
+            + positionExerciseCode(exercise) + ")\n" + positionTaskText(exercise) + '\n';
         if (exercise.given.card)
             text += worksheetCardText(*exercise.given.card);
         else

@@ -20,6 +20,9 @@ std::string positionKeyText(std::span<const PositionExercise> exercises);
 // The answers in a line: "Etäisyys 2,3 M, Paikka 60°08,6'N 024°07,8'E".
 std::string positionAnswersText(const PositionExercise& exercise);
 
+// The exercise's text with the help it needs: where bearings are taken, their good order.
+std::string positionTaskText(const PositionExercise& exercise);
+
 // The help the exercises give on taking bearings: the good order.
 inline constexpr std::string_view BearingOrderHelp
     = "Suunni ensin kohteet, jotka ovat lähellä keulaa tai perää (niiden suuntima muuttuu hitaimmin), ja "
