@@ -97,15 +97,18 @@ TEST(CliPositionExercises, CheckJudgesByTheToleranceOfTheMethod)
         return runProgram("tarkista ristisuuntima --koodi " + code + " --paikka \""
             + reittora::positionText(reittora::rhumbDestination(right, 30, miles)) + "\" " + tail + " 2>&1");
     };
-    const Outcome exact = answered(0, "");
+    const Outcome exact = answered(0, "--selitys");
     EXPECT_EQ(exact.exitCode, 0) << exact.output;
     EXPECT_TRUE(exact.output.starts_with(fix.text + "\n\nPaikka oikein (")) << exact.output;
     EXPECT_NE(exact.output.find("\nRatkaisu (laskien):\n1. ts = ms + er"), std::string::npos) << exact.output;
 
     EXPECT_EQ(answered(0.15, "").exitCode, 1);
-    const Outcome plotted = answered(0.15, "--tarkkuus piirtaen --selitys ei");
+    const Outcome plotted = answered(0.15, "--tarkkuus piirtaen");
     EXPECT_EQ(plotted.exitCode, 0) << plotted.output;
     EXPECT_EQ(plotted.output.find("Ratkaisu"), std::string::npos);
+
+    // --selitys is a flag, as the position commands have it.
+    EXPECT_EQ(answered(0, "--selitys --tarkkuus laskien").exitCode, 0);
 
     // No answer: the exercise and the call for one.
     const Outcome none = runProgram("tarkista --koodi " + code + " 2>&1");

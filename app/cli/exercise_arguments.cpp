@@ -48,6 +48,9 @@ struct ScannedOptions {
     }
 };
 
+// Options that take no value, as the other commands' --selitys.
+constexpr std::string_view Flags[] = {"--selitys"};
+
 ScannedOptions scanOptions(std::span<const std::string> arguments)
 {
     ScannedOptions scanned;
@@ -62,6 +65,8 @@ ScannedOptions scanOptions(std::span<const std::string> arguments)
         std::string value;
         if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
+        } else if (std::find(std::begin(Flags), std::end(Flags), option) != std::end(Flags)) {
+            value.clear();
         } else {
             if (next == arguments.size() || arguments[next].starts_with("--"))
                 throw UsageError(option + " tarvitsee arvon");
@@ -213,11 +218,8 @@ PositionCheckRequest positionCheck(ScannedOptions& scanned, const std::string& w
     if (!exercise || (type && exercise->type != *type))
         throw UsageError("--koodi: tehtävän koodia '" + *code + "' ei tunnisteta"
             + (type ? " lajin " + word + " tehtäväksi" : std::string()));
-    PositionCheckRequest request{std::move(*exercise), {}, method, std::nullopt};
-    if (solutionAsked)
-        request.showSolution = true;
-    if (const auto shown = scanned.take("--selitys"))
-        request.showSolution = readYesNo("--selitys", shown, true);
+    PositionCheckRequest request{
+        std::move(*exercise), {}, method, scanned.take("--selitys").has_value() || solutionAsked};
     for (const PositionSought& value : request.exercise.sought) {
         if (auto text = scanned.take("--" + value.key))
             request.answers.push_back({value.key, *text});

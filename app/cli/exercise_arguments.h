@@ -65,12 +65,12 @@ struct PositionExercisesRequest {
     std::optional<std::string> sheetPath; // "-" for standard output
 };
 
-// tarkista ristisuuntima --koodi KOODI --paikka "60°05,0'N 024°30,0'E" [--tarkkuus M] [--selitys kylla|ei]
+// tarkista ristisuuntima --koodi KOODI --paikka "60°05,0'N 024°30,0'E" [--tarkkuus M] [--selitys]
 struct PositionCheckRequest {
     exercises::PositionExercise exercise;
     std::vector<exercises::PositionAnswer> answers;
     exercises::Method method = exercises::Method::Laskien;
-    std::optional<bool> showSolution; // unset: shown once something is answered
+    bool showSolution = false; // the worked steps after the verdicts (--selitys, or --ratkaisu kylla)
 };
 
 using ExerciseCommand = std::variant<ExercisesRequest, CheckRequest, GradingRequest, PositionExercisesRequest,

@@ -62,7 +62,7 @@ Paikanmääritys harjoituskartalla:
   reittora-cli tehtavat --tyyppi LAJIT --maara N --siemen S [--taso TASO]
                         [--pdf TEHTÄVÄT.pdf] [--vastaukset AVAIN.pdf|-] [--csv TAULUKKO]
   reittora-cli tarkista LAJI --koodi KOODI VASTAUKSET [--tarkkuus laskien|piirtaen]
-                        [--selitys kylla|ei]
+                        [--selitys]
 
 Lajit pilkuin erotettuina: ristisuuntima, siirretty (eriaikaiset havainnot),
 keulakulma, linja (eksymä linjasta), eksymataulukko (eksymät linjoista),
@@ -76,7 +76,8 @@ Vastaukset: --paikka "60°05,0'N 024°30,0'E" (myös 60 05,0 N 024 30,0 E ja P/I
 --etaisyys ja --matka maileina, --suunta, --ks ja --ms asteina, --eksyma ja
 --eksyma1 ... --eksyma8 etumerkkeineen (itäinen +). Tarkkuus laskien: paikka
 0,1 M, suunta ja eksymä ±1°, matka ±0,1 M; piirtaen: 0,2 M, ±2°, ±0,2 M.
-Tunnistetut virheet nimetään; --selitys ei jättää ratkaisun pois.
+Tunnistetut virheet nimetään; --selitys kirjoittaa arvion jälkeen ratkaisun
+vaiheet.
 Suunni ensin kohteet keulan tai perän suunnassa, viimeiseksi sivulla oleva.
 )";
 
@@ -123,14 +124,14 @@ int runPositionCheck(const PositionCheckRequest& request, std::ostream& out, std
     out << request.exercise.text << "\n\n";
     if (!judgement.answered()) {
         out << NoAnswerText << '\n';
-        if (request.showSolution.value_or(false))
+        if (request.showSolution)
             writeSolution(request.exercise, request.method, out);
         return NotAnswered;
     }
     for (const PositionVerdict& verdict : judgement.verdicts)
         out << verdict.text << '\n';
     writeMistakeLines(judgement.mistakesText, out);
-    if (request.showSolution.value_or(true))
+    if (request.showSolution)
         writeSolution(request.exercise, request.method, out);
     return judgement.allRight() ? Answered : NotAnswered;
 }
