@@ -9,6 +9,7 @@
 #include "answer_fields.h"
 #include "answer_text.h"
 #include "answer_overlay.h"
+#include "ascii_text.h"
 #include "box_texts.h"
 #include "generator.h"
 #include "judging.h"
@@ -554,7 +555,9 @@ private:
         result.set("fields", arrayOf(exercise.sought, [](const PositionSought& value) {
             val field = val::object();
             field.set("name", value.name);
-            field.set("meaning", value.name);
+            // The name is its own meaning: the label shows it once.
+            field.set("meaning", asciiLower(value.name));
+            field.set("position", value.kind == AnswerKind::Position);
             field.set("asked", true);
             field.set("hint", positionAnswerHint(value.kind));
             field.set("unit", std::string(value.kind == AnswerKind::Distance ? "M"

@@ -155,7 +155,7 @@ class PracticeView {
             label.htmlFor = id;
             const input = document.createElement('input');
             input.id = id;
-            input.className = 'answer-edit';
+            input.className = field.position ? 'answer-edit position-edit' : 'answer-edit';
             input.setAttribute('inputmode', 'decimal');
             input.setAttribute('aria-label', `${field.name}, ${field.meaning}`);
             const note = text('span', field.hint, 'field-note answer-note');
