@@ -312,6 +312,28 @@ const char* kindName(VerdictKind kind)
     return "missing";
 }
 
+// A check's verdicts {text, kind}, mistakes and allRight into the result, of
+// either kind of exercise; with no answer {noAnswer} alone, and false.
+template <typename Judged>
+bool setJudgement(val& result, const Judged& judgement)
+{
+    if (!judgement.answered()) {
+        result.set("noAnswer", std::string(NoAnswerText));
+        return false;
+    }
+    val verdicts = val::array();
+    for (const auto& verdict : judgement.verdicts) {
+        val item = val::object();
+        item.set("text", verdict.text);
+        item.set("kind", std::string(kindName(verdict.kind)));
+        verdicts.call<void>("push", item);
+    }
+    result.set("verdicts", verdicts);
+    result.set("mistakes", judgement.mistakesText);
+    result.set("allRight", judgement.allRight());
+    return true;
+}
+
 // The page's handle on one student's practice.
 class Practice {
 public:
@@ -368,20 +390,8 @@ public:
             return result;
         }
         result.set("score", session_.scoreText());
-        if (!judgement.answered()) {
-            result.set("noAnswer", std::string(NoAnswerText));
+        if (!setJudgement(result, judgement))
             return result;
-        }
-        val verdicts = val::array();
-        for (const Verdict& verdict : judgement.verdicts) {
-            val item = val::object();
-            item.set("text", verdict.text);
-            item.set("kind", std::string(kindName(verdict.kind)));
-            verdicts.call<void>("push", item);
-        }
-        result.set("verdicts", verdicts);
-        result.set("mistakes", judgement.mistakesText);
-        result.set("allRight", judgement.allRight());
         if (judgement.unreadable()) {
             drawing_.reset();
             result.set("solution", val::array());
@@ -512,20 +522,8 @@ public:
             result.set("error", errorBoxText(error.what()));
             return result;
         }
-        if (!judgement.answered()) {
-            result.set("noAnswer", std::string(NoAnswerText));
+        if (!setJudgement(result, judgement))
             return result;
-        }
-        val verdicts = val::array();
-        for (const PositionVerdict& verdict : judgement.verdicts) {
-            val item = val::object();
-            item.set("text", verdict.text);
-            item.set("kind", std::string(kindName(verdict.kind)));
-            verdicts.call<void>("push", item);
-        }
-        result.set("verdicts", verdicts);
-        result.set("mistakes", judgement.mistakesText);
-        result.set("allRight", judgement.allRight());
         result.set("solution", judgement.unreadable() ? val::array() : stepLines(exercise.steps));
         return result;
     }
