@@ -218,9 +218,11 @@ TEST(PracticeWindowTest, PositionExercisesAreChosenTypedAndJudged)
     EXPECT_TRUE(code->text().startsWith(QStringLiteral("ristisuuntima."))) << code->text().toStdString();
     newButton->click();
     EXPECT_TRUE(code->text().startsWith(QStringLiteral("svs-nps."))) << code->text().toStdString();
+    EXPECT_TRUE(window.findChild<AnswerView*>()->isVisible());
 
     ASSERT_TRUE(window.openExercise(QStringLiteral("ristisuuntima.keskitaso.5")));
     const PositionExercise& exercise = *window.positionSession().exercise();
+    EXPECT_FALSE(window.findChild<AnswerView*>()->isVisible());
     auto* text = window.findChild<QLabel*>(QStringLiteral("exerciseText"));
     EXPECT_TRUE(text->text().contains(QString::fromUtf8(BearingOrderHelp.data())));
     EXPECT_TRUE(text->text().contains(QStringLiteral("Eksymätaulukko (KS eks)")));

@@ -269,6 +269,8 @@ void PracticeWindow::showExercise()
     ui->verdictText->clear();
     ui->solutionText->clear();
     ui->pictureView->setDrawing(std::nullopt);
+    // The triangle's picture has nothing to show of a position exercise.
+    ui->pictureView->setVisible(!positionShown_);
     showScore();
     if (positionShown_)
         makePositionAnswerFields();
