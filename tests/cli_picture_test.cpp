@@ -160,7 +160,8 @@ TEST_F(CliPicture, ThePluginExportsOnlyItsEntries)
         names.insert(line.substr(line.rfind(' ') + 1));
     EXPECT_EQ(names,
         std::set<std::string>({"reittora_pictures_version", "reittora_pictures_start", "reittora_pictures_stop",
-            "reittora_write_triangle_picture", "reittora_write_worksheet", "reittora_write_position_sheet"}));
+            "reittora_write_triangle_picture", "reittora_write_worksheet", "reittora_write_position_sheet",
+            "reittora_write_position_worksheet"}));
 }
 
 // A plugin of another version beside the program is not used: its entries may

@@ -5,6 +5,8 @@
 #include "answer_view.h"
 #include "exercise.h"
 #include "fake_message_boxes.h"
+#include "position_judging.h"
+#include "position_worksheet.h"
 #include "practice_window.h"
 #include "worksheet_dialog.h"
 
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 
@@ -211,6 +214,57 @@ TEST(PracticeWindowTest, ALegsSolutionShowsItsChain)
     const QString shown = window.findChild<QTextBrowser*>(QStringLiteral("solutionText"))->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("sen jälkeen käytetty arvo): SVS = 329,7°, s = "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("KS = 322,5°"))) << shown.toStdString();
+}
+
+// Position exercises chosen beside the others take turns with them; a
+// position typed as a navigator writes it is judged, a mistake named.
+TEST(PracticeWindowTest, PositionExercisesAreChosenTypedAndJudged)
+{
+    FakeMessageBoxes boxes;
+    PracticeWindow window(boxes, Seed);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        box->setChecked(box->text() == QString::fromUtf8(typeTitle(ExerciseType::SvsNps).data())
+            || box->text() == QString::fromUtf8(positionTypeTitle(PositionExerciseType::CrossBearing).data()));
+    }
+    auto* newButton = window.findChild<QPushButton*>(QStringLiteral("newButton"));
+    auto* code = window.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+    newButton->click();
+    EXPECT_TRUE(code->text().startsWith(QStringLiteral("ristisuuntima."))) << code->text().toStdString();
+    newButton->click();
+    EXPECT_TRUE(code->text().startsWith(QStringLiteral("svs-nps."))) << code->text().toStdString();
+    EXPECT_TRUE(window.findChild<AnswerView*>()->isVisible());
+
+    ASSERT_TRUE(window.openExercise(QStringLiteral("ristisuuntima.keskitaso.5")));
+    const PositionExercise& exercise = *window.positionSession().exercise();
+    EXPECT_FALSE(window.findChild<AnswerView*>()->isVisible());
+    auto* text = window.findChild<QLabel*>(QStringLiteral("exerciseText"));
+    EXPECT_TRUE(text->text().contains(QString::fromUtf8(BearingOrderHelp.data())));
+    EXPECT_TRUE(text->text().contains(QStringLiteral("Eksymätaulukko (KS eks)")));
+    QLineEdit* place = field(window, QStringLiteral("Paikka"));
+    ASSERT_NE(place, nullptr);
+    place->setText(QString::fromStdString(soughtText(exercise.sought.front())));
+    window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
+    EXPECT_TRUE(verdict(window).startsWith(QStringLiteral("Paikka oikein"))) << verdict(window).toStdString();
+    EXPECT_EQ(score(window), QStringLiteral("1/1 oikein"));
+    EXPECT_FALSE(window.findChild<QTextBrowser*>(QStringLiteral("solutionText"))->toPlainText().isEmpty());
+
+    // The bearings corrected with the wrong sign of the variation.
+    const auto mistaken = positionMistakenSolutions(exercise);
+    const auto sign = std::find_if(mistaken.begin(), mistaken.end(),
+        [](const PositionMistakenSolution& m) { return m.mistake == PositionMistake::VariationSign; });
+    ASSERT_NE(sign, mistaken.end());
+    newButton->click();
+    ASSERT_TRUE(window.openExercise(QString::fromStdString(positionExerciseCode(exercise))));
+    field(window, QStringLiteral("Paikka"))->setText(QString::fromStdString(soughtText(sign->values.front())));
+    window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
+    EXPECT_TRUE(verdict(window).contains(QString::fromStdString(sign->explanation))) << verdict(window).toStdString();
+
+    field(window, QStringLiteral("Paikka"))->setText(QStringLiteral("60,1 24,2"));
+    window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
+    EXPECT_TRUE(verdict(window).contains(QStringLiteral("Kirjoita paikka, esim."))) << verdict(window).toStdString();
+    EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
 TEST(WorksheetDialogTest, WritesTheWorksheetAndItsKeyIntoTheFolder)

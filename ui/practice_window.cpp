@@ -8,16 +8,20 @@
 #include "error_reporting.h"
 #include "exercise_choices.h"
 #include "message_boxes.h"
+#include "position_judging.h"
+#include "position_worksheet.h"
 #include "screen_placement.h"
 #include "solution_text.h"
 #include "ui_practice_window.h"
 #include "utf8_text.h"
 #include "worked_solution.h"
+#include "worked_step_text.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -30,10 +34,13 @@ using namespace reittora::exercises;
 
 namespace {
 
-// The types' check boxes in one row.
+// The types' check boxes in one row; the position exercises' in rows of four.
 constexpr int TypeColumns = 6;
+constexpr int PositionTypeColumns = 4;
 // An answer field's width, in digits: "139,85" or "12 h 42 min" fits.
 constexpr int FieldCharacters = 11;
+// A position's: "60°05,0'N 024°30,0'E".
+constexpr int PositionFieldCharacters = 22;
 // What the picture's labels are written with.
 constexpr char DecimalSeparator = ',';
 
@@ -49,12 +56,14 @@ QString fieldLabel(const ExerciseValue& value)
     return label + QLatin1Char(':');
 }
 
-QString verdictLines(const Judgement& judgement)
+// The verdicts a line each, then the mistakes; of either kind of exercise.
+template <typename Judged>
+QString verdictLines(const Judged& judgement)
 {
     if (!judgement.answered())
         return fromUtf8(NoAnswerText);
     QStringList lines;
-    for (const Verdict& verdict : judgement.verdicts)
+    for (const auto& verdict : judgement.verdicts)
         lines << fromUtf8(verdict.text);
     if (!judgement.mistakesText.empty())
         lines << fromUtf8(judgement.mistakesText);
@@ -80,12 +89,31 @@ QString solutionHtml(const std::vector<SolutionStep>& steps)
     return html + QStringLiteral("</ol>");
 }
 
+// The card under an exercise's text.
+QString cardLines(const reittora::DeviationCard& card)
+{
+    QStringList entries;
+    for (const auto& entry : card.entries())
+        entries << fromUtf8(cardEntryText(entry));
+    return QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
+}
+
+// A position exercise's worked steps as a numbered list, a line each.
+QString stepsHtml(const std::vector<reittora::WorkedStep>& steps)
+{
+    QString html = QStringLiteral("<ol>");
+    for (const std::string& line : reittora::workedStepLines(steps))
+        html += QStringLiteral("<li>") + fromUtf8(line).toHtmlEscaped() + QStringLiteral("</li>");
+    return html + QStringLiteral("</ol>");
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow(MessageBoxes& boxes, std::uint64_t seed, QWidget* parent)
     : MadeWhenShown(parent, Qt::Window)
     , boxes_(boxes)
     , session_(seed)
+    , positionSession_(seed)
 {
 }
 
@@ -107,7 +135,8 @@ void PracticeWindow::makeControls()
     connect(ui->openCodeButton, &QPushButton::clicked, this, &PracticeWindow::askForCode);
     connect(ui->methodBox, &QComboBox::currentIndexChanged, this, &PracticeWindow::methodChanged);
     connect(ui->followThroughBox, &QCheckBox::toggled, this, &PracticeWindow::methodChanged);
-    if (!session_.exercise())
+    // An exercise opened by its code before the window was first shown stays.
+    if (positionShown_ ? !positionSession_.exercise() : !session_.exercise())
         newExercise();
     else
         showExercise();
@@ -119,6 +148,19 @@ void PracticeWindow::makeChoices()
     exercise_choices::fillLevels(*ui->levelBox, Level::Helppo);
     exercise_choices::fillMethods(*ui->methodBox);
     typeBoxes_ = exercise_choices::makeTypeBoxes(*ui->typesGroup, *ui->typesLayout, TypeColumns);
+    // The position exercises below the others in a grid of their own, whose
+    // longer names widen no column above; unchosen until a student chooses them.
+    auto* positions = new QWidget(ui->typesGroup);
+    auto* grid = new QGridLayout(positions);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int n = 0;
+    for (const PositionExerciseType type : AllPositionExerciseTypes) {
+        auto* box = new QCheckBox(fromUtf8(positionTypeTitle(type)), positions);
+        grid->addWidget(box, n / PositionTypeColumns, n % PositionTypeColumns);
+        positionBoxes_.emplace_back(type, box);
+        ++n;
+    }
+    ui->typesLayout->addWidget(positions, ui->typesLayout->rowCount(), 0, 1, -1);
 }
 
 // The level and types of the next exercise; the method of the next check.
@@ -129,16 +171,29 @@ void PracticeWindow::takeChoices()
     session_.setTypes(exercise_choices::chosenTypes(typeBoxes_));
     session_.setFollowThrough(
         ui->followThroughBox->isChecked() ? FollowThrough::ScoredRight : FollowThrough::ScoredWrong);
+    positionSession_.setLevel(exercise_choices::chosenLevel(*ui->levelBox));
+    positionSession_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
+    std::vector<PositionExerciseType> positions;
+    for (const auto& [type, box] : positionBoxes_) {
+        if (box->isChecked())
+            positions.push_back(type);
+    }
+    positionSession_.setTypes(positions);
 }
 
 bool PracticeWindow::openExercise(const QString& code)
 {
-    auto exercise = exerciseFromCode(code.trimmed().toStdString());
-    if (!exercise) {
+    const std::string written = code.trimmed().toStdString();
+    if (auto exercise = exerciseFromCode(written)) {
+        session_.setExercise(std::move(*exercise));
+        positionShown_ = false;
+    } else if (auto position = positionExerciseFromCode(written)) {
+        positionSession_.setExercise(std::move(*position));
+        positionShown_ = true;
+    } else {
         boxes_.showError(QStringLiteral("Tehtävän koodia ei tunnisteta: ") + code.trimmed());
         return false;
     }
-    session_.setExercise(std::move(*exercise));
     if (ui)
         showExercise();
     return true;
@@ -167,38 +222,63 @@ void PracticeWindow::newExercise()
 {
     runReported(boxes_, [this] {
         takeChoices();
-        session_.newExercise();
+        const auto checked = [](const auto& boxes) {
+            return std::any_of(boxes.begin(), boxes.end(), [](const auto& box) { return box.second->isChecked(); });
+        };
+        const bool positions = checked(positionBoxes_);
+        positionShown_ = positions && (!checked(typeBoxes_) || !positionShown_);
+        if (positionShown_)
+            positionSession_.newExercise();
+        else
+            session_.newExercise();
         showExercise();
     });
 }
 
 void PracticeWindow::showExercise()
 {
-    const Exercise& exercise = *session_.exercise();
-    QString text = fromUtf8(exercise.text);
-    if (exercise.card) {
-        QStringList entries;
-        for (const auto& entry : exercise.card->entries())
-            entries << fromUtf8(cardEntryText(entry));
-        text += QStringLiteral("\n\nEksymätaulukko (KS eks): ") + entries.join(QStringLiteral(", "));
+    QString text;
+    QString title;
+    QString code;
+    Level level = Level::Helppo;
+    if (positionShown_) {
+        const PositionExercise& exercise = *positionSession_.exercise();
+        text = fromUtf8(positionTaskText(exercise));
+        if (exercise.given.card)
+            text += cardLines(*exercise.given.card);
+        title = QStringLiteral("Tehtävä: ") + fromUtf8(positionTypeTitle(exercise.type));
+        code = fromUtf8(positionExerciseCode(exercise));
+        level = exercise.level;
+    } else {
+        const Exercise& exercise = *session_.exercise();
+        text = fromUtf8(exercise.text);
+        if (exercise.card)
+            text += cardLines(*exercise.card);
+        title = QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type));
+        code = fromUtf8(exerciseCode(exercise));
+        level = exercise.level;
     }
-    const QString title = QStringLiteral("Tehtävä: ") + fromUtf8(typeTitle(exercise.type));
     ui->exerciseGroup->setTitle(title);
     // An exercise opened by its code may be of another level than the one chosen.
-    ui->levelBox->setCurrentIndex(static_cast<int>(exercise.level));
+    ui->levelBox->setCurrentIndex(static_cast<int>(level));
     ui->exerciseText->setText(text);
     // A screen reader reads the exercise itself, not only its heading.
     ui->exerciseText->setAccessibleName(title);
     ui->exerciseText->setAccessibleDescription(text);
-    ui->codeEdit->setText(fromUtf8(exerciseCode(exercise)));
+    ui->codeEdit->setText(code);
     // A narrow field shows the code's beginning: its type and level.
     ui->codeEdit->setCursorPosition(0);
     checkedAnswers_.reset();
     ui->verdictText->clear();
     ui->solutionText->clear();
     ui->pictureView->setDrawing(std::nullopt);
+    // The triangle's picture has nothing to show of a position exercise.
+    ui->pictureView->setVisible(!positionShown_);
     showScore();
-    makeAnswerFields();
+    if (positionShown_)
+        makePositionAnswerFields();
+    else
+        makeAnswerFields();
     if (!fields_.empty())
         fields_.front().edit->setFocus(Qt::TabFocusReason);
 }
@@ -207,26 +287,49 @@ void PracticeWindow::showExercise()
 void PracticeWindow::makeAnswerFields()
 {
     clearAnswerFields();
-    for (const ExerciseValue& value : session_.exercise()->sought) {
-        auto* row = new QWidget(ui->answerGroup);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        AnswerField field{value.quantity, new QLineEdit(row), new QLabel(row)};
-        field.edit->installEventFilter(this);
-        field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * FieldCharacters
-            + field.edit->textMargins().left() + field.edit->textMargins().right());
-        field.edit->setAccessibleName(fromUtf8(valueName(value)));
-        field.edit->setAccessibleDescription(fromUtf8(reittora::legQuantityInfo(value.quantity).meaning));
-        rowLayout->addWidget(field.edit);
-        rowLayout->addWidget(new QLabel(fromUtf8(answerUnit(value.quantity)), row));
-        rowLayout->addWidget(field.hint);
-        rowLayout->addStretch();
-        auto* label = new QLabel(fieldLabel(value), ui->answerGroup);
-        label->setBuddy(field.edit);
-        ui->answerForm->addRow(label, row);
-        fields_.push_back(field);
+    for (const ExerciseValue& value : session_.exercise()->sought)
+        addAnswerField(fieldLabel(value), fromUtf8(valueName(value)),
+            fromUtf8(reittora::legQuantityInfo(value.quantity).meaning), fromUtf8(answerUnit(value.quantity)),
+            FieldCharacters, value.quantity);
+    orderTabs();
+}
+
+// A position as a navigator writes it; directions, distances and deviations as numbers.
+void PracticeWindow::makePositionAnswerFields()
+{
+    clearAnswerFields();
+    for (const PositionSought& value : positionSession_.exercise()->sought) {
+        const bool position = value.kind == AnswerKind::Position;
+        const QString unit = value.kind == AnswerKind::Distance ? QStringLiteral("M")
+            : position                                          ? QString()
+                                                                : QStringLiteral("°");
+        addAnswerField(fromUtf8(value.name) + QLatin1Char(':'), fromUtf8(value.name),
+            fromUtf8(positionAnswerHint(value.kind)), unit, position ? PositionFieldCharacters : FieldCharacters,
+            LegQuantity::Distance, value.key);
     }
     orderTabs();
+}
+
+void PracticeWindow::addAnswerField(const QString& label, const QString& name, const QString& description,
+    const QString& unit, int characters, LegQuantity quantity, std::string key)
+{
+    auto* row = new QWidget(ui->answerGroup);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    AnswerField field{quantity, new QLineEdit(row), new QLabel(row), std::move(key)};
+    field.edit->installEventFilter(this);
+    field.edit->setFixedWidth(field.edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters
+        + field.edit->textMargins().left() + field.edit->textMargins().right());
+    field.edit->setAccessibleName(name);
+    field.edit->setAccessibleDescription(description);
+    rowLayout->addWidget(field.edit);
+    rowLayout->addWidget(new QLabel(unit, row));
+    rowLayout->addWidget(field.hint);
+    rowLayout->addStretch();
+    auto* labelWidget = new QLabel(label, ui->answerGroup);
+    labelWidget->setBuddy(field.edit);
+    ui->answerForm->addRow(labelWidget, row);
+    fields_.push_back(field);
 }
 
 void PracticeWindow::clearAnswerFields()
@@ -242,6 +345,8 @@ void PracticeWindow::orderTabs()
     std::vector<QWidget*> order{ui->levelBox, ui->methodBox};
     for (const auto& typeBox : typeBoxes_)
         order.push_back(typeBox.second);
+    for (const auto& positionBox : positionBoxes_)
+        order.push_back(positionBox.second);
     order.insert(order.end(), {ui->followThroughBox, ui->exerciseText, ui->codeEdit, ui->copyCodeButton,
                                   ui->openCodeButton});
     for (const AnswerField& field : fields_)
@@ -262,6 +367,10 @@ std::vector<Answer> PracticeWindow::typedAnswers() const
 
 void PracticeWindow::check()
 {
+    if (positionShown_) {
+        checkPosition();
+        return;
+    }
     runReported(boxes_, [this] {
         session_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
         session_.setFollowThrough(
@@ -269,6 +378,36 @@ void PracticeWindow::check()
         const std::vector<Answer> answers = typedAnswers();
         const Judgement judgement = session_.check(answers);
         showJudgement(judgement, answers);
+    });
+}
+
+void PracticeWindow::checkPosition()
+{
+    runReported(boxes_, [this] {
+        positionSession_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
+        std::vector<PositionAnswer> answers;
+        for (const AnswerField& field : fields_)
+            answers.push_back({field.key, field.edit->text().toStdString()});
+        const PositionJudgement judgement = positionSession_.check(answers);
+        for (const AnswerField& field : fields_) {
+            const auto unreadable = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
+                [&](const PositionVerdict& v) { return v.key == field.key && v.kind == VerdictKind::Unreadable; });
+            field.hint->setText(unreadable == judgement.verdicts.end()
+                    ? QString()
+                    : fromUtf8(positionAnswerHint(unreadable->correct.kind)));
+        }
+        ui->verdictText->setPlainText(verdictLines(judgement));
+        ui->pictureView->setDrawing(std::nullopt);
+        showScore();
+        if (!judgement.answered() || judgement.unreadable()) {
+            checkedAnswers_.reset();
+            ui->solutionText->clear();
+        } else {
+            // Checked: a change of method judges the answers again.
+            checkedAnswers_.emplace();
+            ui->solutionText->setHtml(stepsHtml(positionSession_.exercise()->steps));
+        }
+        announceVerdict();
     });
 }
 
@@ -282,9 +421,12 @@ void PracticeWindow::methodChanged()
 void PracticeWindow::revealSolution()
 {
     runReported(boxes_, [this] {
-        showSolution(session_.revealSolution());
+        if (positionShown_)
+            ui->solutionText->setHtml(stepsHtml(positionSession_.revealSolution()));
+        else
+            showSolution(session_.revealSolution());
         showScore();
-        announcement_->announce(QStringLiteral("Ratkaisu näytetty. ") + fromUtf8(session_.scoreText()));
+        announcement_->announce(QStringLiteral("Ratkaisu näytetty. ") + ui->scoreLabel->text());
     });
 }
 
@@ -323,7 +465,9 @@ void PracticeWindow::showSolution(const std::vector<SolutionStep>& steps)
 // The score as shown and as a screen reader reads it.
 void PracticeWindow::showScore()
 {
-    const QString score = fromUtf8(session_.scoreText());
+    // Both kinds of exercise count in the one score.
+    const QString score = fromUtf8(scoreText(session_.right() + positionSession_.right(),
+        session_.checked() + positionSession_.checked()));
     ui->scoreLabel->setText(score);
     ui->scoreLabel->setAccessibleName(QStringLiteral("Pisteet: ") + score);
 }

@@ -3,11 +3,14 @@
 // its code, the student's answers typed in plain fields as a student writes
 // them and judged, the verdict with the mistakes that explain it, the worked
 // solution on asking, the triangle with the answer dashed over it, and the
-// session's score. The exercises, verdicts and solutions are the practice
-// session's; this window lays them out. One instance, not modal.
+// session's score. Position exercises on the practice area's chart come from
+// a session of their own, their positions typed as navigators write them. The
+// exercises, verdicts and solutions are the practice sessions'; this window
+// lays them out. One instance, not modal.
 
 #include "exercise_choices.h"
 #include "made_when_shown.h"
+#include "position_practice.h"
 #include "practice_session.h"
 
 #include <QWidget>
@@ -18,6 +21,7 @@
 #include <vector>
 
 class Announcement;
+class QCheckBox;
 class MessageBoxes;
 class QLabel;
 class QLineEdit;
@@ -38,9 +42,10 @@ public:
     void showInFront();
 
     const reittora::exercises::PracticeSession& session() const { return session_; }
+    const reittora::exercises::PositionPracticeSession& positionSession() const { return positionSession_; }
 
-    // Opens the exercise of a code ("svs-nps.keskitaso.123"); false, with a
-    // message, for a code that names none.
+    // Opens the exercise of a code ("svs-nps.keskitaso.123",
+    // "ristisuuntima.helppo.5"); false, with a message, for a code that names none.
     bool openExercise(const QString& code);
 
 protected:
@@ -53,7 +58,8 @@ private:
     struct AnswerField {
         reittora::LegQuantity quantity;
         QLineEdit* edit;
-        QLabel* hint; // what to write, after an answer that cannot be read
+        QLabel* hint;    // what to write, after an answer that cannot be read
+        std::string key; // a position exercise's value, whose field has no quantity of the leg
     };
 
     void makeChoices();
@@ -61,6 +67,10 @@ private:
     void newExercise();
     void showExercise();
     void makeAnswerFields();
+    void makePositionAnswerFields();
+    void addAnswerField(const QString& label, const QString& name, const QString& description, const QString& unit,
+        int characters, reittora::LegQuantity quantity, std::string key = {});
+    void checkPosition();
     void clearAnswerFields();
     void check();
     void revealSolution();
@@ -79,6 +89,10 @@ private:
     MessageBoxes& boxes_;
     reittora::exercises::PracticeSession session_;
     exercise_choices::TypeBoxes typeBoxes_;
+    reittora::exercises::PositionPracticeSession positionSession_;
+    std::vector<std::pair<reittora::exercises::PositionExerciseType, QCheckBox*>> positionBoxes_;
+    // The exercise shown is the position session's; with both kinds chosen they take turns.
+    bool positionShown_ = false;
     std::vector<AnswerField> fields_;
     Announcement* announcement_ = nullptr;
     // The answers last checked, while they stand for the exercise shown.

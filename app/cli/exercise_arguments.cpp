@@ -48,6 +48,9 @@ struct ScannedOptions {
     }
 };
 
+// Options that take no value, as the other commands' --selitys.
+constexpr std::string_view Flags[] = {"--selitys"};
+
 ScannedOptions scanOptions(std::span<const std::string> arguments)
 {
     ScannedOptions scanned;
@@ -62,6 +65,8 @@ ScannedOptions scanOptions(std::span<const std::string> arguments)
         std::string value;
         if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
+        } else if (std::find(std::begin(Flags), std::end(Flags), option) != std::end(Flags)) {
+            value.clear();
         } else {
             if (next == arguments.size() || arguments[next].starts_with("--"))
                 throw UsageError(option + " tarvitsee arvon");
@@ -99,20 +104,45 @@ int readCount(const std::string& text)
     return count;
 }
 
-std::vector<ExerciseType> readTypes(const std::string& text)
+// "a, b tai c": the names of all the types.
+template <typename Type, std::size_t Count, typename Name>
+std::string choicesOf(const Type (&types)[Count], Name name)
 {
-    std::vector<ExerciseType> types;
+    std::string choices;
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i > 0)
+            choices += i + 1 == Count ? " tai " : ", ";
+        choices += name(types[i]);
+    }
+    return choices;
+}
+
+// Names separated by commas, each read by the type's own reader.
+template <typename Type, typename Named>
+std::vector<Type> readTypeList(const std::string& text, std::string_view option, Named named, const std::string& choices)
+{
+    std::vector<Type> types;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string name = asciiLower(trimmed(std::string_view(text).substr(start, comma - start)));
-        const auto type = typeNamed(name);
+        const std::optional<Type> type = named(name);
         if (!type)
-            throw UsageError("--lajit: tuntematon laji '" + name + "' (" + typeChoices() + ")");
+            throw UsageError(std::string(option) + ": tuntematon laji '" + name + "' (" + choices + ")");
         types.push_back(*type);
         start = comma + 1;
     }
     return types;
+}
+
+std::vector<ExerciseType> readTypes(const std::string& text)
+{
+    return readTypeList<ExerciseType>(text, "--lajit", typeNamed, typeChoices());
+}
+
+std::vector<PositionExerciseType> readPositionTypes(const std::string& text)
+{
+    return readTypeList<PositionExerciseType>(text, "--tyyppi", positionTypeNamed, positionTypeChoices());
 }
 
 Level readLevel(const std::string& text)
@@ -175,6 +205,29 @@ std::optional<ExerciseRequest> worksheetOf(ScannedOptions& scanned, bool countRe
     return request;
 }
 
+// A position exercise by its code, its answers by their keys' options
+// ("--paikka", "--etaisyys"); the type's word, when given, must be the code's.
+PositionCheckRequest positionCheck(ScannedOptions& scanned, const std::string& word,
+    std::optional<PositionExerciseType> type, Method method, bool solutionAsked)
+{
+    const auto code = scanned.take("--koodi");
+    if (!code)
+        throw UsageError("puuttuu --koodi: " + std::string(CheckCommand) + " " + word
+            + " arvioi koodin tehtävän (esim. " + word + ".keskitaso.123)");
+    auto exercise = positionExerciseFromCode(trimmed(*code));
+    if (!exercise || (type && exercise->type != *type))
+        throw UsageError("--koodi: tehtävän koodia '" + *code + "' ei tunnisteta"
+            + (type ? " lajin " + word + " tehtäväksi" : std::string()));
+    PositionCheckRequest request{
+        std::move(*exercise), {}, method, scanned.take("--selitys").has_value() || solutionAsked};
+    for (const PositionSought& value : request.exercise.sought) {
+        if (auto text = scanned.take("--" + value.key))
+            request.answers.push_back({value.key, *text});
+    }
+    refuseLeftovers(scanned, std::string(CheckCommand) + (word.empty() ? "" : " " + word));
+    return request;
+}
+
 } // namespace
 
 std::string valueOption(LegQuantity quantity)
@@ -200,18 +253,26 @@ double readGivenValue(LegQuantity quantity, std::string_view text)
 
 std::string typeChoices()
 {
-    std::string choices;
-    for (const ExerciseType type : AllExerciseTypes) {
-        if (!choices.empty())
-            choices += type == ExerciseType::Pohja ? " tai " : ", ";
-        choices += typeName(type);
-    }
-    return choices;
+    return choicesOf(AllExerciseTypes, typeName);
+}
+
+std::string positionTypeChoices()
+{
+    return choicesOf(AllPositionExerciseTypes, positionTypeName);
 }
 
 ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments)
 {
     ScannedOptions scanned = scanOptions(arguments);
+    if (const auto names = scanned.take("--tyyppi")) {
+        if (scanned.options.contains("--lajit"))
+            throw UsageError("--lajit ja --tyyppi: anna vain toinen");
+        const ExerciseRequest sheet = *worksheetOf(scanned, true);
+        PositionExercisesRequest request{sheet.seed, sheet.count, readPositionTypes(*names), sheet.level,
+            scanned.take("--pdf"), scanned.take("--vastaukset"), scanned.take("--csv")};
+        refuseLeftovers(scanned, ExercisesCommand);
+        return request;
+    }
     ExercisesRequest request;
     request.exercises = *worksheetOf(scanned, true);
     request.worksheetPath = scanned.take("--pdf");
@@ -232,7 +293,17 @@ ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
         return request;
     }
     const bool showSolution = readYesNo("--ratkaisu", scanned.take("--ratkaisu"), false);
+    const auto positionType = scanned.words.empty() ? std::nullopt : positionTypeNamed(asciiLower(scanned.words.front()));
+    if (positionType) {
+        const std::string word = scanned.words.front();
+        scanned.words.erase(scanned.words.begin());
+        return positionCheck(scanned, word, positionType, method, showSolution);
+    }
     if (auto code = scanned.take("--koodi")) {
+        if (const auto parts = codeParts(trimmed(*code)); parts && positionTypeNamed(parts->typeName)) {
+            scanned.options.emplace("--koodi", *code);
+            return positionCheck(scanned, "", std::nullopt, method, showSolution);
+        }
         auto exercise = exerciseFromCode(trimmed(*code));
         if (!exercise)
             throw UsageError("--koodi: tehtävän koodia '" + *code + "' ei tunnisteta");

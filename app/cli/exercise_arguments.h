@@ -6,8 +6,11 @@
 #include "exercise.h"
 #include "generator.h"
 #include "judging.h"
+#include "position_exercise.h"
+#include "position_judging.h"
 #include "tolerance.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,7 +53,28 @@ struct GradingRequest {
     exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
 };
 
-using ExerciseCommand = std::variant<ExercisesRequest, CheckRequest, GradingRequest>;
+// tehtavat --tyyppi ristisuuntima,linja --maara N --siemen S [--taso T] [--pdf F] [--vastaukset F] [--csv F]:
+// exercises on the practice area's chart; "--vastaukset -" prints the key after the exercises.
+struct PositionExercisesRequest {
+    std::uint64_t seed = 1;
+    int count = 1;
+    std::vector<exercises::PositionExerciseType> types;
+    exercises::Level level = exercises::Level::Keskitaso;
+    std::optional<std::string> worksheetPath;
+    std::optional<std::string> keyPath; // "-": the key as text after the exercises
+    std::optional<std::string> sheetPath; // "-" for standard output
+};
+
+// tarkista ristisuuntima --koodi KOODI --paikka "60°05,0'N 024°30,0'E" [--tarkkuus M] [--selitys]
+struct PositionCheckRequest {
+    exercises::PositionExercise exercise;
+    std::vector<exercises::PositionAnswer> answers;
+    exercises::Method method = exercises::Method::Laskien;
+    bool showSolution = false; // the worked steps after the verdicts (--selitys, or --ratkaisu kylla)
+};
+
+using ExerciseCommand = std::variant<ExercisesRequest, CheckRequest, GradingRequest, PositionExercisesRequest,
+    PositionCheckRequest>;
 
 // The arguments after the command's word ("tehtavat" or "tarkista"). Throws UsageError.
 ExerciseCommand parseExercisesArguments(std::span<const std::string> arguments);
@@ -66,5 +90,7 @@ double readGivenValue(LegQuantity quantity, std::string_view text);
 
 // "sps-nps, svs-nps, nvs, vs-vn, ohjaus tai pohja"
 std::string typeChoices();
+// "ristisuuntima, siirretty, keulakulma, linja, eksymataulukko, merkinta tai suunta-matka"
+std::string positionTypeChoices();
 
 } // namespace reittora::cli

@@ -4,6 +4,7 @@
 #include "byte_source.h"
 #include "deviation_card.h"
 #include "exercise_arguments.h"
+#include "exercise_positions.h"
 #include "exercise_sheets.h"
 #include "leg_errors.h"
 #include "picture_output.h"
@@ -27,39 +28,6 @@ namespace {
 
 using namespace reittora::exercises;
 
-std::string today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "."
-        + std::to_string(local.tm_year + 1900);
-}
-
-WorksheetTitle worksheetTitle(const ExerciseRequest& request)
-{
-    std::string types;
-    for (const ExerciseType type : request.types)
-        types += (types.empty() ? "" : ", ") + std::string(typeName(type));
-    return {today(), std::to_string(request.seed), std::string(levelName(request.level)), types};
-}
-
-int writeSheetFile(const std::string& path, const std::vector<Exercise>& exercises, std::ostream& out, std::ostream& err)
-{
-    if (path == StandardInputPath) {
-        writeExerciseSheet(exercises, out);
-        return Answered;
-    }
-    std::ofstream file(path, std::ios::binary);
-    if (file)
-        writeExerciseSheet(exercises, file);
-    if (!file || !file.flush()) {
-        reportCannotRun(err, path + ": taulukkoa ei voi kirjoittaa");
-        return CannotRun;
-    }
-    return Answered;
-}
-
 int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostream& err)
 {
     const std::vector<Exercise> exercises = generateExercises(request.exercises);
@@ -67,26 +35,15 @@ int runExercises(const ExercisesRequest& request, std::ostream& out, std::ostrea
         out << worksheetText(exercises);
         return Answered;
     }
-    int exitCode = Answered;
-    if (request.worksheetPath || request.keyPath) {
-        const PictureWriter writer;
-        if (!writer.problem().empty()) {
-            reportCannotRun(err, writer.problem());
-            return CannotRun;
-        }
-        const WorksheetTitle title = worksheetTitle(request.exercises);
-        const auto write = [&](const std::string& path, bool answerKey, const std::string& what) {
-            if (const auto failure = writer.writeWorksheet(path, exercises, title, answerKey)) {
-                reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
-                exitCode = CannotRun;
-            }
-        };
-        if (request.worksheetPath)
-            write(*request.worksheetPath, false, "tehtäväpaperia");
-        if (request.keyPath)
-            write(*request.keyPath, true, "vastauksia");
-    }
-    if (request.sheetPath && writeSheetFile(*request.sheetPath, exercises, out, err) != Answered)
+    const ExerciseRequest& sheet = request.exercises;
+    const WorksheetTitle title = worksheetTitle(sheet.seed, sheet.level, sheet.types, typeName);
+    int exitCode = writeWorksheetPdfs(request.worksheetPath, request.keyPath, err,
+        [&](const PictureWriter& writer, const std::string& path, bool answerKey) {
+            return writer.writeWorksheet(path, exercises, title, answerKey);
+        });
+    if (request.sheetPath
+        && writeTableFile(*request.sheetPath, out, err, [&](std::ostream& to) { writeExerciseSheet(exercises, to); })
+            != Answered)
         exitCode = CannotRun;
     return exitCode;
 }
@@ -136,12 +93,7 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
     }
     for (const Verdict& verdict : judgement.verdicts)
         out << verdict.text << '\n';
-    std::string_view lines = judgement.mistakesText;
-    while (!lines.empty()) {
-        const std::size_t end = std::min(lines.find('\n'), lines.size());
-        out << "  " << lines.substr(0, end) << '\n';
-        lines.remove_prefix(std::min(end + 1, lines.size()));
-    }
+    writeMistakeLines(judgement.mistakesText, out);
     writeSolution(exercise, request.method, out);
     return judgement.allRight() ? Answered : NotAnswered;
 }
@@ -206,6 +158,65 @@ pisteet, enintään). Paluuarvo 0 kaikki rivit arvioitiin, 1 jokin rivi ei,
 2 käyttökelvoton taulukko.
 )";
 
+int writeWorksheetPdfs(const std::optional<std::string>& worksheetPath, const std::optional<std::string>& keyPath,
+    std::ostream& err, const WorksheetWrite& write)
+{
+    if (!worksheetPath && !keyPath)
+        return Answered;
+    const PictureWriter writer;
+    if (!writer.problem().empty()) {
+        reportCannotRun(err, writer.problem());
+        return CannotRun;
+    }
+    int exitCode = Answered;
+    const auto written = [&](const std::string& path, bool answerKey, const std::string& what) {
+        if (const auto failure = write(writer, path, answerKey)) {
+            reportCannotRun(err, path + ": " + what + " ei voi kirjoittaa (" + *failure + ")");
+            exitCode = CannotRun;
+        }
+    };
+    if (worksheetPath)
+        written(*worksheetPath, false, "tehtäväpaperia");
+    if (keyPath)
+        written(*keyPath, true, "vastauksia");
+    return exitCode;
+}
+
+int writeTableFile(
+    const std::string& path, std::ostream& out, std::ostream& err, const std::function<void(std::ostream&)>& write)
+{
+    if (path == StandardInputPath) {
+        write(out);
+        return Answered;
+    }
+    std::ofstream file(path, std::ios::binary);
+    if (file)
+        write(file);
+    if (!file || !file.flush()) {
+        reportCannotRun(err, path + ": taulukkoa ei voi kirjoittaa");
+        return CannotRun;
+    }
+    return Answered;
+}
+
+void writeMistakeLines(std::string_view text, std::ostream& out)
+{
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        out << "  " << text.substr(0, end) << '\n';
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "."
+        + std::to_string(local.tm_year + 1900);
+}
+
 bool isExerciseCommand(std::string_view word)
 {
     return word == ExercisesCommand || word == CheckCommand;
@@ -228,6 +239,10 @@ int runExerciseCommand(std::span<const std::string> arguments, std::istream& in,
         return runExercises(*exercises, out, err);
     if (const auto* check = std::get_if<CheckRequest>(&command))
         return runCheck(*check, out, err);
+    if (const auto* positions = std::get_if<PositionExercisesRequest>(&command))
+        return runPositionExercises(*positions, out, err);
+    if (const auto* position = std::get_if<PositionCheckRequest>(&command))
+        return runPositionCheck(*position, out, err);
     return runGrading(std::get<GradingRequest>(command), in, out, err);
 }
 

@@ -2,6 +2,9 @@
 
 #include "picture_format.h"
 #include "picture_plugin.h"
+#include "position_worksheet.h"
+#include "sheet_construction.h"
+#include "worked_step_text.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -123,6 +126,7 @@ struct PictureWriter::Plugin {
     ReittoraWriteTrianglePicture* writeTriangle = nullptr;
     ReittoraWriteWorksheet* writeWorksheet = nullptr;
     ReittoraWritePositionSheet* writePositionSheet = nullptr;
+    ReittoraWritePositionWorksheet* writePositionWorksheet = nullptr;
 };
 
 PictureWriter::PictureWriter()
@@ -150,7 +154,10 @@ PictureWriter::PictureWriter()
     plugin->writeTriangle = entryOf<ReittoraWriteTrianglePicture>(library, pictures::WriteTrianglePictureEntry);
     plugin->writeWorksheet = entryOf<ReittoraWriteWorksheet>(library, pictures::WriteWorksheetEntry);
     plugin->writePositionSheet = entryOf<ReittoraWritePositionSheet>(library, pictures::WritePositionSheetEntry);
-    if (!start || !plugin->stop || !plugin->writeTriangle || !plugin->writeWorksheet || !plugin->writePositionSheet) {
+    plugin->writePositionWorksheet
+        = entryOf<ReittoraWritePositionWorksheet>(library, pictures::WritePositionWorksheetEntry);
+    if (!start || !plugin->stop || !plugin->writeTriangle || !plugin->writeWorksheet || !plugin->writePositionSheet
+        || !plugin->writePositionWorksheet) {
         problem_ = "kuvia ei voi tehdä: ohjelman kuvaosa " + path->string() + " on eri versiota kuin ohjelma";
         return;
     }
@@ -195,6 +202,36 @@ std::optional<std::string> PictureWriter::writePositionSheet(
     if (!plugin_)
         return failureOf(ReittoraNotStarted);
     return failureOf(plugin_->writePositionSheet(path.c_str(), construction.c_str(), a4 ? 1 : 0));
+}
+
+std::optional<std::string> PictureWriter::writePositionWorksheet(const std::string& path,
+    const std::vector<exercises::PositionExercise>& exercises, const WorksheetTitle& title, bool answerKey) const
+{
+    if (!plugin_)
+        return failureOf(ReittoraNotStarted);
+    // The texts stay alive in these lists while the plugin reads them.
+    std::vector<std::array<std::string, 7>> texts;
+    for (const auto& exercise : exercises) {
+        std::string names;
+        for (const auto& value : exercise.sought)
+            names += value.name + '\n';
+        std::string solution;
+        for (const auto& line : workedStepLines(exercise.steps))
+            solution += line + '\n';
+        texts.push_back({std::string(exercises::positionTypeTitle(exercise.type)) + " ("
+                + exercises::positionExerciseCode(exercise) + ")",
+            exercises::positionTaskText(exercise), exercise.given.card ? exercise.given.card->text() : std::string(), names,
+            exercises::positionAnswersText(exercise), solution, constructionText(exercise.construction)});
+    }
+    std::vector<ReittoraPositionTask> tasks;
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        const auto& t = texts[n];
+        tasks.push_back({t[0].c_str(), t[1].c_str(), exercises[n].given.card ? t[2].c_str() : nullptr, t[3].c_str(),
+            t[4].c_str(), t[5].c_str(), t[6].c_str()});
+    }
+    const ReittoraPositionWorksheet worksheet{tasks.data(), static_cast<std::int32_t>(tasks.size()), title.date.c_str(),
+        title.seed.c_str(), title.level.c_str(), title.types.c_str()};
+    return failureOf(plugin_->writePositionWorksheet(path.c_str(), &worksheet, answerKey ? 1 : 0));
 }
 
 bool PictureWriter::makeDirectory(const std::string& directory)

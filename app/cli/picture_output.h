@@ -5,6 +5,7 @@
 
 #include "calculations.h"
 #include "exercise.h"
+#include "position_exercise.h"
 
 #include <cstddef>
 #include <memory>
@@ -50,6 +51,11 @@ public:
     // The worksheet of the exercises, or its answer key, as an A4 PDF.
     std::optional<std::string> writeWorksheet(const std::string& path,
         const std::vector<exercises::Exercise>& exercises, const WorksheetTitle& title, bool answerKey) const;
+
+    // The position exercises' worksheet with the practice sheet at its true
+    // scale, or its key with each construction drawn, as a PDF.
+    std::optional<std::string> writePositionWorksheet(const std::string& path,
+        const std::vector<exercises::PositionExercise>& exercises, const WorksheetTitle& title, bool answerKey) const;
 
     // The plotting sheet of a construction, in the text the position library
     // writes it as: SVG, PNG or PDF by the name, on A3 or an A4 window round it.

@@ -4,6 +4,7 @@
 #include "box_texts.h"
 #include "byte_source.h"
 #include "exercise_commands.h"
+#include "exercise_positions.h"
 #include "leg_command.h"
 #include "picture_output.h"
 #include "position_commands.h"
@@ -157,7 +158,7 @@ int runRequest(const Request& request, std::istream& in, std::ostream& out, std:
         return runCalculation(*calculation, out, err);
     if (const auto* sheet = std::get_if<SheetRequest>(&request))
         return runSheet(*sheet, in, out, err);
-    out << UsageText << LegUsageText << PositionUsageText << ExerciseUsageText;
+    out << UsageText << LegUsageText << PositionUsageText << ExerciseUsageText << PositionExerciseUsageText;
     return Answered;
 }
 

@@ -193,20 +193,28 @@ std::string exerciseCode(const Exercise& exercise)
         + std::to_string(exercise.seed);
 }
 
-std::optional<Exercise> exerciseFromCode(std::string_view code)
+std::optional<CodeParts> codeParts(std::string_view code)
 {
     const auto firstDot = code.find('.');
     const auto secondDot = firstDot == std::string_view::npos ? firstDot : code.find('.', firstDot + 1);
     if (secondDot == std::string_view::npos)
         return std::nullopt;
-    const auto type = typeNamed(code.substr(0, firstDot));
     const auto level = levelNamed(code.substr(firstDot + 1, secondDot - firstDot - 1));
     const std::string_view seedText = code.substr(secondDot + 1);
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
-    if (!type || !level || seedText.empty() || error != std::errc() || end != seedText.data() + seedText.size())
+    if (!level || seedText.empty() || error != std::errc() || end != seedText.data() + seedText.size())
         return std::nullopt;
-    return generateExercise(*type, *level, seed);
+    return CodeParts{code.substr(0, firstDot), *level, seed};
+}
+
+std::optional<Exercise> exerciseFromCode(std::string_view code)
+{
+    const auto parts = codeParts(code);
+    const auto type = parts ? typeNamed(parts->typeName) : std::nullopt;
+    if (!type)
+        return std::nullopt;
+    return generateExercise(*type, parts->level, parts->seed);
 }
 
 } // namespace reittora::exercises

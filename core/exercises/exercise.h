@@ -113,4 +113,12 @@ std::string cardEntryText(const CardEntry& entry);
 std::string exerciseCode(const Exercise& exercise);
 std::optional<Exercise> exerciseFromCode(std::string_view code);
 
+// A code's three parts, the type's name unchecked: "svs-nps", Keskitaso, 123456789.
+struct CodeParts {
+    std::string_view typeName;
+    Level level;
+    std::uint64_t seed;
+};
+std::optional<CodeParts> codeParts(std::string_view code);
+
 } // namespace reittora::exercises

@@ -40,8 +40,8 @@ std::map<LegQuantity, double> numbersOf(const std::vector<ExerciseValue>& values
     return numbers;
 }
 
-// A card of the exams' kind, every 10°: whole degrees that swing smoothly round
-// the compass, once and twice round.
+} // namespace
+
 DeviationCard drawCard(ValueDraws& draw, const LevelLimits& limits)
 {
     const int swing = draw.between(2, limits.cardSwing);
@@ -59,6 +59,8 @@ DeviationCard drawCard(ValueDraws& draw, const LevelLimits& limits)
     }
     return DeviationCard::parse(text);
 }
+
+namespace {
 
 struct DrawnLeg {
     std::vector<ExerciseValue> given;

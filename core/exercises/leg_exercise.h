@@ -4,6 +4,7 @@
 
 #include "exercise.h"
 #include "leg_chain.h"
+#include "value_draws.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace reittora::exercises {
 
 std::vector<ValueSlot> legGivenSlots(ExerciseType type);
 std::vector<ValueSlot> legSoughtSlots(ExerciseType type);
+
+// A card of the exams' kind, every 10°: whole degrees that swing smoothly round
+// the compass, once and twice round, within the level's swings.
+DeviationCard drawCard(ValueDraws& draw, const LevelLimits& limits);
 
 Exercise legExercise(ExerciseType type, Level level, std::uint64_t exerciseSeed);
 

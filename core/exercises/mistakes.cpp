@@ -116,15 +116,23 @@ std::vector<RecognisedMistake> explainingMistakes(
 
 std::string mistakesText(const std::vector<RecognisedMistake>& mistakes)
 {
-    if (mistakes.empty())
+    std::vector<std::string> explanations;
+    for (const auto& mistake : mistakes)
+        explanations.push_back(mistake.explanation);
+    return joinedExplanations(explanations);
+}
+
+std::string joinedExplanations(std::span<const std::string> explanations)
+{
+    if (explanations.empty())
         return std::string(UnexplainedMistakeText);
     std::string text;
-    for (const auto& mistake : mistakes) {
+    for (const auto& explanation : explanations) {
         if (text.empty()) {
-            text = mistake.explanation;
+            text = explanation;
             continue;
         }
-        std::string next = mistake.explanation;
+        std::string next = explanation;
         if (!next.empty() && next.front() >= 'A' && next.front() <= 'Z')
             next.front() = static_cast<char>(next.front() - 'A' + 'a');
         text += "\ntai " + next;

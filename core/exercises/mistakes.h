@@ -6,6 +6,7 @@
 #include "exercise.h"
 #include "tolerance.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,10 @@ std::vector<RecognisedMistake> explainingMistakes(
 // The explanations for a student, several joined by "tai"; where none
 // explains a wrong answer, "Virhe ei vastaa tavallisia virheitä: tarkista laskusi."
 std::string mistakesText(const std::vector<RecognisedMistake>& mistakes);
+
+// Explanations joined as mistakesText joins them: each after the first on a
+// line of its own after "tai"; UnexplainedMistakeText where there are none.
+std::string joinedExplanations(std::span<const std::string> explanations);
 
 inline constexpr std::string_view UnexplainedMistakeText = "Virhe ei vastaa tavallisia virheitä: tarkista laskusi.";
 

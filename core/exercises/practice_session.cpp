@@ -75,9 +75,14 @@ std::vector<SolutionStep> PracticeSession::revealSolution()
     return workedSolution(*exercise_, method_);
 }
 
+std::string scoreText(int right, int checked)
+{
+    return std::to_string(right) + "/" + std::to_string(checked) + " oikein";
+}
+
 std::string PracticeSession::scoreText() const
 {
-    return std::to_string(right_) + "/" + std::to_string(checked_) + " oikein";
+    return exercises::scoreText(right_, checked_);
 }
 
 } // namespace reittora::exercises

@@ -20,6 +20,9 @@ namespace reittora::exercises {
 // What a check with no answer says; it shows no value.
 inline constexpr std::string_view NoAnswerText = "Anna vastaus";
 
+// "7/9 oikein": a score as the practice shows it.
+std::string scoreText(int right, int checked);
+
 class PracticeSession {
 public:
     // The same seed gives the same exercises in turn for the same choices.

@@ -116,23 +116,27 @@ std::string cardTableText(const CardTable& table)
     return text;
 }
 
+std::string worksheetCardText(const DeviationCard& card)
+{
+    std::string text = "\n   Eksymätaulukko:\n";
+    const std::string table = cardTableText(cardTable(card, TextCardPairs));
+    std::size_t start = 0;
+    while (start < table.size()) {
+        const std::size_t end = table.find('\n', start);
+        text += "   " + table.substr(start, end + 1 - start);
+        start = end + 1;
+    }
+    return text + '\n';
+}
+
 std::string worksheetText(std::span<const Exercise> exercises)
 {
     std::string text;
     for (std::size_t n = 0; n < exercises.size(); ++n) {
         const Exercise& exercise = exercises[n];
         text += std::to_string(n + 1) + ". " + exercise.text + '\n';
-        if (!exercise.card)
-            continue;
-        text += "\n   Eksymätaulukko:\n";
-        const std::string card = cardTableText(cardTable(*exercise.card, TextCardPairs));
-        std::size_t start = 0;
-        while (start < card.size()) {
-            const std::size_t end = card.find('\n', start);
-            text += "   " + card.substr(start, end + 1 - start);
-            start = end + 1;
-        }
-        text += '\n';
+        if (exercise.card)
+            text += worksheetCardText(*exercise.card);
     }
     return text;
 }

@@ -43,6 +43,10 @@ CardTable cardTable(const DeviationCard& card, std::size_t pairs);
 // without a table shows.
 std::string cardTableText(const CardTable& table);
 
+// A card under an exercise of a printed worksheet: its heading and table,
+// indented, and a blank line after.
+std::string worksheetCardText(const DeviationCard& card);
+
 // The exercises numbered, each followed by its card, as the command line
 // prints a worksheet.
 std::string worksheetText(std::span<const Exercise> exercises);

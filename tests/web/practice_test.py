@@ -67,6 +67,23 @@ class PracticeTest(PageTestCase):
         self.driver.find_element(By.ID, "UusiTehtava").click()
         WebDriverWait(self.driver, 5).until(lambda d: self.text("Palaute") == "")
 
+    def test_linked_position_exercise_is_judged_and_its_mistake_named(self):
+        self.browser.open(f"{self.server.url}#tehtava=ristisuuntima.helppo.5")
+        self.assertIn("Käsisuuntimakompassilla", self.text("Harjoitus"))
+        self.assertIn("Suunni ensin kohteet", self.text("Harjoitus"))
+        (place,) = self.answer_fields()
+        self.type_into(place, "60 00,5 N 024 00,5 E")
+        # The score is kept between visits: this check adds one exercise, not solved.
+        right, checked = map(int, re.match(r"(\d+)/(\d+)", self.check()).groups())
+        verdict = self.text("Palaute")
+        self.assertIn("Paikka väärin: vastasit 60 00,5 N 024 00,5 E, oikea ", verdict)
+        self.assertIn("ts = ms + er", self.text("Ratkaisu"))
+        self.assertEqual(self.text("Pisteet"), f"{right}/{checked + 1} oikein")
+        right = re.search(r"oikea (\d+°\d+,\d'N \d+°\d+,\d'E)", verdict).group(1)
+        self.type_into(place, right)
+        self.driver.find_element(By.ID, "Tarkistanappi").click()
+        WebDriverWait(self.driver, 5).until(lambda d: "Paikka oikein" in self.text("Palaute"))
+
     def test_worksheet_and_key(self):
         self.browser.open(self.server.url)
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()

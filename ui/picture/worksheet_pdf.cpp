@@ -1,5 +1,8 @@
 #include "worksheet_pdf.h"
 
+#include "practice_area.h"
+#include "sheet_layout.h"
+#include "sheet_painter.h"
 #include "solution_text.h"
 #include "triangle_exercise.h"
 #include "triangle_geometry.h"
@@ -294,6 +297,80 @@ void paintKeyPicture(QPainter& painter, const reittora::TriangleGeometry& geomet
     painter.restore();
 }
 
+// The practice sheet on a page of its own, at its true scale: the page takes
+// the sheet's paper size, without margins.
+void paintSheetPage(QPdfWriter& writer, QPainter& painter, const reittora::SheetConstruction& construction,
+    reittora::SheetPaper paper)
+{
+    const QFont font = QGuiApplication::font();
+    const reittora::SheetLayout sheet
+        = reittora::layoutSheet(reittora::practiceArea(), construction, paper, sheetMeasure(font));
+    const QSizeF millimetres(sheet.paper.width / reittora::SheetUnitsPerMm, sheet.paper.height / reittora::SheetUnitsPerMm);
+    writer.setPageLayout(QPageLayout(QPageSize(millimetres, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(),
+        QPageLayout::Millimeter));
+    writer.newPage();
+    painter.save();
+    painter.resetTransform();
+    painter.scale(Resolution / 96.0, Resolution / 96.0);
+    paintSheet(painter, sheet, font);
+    painter.restore();
+}
+
+// The blocks of the position tasks: number, heading and text, the card, and
+// what the task leaves: room and blanks on the worksheet, the answers and the
+// steps in the key.
+std::vector<Block> positionBlocks(QPainter& painter, PageText& page, double width,
+    const std::vector<PositionTask>& tasks, bool answerKey)
+{
+    const QFont font = pointFont(TextPoints);
+    const QFont bold = pointFont(TextPoints, true);
+    const QFont small = pointFont(SmallPoints);
+    const double indent = dots(IndentMillimetres);
+    const double bodyWidth = width - indent;
+    std::vector<Block> blocks;
+    for (std::size_t n = 0; n < tasks.size(); ++n) {
+        const PositionTask& task = tasks[n];
+        const double headingHeight = page.height(task.heading, bold, bodyWidth);
+        const double bodyHeight = page.height(task.text, font, bodyWidth);
+        std::optional<CardGrid> card;
+        if (task.card && !answerKey)
+            card.emplace(page, *task.card, bodyWidth);
+        const double cardHeight = card ? dots(2) + card->height() : 0;
+        QStringList blanks;
+        for (const QString& name : task.answerNames)
+            blanks << name + QStringLiteral(" ______________");
+        const QString last = answerKey ? task.answers : QStringLiteral("Vastaus: ") + blanks.join(QStringLiteral("    "));
+        const QString steps = answerKey ? task.solution.join(QLatin1Char('\n')) : QString();
+        const double lastHeight = page.height(last, answerKey ? bold : font, bodyWidth);
+        const double stepsHeight = answerKey ? page.height(steps, small, bodyWidth) : 0;
+        const double room = answerKey ? 0 : dots(25);
+        const double height
+            = headingHeight + bodyHeight + cardHeight + room + lastHeight + stepsHeight + dots(GapMillimetres);
+        // Painted after this returns: the fonts and sizes go by value.
+        blocks.push_back({height, [=, &page, &painter, &tasks](double top, double extra) {
+            page.paint(numberText(n), bold, QRectF(0, top, indent, 0));
+            page.paint(tasks[n].heading, bold, QRectF(indent, top, bodyWidth, 0));
+            page.paint(tasks[n].text, font, QRectF(indent, top + headingHeight, bodyWidth, 0));
+            double y = top + headingHeight + bodyHeight;
+            if (card)
+                card->paint(painter, indent, y + dots(2));
+            y += cardHeight + room + extra;
+            page.paint(last, answerKey ? bold : font, QRectF(indent, y, bodyWidth, 0));
+            if (answerKey)
+                page.paint(steps, small, QRectF(indent, y + lastHeight, bodyWidth, 0));
+        }});
+    }
+    return blocks;
+}
+
+int positionPoints(const std::vector<PositionTask>& tasks)
+{
+    int points = 0;
+    for (const PositionTask& task : tasks)
+        points += static_cast<int>(task.answerNames.size());
+    return points;
+}
+
 // Writes through a painter on a PDF writer on a file that replaces the old
 // one only when everything is written.
 template <typename Paint>
@@ -413,6 +490,29 @@ bool writeAnswerKeyPdf(
             }});
         }
         paintPages(writer, painter.viewport().height(), headHeight, blocks, false);
+    });
+}
+
+bool writePositionWorksheetPdf(const QString& path, const std::vector<PositionTask>& tasks,
+    const WorksheetHeading& heading, bool answerKey, WriteFailure* failure)
+{
+    const QString title = answerKey ? QStringLiteral("Paikanmääritystehtävät: vastaukset")
+                                    : QStringLiteral("Paikanmääritystehtävät");
+    return writePdf(path, title, failure, [&](QPdfWriter& writer, QPainter& painter, PageText& page) {
+        const double width = painter.viewport().width();
+        const int points = positionPoints(tasks);
+        const double headHeight = answerKey ? paintKeyHead(painter, page, width, title, heading, points)
+                                            : paintWorksheetHead(painter, page, width, title, heading, points);
+        paintPages(writer, painter.viewport().height(), headHeight,
+            positionBlocks(painter, page, width, tasks, answerKey), !answerKey);
+        if (!answerKey) {
+            paintSheetPage(writer, painter, {}, reittora::SheetPaper::A3);
+            return;
+        }
+        for (const PositionTask& task : tasks) {
+            if (!task.construction.empty())
+                paintSheetPage(writer, painter, task.construction, reittora::SheetPaper::A4);
+        }
     });
 }
 

@@ -9,16 +9,20 @@
 #include "answer_fields.h"
 #include "answer_text.h"
 #include "answer_overlay.h"
+#include "ascii_text.h"
 #include "box_texts.h"
 #include "generator.h"
 #include "judging.h"
 #include "leg_errors.h"
+#include "position_practice.h"
+#include "position_worksheet.h"
 #include "practice_session.h"
 #include "solution_text.h"
 #include "triangle_drawing.h"
 #include "triangle_exercise.h"
 #include "triangle_value.h"
 #include "worked_solution.h"
+#include "worked_step_text.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -308,6 +312,28 @@ const char* kindName(VerdictKind kind)
     return "missing";
 }
 
+// A check's verdicts {text, kind}, mistakes and allRight into the result, of
+// either kind of exercise; with no answer {noAnswer} alone, and false.
+template <typename Judged>
+bool setJudgement(val& result, const Judged& judgement)
+{
+    if (!judgement.answered()) {
+        result.set("noAnswer", std::string(NoAnswerText));
+        return false;
+    }
+    val verdicts = val::array();
+    for (const auto& verdict : judgement.verdicts) {
+        val item = val::object();
+        item.set("text", verdict.text);
+        item.set("kind", std::string(kindName(verdict.kind)));
+        verdicts.call<void>("push", item);
+    }
+    result.set("verdicts", verdicts);
+    result.set("mistakes", judgement.mistakesText);
+    result.set("allRight", judgement.allRight());
+    return true;
+}
+
 // The page's handle on one student's practice.
 class Practice {
 public:
@@ -364,20 +390,8 @@ public:
             return result;
         }
         result.set("score", session_.scoreText());
-        if (!judgement.answered()) {
-            result.set("noAnswer", std::string(NoAnswerText));
+        if (!setJudgement(result, judgement))
             return result;
-        }
-        val verdicts = val::array();
-        for (const Verdict& verdict : judgement.verdicts) {
-            val item = val::object();
-            item.set("text", verdict.text);
-            item.set("kind", std::string(kindName(verdict.kind)));
-            verdicts.call<void>("push", item);
-        }
-        result.set("verdicts", verdicts);
-        result.set("mistakes", judgement.mistakesText);
-        result.set("allRight", judgement.allRight());
         if (judgement.unreadable()) {
             drawing_.reset();
             result.set("solution", val::array());
@@ -454,6 +468,130 @@ private:
     PracticeSession session_;
     std::optional<AnswerDrawing> drawing_;
 };
+
+// The page's handle on one student's practice of position exercises, with the
+// same calls as Practice where the two kinds meet, so that the view takes
+// either: the exercise as {code, title, level, text, card, fields}, a check's
+// {verdicts, mistakes, allRight, solution} or {noAnswer}, the solution's steps
+// as {text} a line each.
+class PositionPractice {
+public:
+    explicit PositionPractice(double seed)
+        : session_(static_cast<std::uint64_t>(seed))
+    {
+    }
+
+    // Types by their names ("ristisuuntima,linja"), level and method by theirs.
+    void choose(const std::string& types, const std::string& level, const std::string& method)
+    {
+        std::vector<PositionExerciseType> chosen;
+        std::size_t start = 0;
+        while (start < types.size()) {
+            const std::size_t comma = std::min(types.find(',', start), types.size());
+            if (const auto type = positionTypeNamed(types.substr(start, comma - start)))
+                chosen.push_back(*type);
+            start = comma + 1;
+        }
+        session_.setTypes(chosen);
+        session_.setLevel(levelNamed(level).value_or(Level::Helppo));
+        session_.setMethod(methodNamed(method).value_or(Method::Laskien));
+    }
+
+    val newExercise() { return exerciseValue(session_.newExercise()); }
+
+    // The exercise a link carries, or null when the code names none.
+    val exerciseFromLink(const std::string& code)
+    {
+        auto exercise = positionExerciseFromCode(code);
+        if (!exercise)
+            return val::null();
+        return exerciseValue(session_.setExercise(std::move(*exercise)));
+    }
+
+    val check(const val& texts)
+    {
+        const PositionExercise& exercise = *session_.exercise();
+        std::vector<PositionAnswer> answers;
+        for (std::size_t i = 0; i < exercise.sought.size(); ++i)
+            answers.push_back({exercise.sought[i].key, texts[i].as<std::string>()});
+        val result = val::object();
+        PositionJudgement judgement;
+        try {
+            judgement = session_.check(answers);
+        } catch (const std::exception& error) {
+            result.set("error", errorBoxText(error.what()));
+            return result;
+        }
+        if (!setJudgement(result, judgement))
+            return result;
+        result.set("solution", judgement.unreadable() ? val::array() : stepLines(exercise.steps));
+        return result;
+    }
+
+    val reveal()
+    {
+        val result = val::object();
+        result.set("solution", stepLines(session_.revealSolution()));
+        return result;
+    }
+
+    int right() const { return session_.right(); }
+    int checked() const { return session_.checked(); }
+
+private:
+    static val exerciseValue(const PositionExercise& exercise)
+    {
+        val result = val::object();
+        result.set("code", positionExerciseCode(exercise));
+        result.set("title", std::string(positionTypeTitle(exercise.type)));
+        result.set("level", std::string(levelName(exercise.level)));
+        result.set("text", positionTaskText(exercise));
+        std::vector<CardEntry> card;
+        if (exercise.given.card)
+            card = exercise.given.card->entries();
+        result.set("card", arrayOf(card, [](const CardEntry& entry) { return val(cardEntryText(entry)); }));
+        result.set("fields", arrayOf(exercise.sought, [](const PositionSought& value) {
+            val field = val::object();
+            field.set("name", value.name);
+            // The name is its own meaning: the label shows it once.
+            field.set("meaning", asciiLower(value.name));
+            field.set("position", value.kind == AnswerKind::Position);
+            field.set("asked", true);
+            field.set("hint", positionAnswerHint(value.kind));
+            field.set("unit", std::string(value.kind == AnswerKind::Distance ? "M"
+                    : value.kind == AnswerKind::Position                     ? ""
+                                                                             : "°"));
+            return field;
+        }));
+        return result;
+    }
+
+    static val stepLines(const std::vector<WorkedStep>& steps)
+    {
+        return arrayOf(workedStepLines(steps), [](const std::string& line) {
+            val step = val::object();
+            step.set("text", line);
+            step.set("formula", std::string());
+            step.set("values", val::array());
+            return step;
+        });
+    }
+
+    PositionPracticeSession session_;
+};
+
+// The position exercises' types as the page lists them: [{name, title}].
+val positionTypeChoices()
+{
+    val result = val::array();
+    for (const PositionExerciseType type : AllPositionExerciseTypes) {
+        val item = val::object();
+        item.set("name", std::string(positionTypeName(type)));
+        item.set("title", std::string(positionTypeTitle(type)));
+        result.call<void>("push", item);
+    }
+    return result;
+}
 
 // A worksheet's exercises with their key: [{exercise, given, answers, solution}],
 // given and answers as "SPS 90°".
@@ -538,6 +676,16 @@ EMSCRIPTEN_BINDINGS(reittora_exercises)
         .function("showCorrect", &Practice::showCorrect)
         .function("triangle", &Practice::triangle)
         .function("drawing", &Practice::drawing);
+    class_<reittora::web::PositionPractice>("PositionPractice")
+        .constructor<double>()
+        .function("choose", &reittora::web::PositionPractice::choose)
+        .function("newExercise", &reittora::web::PositionPractice::newExercise)
+        .function("exerciseFromLink", &reittora::web::PositionPractice::exerciseFromLink)
+        .function("check", &reittora::web::PositionPractice::check)
+        .function("reveal", &reittora::web::PositionPractice::reveal)
+        .function("right", &reittora::web::PositionPractice::right)
+        .function("checked", &reittora::web::PositionPractice::checked);
+    function("positionExerciseTypes", &reittora::web::positionTypeChoices);
     function("worksheet", &reittora::web::worksheet);
     function("exerciseTypes", &reittora::web::typeChoices);
     function("exerciseLevels", &reittora::web::levelChoices);

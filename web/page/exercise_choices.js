@@ -10,14 +10,15 @@ export function fillLevels(core, select, chosen) {
     }
 }
 
-// One checked box per type inside the fieldset; returns a reader of the
-// checked types' names ("svs-nps,nvs"), empty for none, which means all.
-export function typeBoxes(core, fieldset) {
-    const boxes = core.exerciseTypes().map(({ name, title }) => {
+// One box per type inside the fieldset, checked unless told otherwise, the
+// exercises' types unless others are given; returns a reader of the checked
+// types' names ("svs-nps,nvs"), empty for none, which means all.
+export function typeBoxes(core, fieldset, types = core.exerciseTypes(), checked = true) {
+    const boxes = types.map(({ name, title }) => {
         const label = document.createElement('label');
         const box = document.createElement('input');
         box.type = 'checkbox';
-        box.checked = true;
+        box.checked = checked;
         box.value = name;
         label.append(box, ` ${title}`);
         fieldset.append(label);

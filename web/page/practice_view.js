@@ -2,8 +2,10 @@
 // answers typed in plain fields as a student writes them, the verdict with the
 // mistakes that explain it (announced), the worked solution's steps (after a
 // check, or at asking, which counts the exercise as not solved), and the
-// triangle with the wrong answers dashed over it. A link "#tehtava=<code>"
-// opens the exercise it carries. The score and the last exercises stay in the
+// triangle with the wrong answers dashed over it. Position exercises on the
+// practice area's chart come from a session of their own, chosen beside the
+// others and taking turns with them. A link "#tehtava=<code>" opens the
+// exercise it carries. The score and the last exercises stay in the
 // browser between visits. The core judges and explains; this lays out.
 
 import { showBoxes } from './dialogs.js';
@@ -27,6 +29,9 @@ class PracticeView {
     constructor(core) {
         this.core = core;
         this.practice = new core.Practice(Date.now() % 2 ** 32);
+        this.positionPractice = new core.PositionPractice(Date.now() % 2 ** 32);
+        // The session whose exercise is shown.
+        this.active = this.practice;
         this.root = document.getElementById('PracticeView');
         this.level = document.getElementById('HarjoitusTaso');
         this.method = document.getElementById('HarjoitusTarkkuus');
@@ -60,7 +65,10 @@ class PracticeView {
         this.historyList = document.getElementById('HarjoitusHistoria');
 
         fillLevels(core, this.level, 'helppo');
-        this.chosenTypes = typeBoxes(core, document.getElementById('HarjoitusLajit'));
+        const typesSet = document.getElementById('HarjoitusLajit');
+        this.chosenTypes = typeBoxes(core, typesSet);
+        // Unchosen until a student chooses them.
+        this.chosenPositionTypes = typeBoxes(core, typesSet, core.positionExerciseTypes(), false);
         this.checkButton.addEventListener('click', () => this.check());
         this.newButton.addEventListener('click', () => this.newExercise());
         this.revealButton.addEventListener('click', () => this.reveal());
@@ -90,22 +98,32 @@ class PracticeView {
     choose() {
         this.practice.choose(this.chosenTypes(), this.level.value, this.method.value);
         this.practice.setFollowThroughRight(this.followThrough.checked);
+        this.positionPractice.choose(this.chosenPositionTypes(), this.level.value, this.method.value);
     }
 
+    // With both kinds chosen they take turns; with none, the triangle's and the leg's.
     newExercise() {
         this.choose();
-        this.show(this.practice.newExercise());
+        const positions = this.chosenPositionTypes() !== '';
+        const others = this.chosenTypes() !== '';
+        const position = positions && (!others || this.active !== this.positionPractice);
+        this.active = position ? this.positionPractice : this.practice;
+        this.show(this.active.newExercise());
         this.fields[0]?.input.focus();
     }
 
     // The exercise of a link; false when the link's code is none.
     open(code) {
         this.choose();
-        const exercise = this.practice.exerciseFromLink(code);
-        if (!exercise)
-            return false;
-        this.show(exercise);
-        return true;
+        for (const practice of [this.practice, this.positionPractice]) {
+            const exercise = practice.exerciseFromLink(code);
+            if (exercise) {
+                this.active = practice;
+                this.show(exercise);
+                return true;
+            }
+        }
+        return false;
     }
 
     show(exercise) {
@@ -118,8 +136,13 @@ class PracticeView {
         this.card.textContent = `Eksymätaulukko (KS eks): ${exercise.card.join(', ')}`;
         this.verdict.replaceChildren();
         this.solution.replaceChildren();
-        this.picture.replaceChildren(text('p', NoPictureText, 'picture-note'));
+        this.clearPicture();
         this.makeFields(exercise.fields);
+    }
+
+    // The triangle's note until a check draws it; a position exercise draws none here.
+    clearPicture() {
+        this.picture.replaceChildren(...(this.active === this.practice ? [text('p', NoPictureText, 'picture-note')] : []));
     }
 
     makeFields(fields) {
@@ -132,7 +155,7 @@ class PracticeView {
             label.htmlFor = id;
             const input = document.createElement('input');
             input.id = id;
-            input.className = 'answer-edit';
+            input.className = field.position ? 'answer-edit position-edit' : 'answer-edit';
             input.setAttribute('inputmode', 'decimal');
             input.setAttribute('aria-label', `${field.name}, ${field.meaning}`);
             const note = text('span', field.hint, 'field-note answer-note');
@@ -150,8 +173,8 @@ class PracticeView {
         if (!this.exercise)
             return;
         this.choose();
-        const [rightBefore, checkedBefore] = [this.practice.right(), this.practice.checked()];
-        const result = this.practice.check(this.fields.map((f) => f.input.value));
+        const [rightBefore, checkedBefore] = [this.active.right(), this.active.checked()];
+        const result = this.active.check(this.fields.map((f) => f.input.value));
         if (result.error) {
             showBoxes([{ error: true, text: result.error }]);
             return;
@@ -160,7 +183,7 @@ class PracticeView {
             this.checked = false;
             this.verdict.replaceChildren(text('p', result.noAnswer, 'verdict-missing'));
             this.solution.replaceChildren();
-            this.picture.replaceChildren(text('p', NoPictureText, 'picture-note'));
+            this.clearPicture();
             return;
         }
         this.fields.forEach((field, index) => {
@@ -170,14 +193,15 @@ class PracticeView {
         this.recordProgress(rightBefore, checkedBefore);
         this.showVerdicts(result.verdicts, result.mistakes);
         this.showSolution(result.solution);
-        this.picture.replaceChildren(triangleSvg(this.practice));
+        if (this.active === this.practice)
+            this.picture.replaceChildren(triangleSvg(this.practice));
     }
 
     reveal() {
         if (!this.exercise)
             return;
-        const [rightBefore, checkedBefore] = [this.practice.right(), this.practice.checked()];
-        const result = this.practice.reveal();
+        const [rightBefore, checkedBefore] = [this.active.right(), this.active.checked()];
+        const result = this.active.reveal();
         this.recordProgress(rightBefore, checkedBefore);
         this.showSolution(result.solution);
     }
@@ -185,8 +209,8 @@ class PracticeView {
     // The core counts an exercise once, a shown solution as not solved; the
     // stored score follows its count.
     recordProgress(rightBefore, checkedBefore) {
-        if (this.practice.checked() > checkedBefore) {
-            this.progress.record(this.exercise.code, this.practice.right() > rightBefore);
+        if (this.active.checked() > checkedBefore) {
+            this.progress.record(this.exercise.code, this.active.right() > rightBefore);
             this.showProgress();
         }
     }

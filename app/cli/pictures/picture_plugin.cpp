@@ -5,8 +5,10 @@
 
 #include "deviation_card.h"
 #include "exercise.h"
+#include "leg_errors.h"
 #include "picture_file.h"
 #include "sheet_painter.h"
+#include "sheet_construction.h"
 #include "triangle_geometry.h"
 #include "worksheet_pdf.h"
 
@@ -105,10 +107,32 @@ std::vector<reittora::exercises::Exercise> exercisesOf(const ReittoraWorksheet& 
     return exercises;
 }
 
-picture::WorksheetHeading heading(const ReittoraWorksheet& worksheet)
+template <typename Worksheet>
+picture::WorksheetHeading heading(const Worksheet& worksheet)
 {
     return {QString::fromUtf8(worksheet.date), QString::fromUtf8(worksheet.seed), QString::fromUtf8(worksheet.level),
         QString::fromUtf8(worksheet.types)};
+}
+
+QStringList linesOf(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Throws PositionError or CardError for a task the program did not write.
+std::vector<picture::PositionTask> tasksOf(const ReittoraPositionWorksheet& worksheet)
+{
+    std::vector<picture::PositionTask> tasks;
+    for (std::int32_t n = 0; n < worksheet.count; ++n) {
+        const ReittoraPositionTask& made = worksheet.tasks[n];
+        picture::PositionTask task{QString::fromUtf8(made.heading), QString::fromUtf8(made.text), std::nullopt,
+            linesOf(made.answerNames), QString::fromUtf8(made.answers), linesOf(made.solution),
+            reittora::readConstructionText(made.construction)};
+        if (made.card)
+            task.card = reittora::DeviationCard::parse(made.card);
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
 }
 
 ReittoraWriteResult resultOf(bool written, picture::WriteFailure failure)
@@ -202,6 +226,25 @@ extern "C" {
 }
 }
 
+extern "C" [[gnu::visibility("default")]] ReittoraWriteResult reittora_write_position_worksheet(
+    const char* path, const ReittoraPositionWorksheet* worksheet, int answerKey)
+{
+    if (!session)
+        return ReittoraNotStarted;
+    try {
+        const auto tasks = tasksOf(*worksheet);
+        const QString name = QString::fromLocal8Bit(path);
+        picture::WriteFailure failure{};
+        const bool written
+            = picture::writePositionWorksheetPdf(name, tasks, heading(*worksheet), answerKey != 0, &failure);
+        return resultOf(written, failure);
+    } catch (const reittora::PositionError&) {
+        return ReittoraWriteFailed;
+    } catch (const reittora::CardError&) {
+        return ReittoraWriteFailed;
+    }
+}
+
 // The entries keep the types the program looks them up as.
 static_assert(std::is_same_v<decltype(reittora_pictures_version), ReittoraPicturesVersionEntry>);
 static_assert(std::is_same_v<decltype(reittora_pictures_start), ReittoraPicturesStart>);
@@ -209,3 +252,4 @@ static_assert(std::is_same_v<decltype(reittora_pictures_stop), ReittoraPicturesS
 static_assert(std::is_same_v<decltype(reittora_write_triangle_picture), ReittoraWriteTrianglePicture>);
 static_assert(std::is_same_v<decltype(reittora_write_worksheet), ReittoraWriteWorksheet>);
 static_assert(std::is_same_v<decltype(reittora_write_position_sheet), ReittoraWritePositionSheet>);
+static_assert(std::is_same_v<decltype(reittora_write_position_worksheet), ReittoraWritePositionWorksheet>);

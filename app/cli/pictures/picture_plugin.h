@@ -11,7 +11,7 @@
 extern "C" {
 
 // Raised whenever an entry or a structure below changes.
-inline constexpr std::int32_t ReittoraPicturesVersion = 2;
+inline constexpr std::int32_t ReittoraPicturesVersion = 3;
 
 // What an entry that writes a file answers: written, or why not.
 enum ReittoraWriteResult : std::int32_t {
@@ -69,6 +69,29 @@ struct ReittoraWorksheet {
     const char* types; // "svs-nps, nvs", or empty for every type
 };
 
+// A position exercise as the program made it, all UTF-8: its heading and text,
+// its card in the card's file format or null, the names of its answers and the
+// answers in a line, its worked steps and its construction in the text
+// sheet_construction.h writes, lines separated by '\n'.
+struct ReittoraPositionTask {
+    const char* heading;
+    const char* text;
+    const char* card;
+    const char* answerNames;
+    const char* answers;
+    const char* solution;
+    const char* construction;
+};
+
+struct ReittoraPositionWorksheet {
+    const ReittoraPositionTask* tasks;
+    std::int32_t count;
+    const char* date;
+    const char* seed;
+    const char* level;
+    const char* types;
+};
+
 // The version of the entries and structures the plugin was built with.
 using ReittoraPicturesVersionEntry = std::int32_t();
 // Starts the toolkit without a display; 0 when it cannot be started.
@@ -90,6 +113,10 @@ using ReittoraWriteWorksheet = ReittoraWriteResult(
 // or an A4 window round it (1); SVG, PNG or PDF by the name's suffix, the name
 // in the system's encoding. Unless written, nothing is left under the name.
 using ReittoraWritePositionSheet = ReittoraWriteResult(const char* path, const char* construction, int paper);
+// Writes the position exercises' worksheet with the practice sheet at its true
+// scale (answerKey 0), or its key with each construction drawn (1), as a PDF.
+using ReittoraWritePositionWorksheet = ReittoraWriteResult(
+    const char* path, const ReittoraPositionWorksheet* worksheet, int answerKey);
 }
 
 namespace reittora::pictures {
@@ -101,5 +128,6 @@ inline constexpr const char* StopEntry = "reittora_pictures_stop";
 inline constexpr const char* WriteTrianglePictureEntry = "reittora_write_triangle_picture";
 inline constexpr const char* WriteWorksheetEntry = "reittora_write_worksheet";
 inline constexpr const char* WritePositionSheetEntry = "reittora_write_position_sheet";
+inline constexpr const char* WritePositionWorksheetEntry = "reittora_write_position_worksheet";
 
 } // namespace reittora::pictures
