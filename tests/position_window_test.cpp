@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -179,6 +180,10 @@ TEST_F(PositionWindowTest, CrossBearingGivesTheCoresFixWhateverTheCompass)
         // A steering compass's bearing is corrected with the heading's deviation, and the step says so.
         EXPECT_EQ(
             answerText(window).contains(QStringLiteral("eks(KS)")), row.setting.compass == BearingCompass::Steering);
+        // The steps break between their values, never inside one: "ts = 225°" stays whole.
+        // (The plain text writes a no-break space as a space: read the document's own.)
+        EXPECT_TRUE(named<QPlainTextEdit>(window, QStringLiteral("Tulos ja ratkaisu"))
+                        ->document()->toRawText().contains(QStringLiteral("ts\u00a0=\u00a0")));
 
         const auto& sheet = window.findChild<SheetView*>()->sheet();
         ASSERT_TRUE(sheet.has_value());

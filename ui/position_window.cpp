@@ -4,6 +4,7 @@
 #include "error_reporting.h"
 #include "fix.h"
 #include "leg_errors.h"
+#include "leg_text.h"
 #include "message_boxes.h"
 #include "practice_area.h"
 #include "screen_placement.h"
@@ -296,7 +297,7 @@ void PositionWindow::showAnswer(const reittora::PositionAnswer& answer)
     for (const std::string& line : answer.lines)
         shown << QString::fromStdString(line);
     shown << QString() << WorkedStepsHeading;
-    for (const std::string& line : reittora::workedStepLines(answer.steps))
+    for (const std::string& line : reittora::workedStepLines(answer.steps, reittora::NoBreakSpace))
         shown << QString::fromStdString(line);
     answer_->setPlainText(shown.join(QLatin1Char('\n')));
     view_->setSheet(sheetFor(answer.construction, view_->font()));

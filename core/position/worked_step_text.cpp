@@ -84,7 +84,7 @@ std::string workValueText(const WorkValue& value)
     return {};
 }
 
-std::vector<std::string> workedStepLines(const std::vector<WorkedStep>& steps)
+std::vector<std::string> workedStepLines(const std::vector<WorkedStep>& steps, std::string_view space)
 {
     std::vector<std::string> lines;
     for (const WorkedStep& step : steps) {
@@ -93,7 +93,10 @@ std::vector<std::string> workedStepLines(const std::vector<WorkedStep>& steps)
         for (const WorkValue& value : step.values) {
             if (!values.empty())
                 values += ", ";
-            values += value.name + " = " + workValueText(value);
+            std::string equation = value.name + " = " + workValueText(value);
+            for (std::size_t at = equation.find(' '); at != std::string::npos; at = equation.find(' ', at + space.size()))
+                equation.replace(at, 1, space);
+            values += equation;
         }
         if (!values.empty())
             line += (line.empty() ? "" : ": ") + values;

@@ -5,6 +5,7 @@
 #include "worked_step.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reittora {
@@ -12,7 +13,9 @@ namespace reittora {
 // A value with its unit: "192°", "+3°", "8,7'", "2,4 M", "klo 12.24".
 std::string workValueText(const WorkValue& value);
 
-std::vector<std::string> workedStepLines(const std::vector<WorkedStep>& steps);
+// One line a step. A window passes a no-break space as `space`, so that a line
+// breaks only between a step's values, never inside "ts = 225°".
+std::vector<std::string> workedStepLines(const std::vector<WorkedStep>& steps, std::string_view space = " ");
 
 // An east-positive correction in whole degrees with its side: "+3° (itäinen)",
 // "−2° (läntinen)", "0°".

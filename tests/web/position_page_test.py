@@ -271,6 +271,12 @@ class PositionPage(PageTestCase):
         self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
 
     def test_a_card_made_from_transits_opens_in_reittiosuus(self):
+        # What was typed in Reittiosuus stays there when the card arrives.
+        self.driver.execute_script("location.hash = arguments[0]", urlencode({"osuus": "ohjaus", "sps": "123"}))
+        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "LegView").is_displayed())
+        self.assertEqual(self.driver.find_element(By.ID, "headingEdit").get_attribute("value"), "123")
+        self.driver.execute_script("location.hash = 'paikka'")
+        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "PositionView").is_displayed())
         self.driver.find_element(By.CSS_SELECTOR, "input[name=paikkaLasku][value=eksymataulukko]").click()
         send = self.driver.find_element(By.ID, "paikkaLahetaKortti")
         self.assertFalse(send.is_displayed())
@@ -288,6 +294,7 @@ class PositionPage(PageTestCase):
         card = self.driver.find_element(By.ID, "cardText").get_attribute("value")
         self.assertIn("\n0;+1;1\n", card)
         self.assertIn("\n180;-1;179\n", card)
+        self.assertEqual(self.driver.find_element(By.ID, "headingEdit").get_attribute("value"), "123")
 
     def test_the_sheet_downloads_as_svg(self):
         self.observe([(LIGHTHOUSE[0], "225"), (RACON[0], "120")])

@@ -216,6 +216,11 @@ export async function create({ core }) {
     }
 
     function openLink(parameters) {
+        // A card sent from Paikka comes alone: it fills the card and leaves what was typed.
+        if ([...parameters.keys()].every((key) => key === LinkKey || key === CardKey) && parameters.has(CardKey)) {
+            byId('cardText').value = parameters.get(CardKey);
+            return true;
+        }
         const chosen = form.querySelector(`input[name="legRoad"][value="${CSS.escape(parameters.get(LinkKey))}"]`);
         (chosen ?? form.querySelector('input[name="legRoad"]')).checked = true;
         const heading = [...byId('startCombo').options].find((option) => parameters.has(option.value));
