@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QLayout>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -315,6 +317,12 @@ TEST_F(PositionWindowTest, EachMethodAnswersFromItsTypedFields)
         EXPECT_TRUE(answerText(window).startsWith(QString::fromStdString(row.expected)))
             << answerText(window).toStdString();
         EXPECT_TRUE(answerText(window).contains(QStringLiteral("Ratkaisu:")));
+        // The page's fields fit its width, however narrow the window is made: only the height scrolls.
+        window.resize(window.minimumSizeHint());
+        window.layout()->activate();
+        const auto* page = qobject_cast<QScrollArea*>(window.findChild<QStackedWidget*>()->currentWidget());
+        ASSERT_NE(page, nullptr);
+        EXPECT_GE(page->viewport()->width(), page->widget()->minimumSizeHint().width());
         const reittora::SheetLayout& sheet = *window.findChild<SheetView*>()->sheet();
         EXPECT_EQ(sheet.texts.size() > empty.texts.size(), row.drawn);
         boxes.errors.clear();

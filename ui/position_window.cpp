@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -142,6 +143,9 @@ QWidget* PositionWindow::makePage(const reittora::MethodInfo& info, MethodPage& 
     scroll->setWidget(fields);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // As wide as its widest row and the scroll bar: only the height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(fields->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     // The Tab key goes from the chooser straight to the first field, not to the scrolling frame.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAccessibleName(fromUtf8(info.title));
