@@ -250,7 +250,8 @@ bool WorksheetDialog::writePositionExercises()
     for (const PositionExercise& exercise : generatePositionExercises(seed, types, level, ui->countBox->value()))
         tasks.push_back(taskOf(exercise));
     const picture::WorksheetHeading heading = headingOf(seed, level, types, positionTypeName);
-    for (const auto& [path, answerKey] : {std::pair{positionWorksheetPath(), false}, {positionAnswerKeyPath(), true}}) {
+    const std::pair<QString, bool> files[] = {{positionWorksheetPath(), false}, {positionAnswerKeyPath(), true}};
+    for (const auto& [path, answerKey] : files) {
         if (!picture::writePositionWorksheetPdf(path, tasks, heading, answerKey)) {
             boxes_.showError(WriteFailedMessage.arg(shown(path)));
             return false;
