@@ -109,8 +109,8 @@ TEST_F(WorksheetDialogPositions, OnlyPositionTypesWriteTheirOwnSheetAndKey)
 TEST_F(WorksheetDialogPositions, BothKindsWriteBothPairsAndAnExistingFileIsAskedAbout)
 {
     check(PositionExerciseType::Reckoning);
-    const QStringList paths{dialog.worksheetPath(), dialog.answerKeyPath(), dialog.positionWorksheetPath(),
-        dialog.positionAnswerKeyPath()};
+    const QStringList paths{
+        dialog.worksheetPath(), dialog.answerKeyPath(), dialog.positionWorksheetPath(), dialog.positionAnswerKeyPath()};
     EXPECT_EQ(dialog.chosenPaths(), paths);
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("filesNote"))->text(),
         QStringLiteral("Tehtävät: tehtavat-7.pdf, paikanmaaritys-7.pdf\n"

@@ -10,11 +10,11 @@
 #include "worked_step_text.h"
 #include "worksheet_pdf.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -160,8 +160,8 @@ bool WorksheetDialog::anyPositionChosen() const
 // where neither these nor any position type is checked.
 bool WorksheetDialog::exercisesChosen() const
 {
-    const bool anyChecked
-        = std::any_of(typeBoxes_.begin(), typeBoxes_.end(), [](const auto& choice) { return choice.second->isChecked(); });
+    const bool anyChecked = std::any_of(
+        typeBoxes_.begin(), typeBoxes_.end(), [](const auto& choice) { return choice.second->isChecked(); });
     return anyChecked || !anyPositionChosen();
 }
 

@@ -101,8 +101,9 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
 int runGrading(const GradingRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
     return runOnSheet(request.path, in, err, [&](ByteSource& table) {
-        return gradeSheet(table, out, {request.worksheet, request.positionTypes, request.method, request.followThrough}) ? Answered
-                                                                                                  : NotAnswered;
+        return gradeSheet(table, out, {request.worksheet, request.positionTypes, request.method, request.followThrough})
+            ? Answered
+            : NotAnswered;
     });
 }
 

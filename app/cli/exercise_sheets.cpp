@@ -142,8 +142,8 @@ GradingColumns gradingColumns(const std::vector<std::string>& header)
             auto positionKey = positionAnswerKeyOf(value);
             if (!quantity && !positionKey)
                 throw SheetError("tuntematon vastaussarake '" + std::string(name) + "'");
-            columns.answers.push_back({i, quantity ? valueName(*quantity) : std::string(value), quantity,
-                std::move(positionKey)});
+            columns.answers.push_back(
+                {i, quantity ? valueName(*quantity) : std::string(value), quantity, std::move(positionKey)});
         } else if (lower == CodeColumn) {
             columns.code = i;
         } else if (lower == NumberColumn) {
@@ -189,7 +189,8 @@ public:
             const int count = static_cast<int>(*number);
             RowExercise exercise;
             if (positionTypes_) {
-                exercise = generatePositionExercises(worksheet_->seed, *positionTypes_, worksheet_->level, count).back();
+                exercise
+                    = generatePositionExercises(worksheet_->seed, *positionTypes_, worksheet_->level, count).back();
             } else {
                 ExerciseRequest request = *worksheet_;
                 request.count = count;

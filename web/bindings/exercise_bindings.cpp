@@ -7,8 +7,8 @@
 
 #include "answer_drawing.h"
 #include "answer_fields.h"
-#include "answer_text.h"
 #include "answer_overlay.h"
+#include "answer_text.h"
 #include "ascii_text.h"
 #include "box_texts.h"
 #include "generator.h"
