@@ -148,6 +148,71 @@ TEST(CliPositionExercises, CheckNamesTheMistakeThatExplainsTheAnswers)
     }
 }
 
+// A class's sheet mixing position rows by their worksheet number with a leg
+// row by its code: each value judged in the column of its key or its name,
+// the points summed per student.
+TEST(CliPositionExercises, AClassSheetGradesPositionAnswers)
+{
+    const std::vector<PositionExerciseType> types{
+        PositionExerciseType::CrossBearing, PositionExerciseType::CourseDistance, PositionExerciseType::TransitCheck};
+    const auto sheet = generatePositionExercises(9, types, Level::Helppo, 3);
+    const reittora::Position fix = sheet[0].sought.front().position();
+    const auto positionCell
+        = [&](double miles) { return reittora::positionText(reittora::rhumbDestination(fix, 90, miles)); };
+    const auto valueCell
+        = [&](std::size_t n, const std::string& key) { return soughtText(*sheet[n].soughtKeyed(key)); };
+
+    const Outcome outcome = runProgram("tarkista --csv - --siemen 9 --taso helppo "
+                                       "--tyyppi ristisuuntima,suunta-matka,linja 2>&1 <<'EOF'\n"
+                                       "nimi;numero;koodi;vastaus paikka;vastaus Suunta (TS);vastaus Matka;"
+                                       "vastaus Linjan MS;vastaus SVS\n"
+                                       "Aino;1;;"
+        + positionCell(0.05)
+        + ";;;;\n"
+          "Aino;2;;;"
+        + valueCell(1, "suunta")
+        + ";0,0;;\n"
+          "Eero;1;;"
+        + positionCell(0.3)
+        + ";;;;\n"
+          "Eero;3;;;;;pohjoinen;\n"
+          "Eero;;svs-nps.helppo.7;;;;;1\n"
+          "EOF");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string transitAsked = std::to_string(sheet[2].sought.size());
+    EXPECT_EQ(outcome.output,
+        "nimi;numero;koodi;vastaus paikka;vastaus Suunta (TS);vastaus Matka;vastaus Linjan MS;vastaus SVS;"
+        "arvio paikka;arvio Suunta (TS);arvio Matka;arvio Linjan MS;arvio SVS;pisteet;huomiot\n"
+        "Aino;1;;"
+            + positionCell(0.05)
+            + ";;;;;oikein;;;;;1/1;\n"
+              "Aino;2;;;"
+            + valueCell(1, "suunta") + ";0,0;;;;oikein;väärin;;;1/" + std::to_string(sheet[1].sought.size())
+            + ";\n"
+              "Eero;1;;"
+            + positionCell(0.3)
+            + ";;;;;väärin;;;;;0/1;\n"
+              "Eero;3;;;;;pohjoinen;;;;;ei luettavissa;;0/"
+            + transitAsked
+            + ";\n"
+              "Eero;;svs-nps.helppo.7;;;;;1;;;;;väärin;0/2;\n"
+              "\n"
+              "nimi;pisteet;enintään\n"
+              "Aino;2;"
+            + std::to_string(1 + sheet[1].sought.size())
+            + "\n"
+              "Eero;0;"
+            + std::to_string(1 + sheet[2].sought.size() + 2) + "\n");
+
+    // A position code is found without the worksheet; a value no exercise seeks is refused.
+    const Outcome coded = runProgram("tarkista --csv - 2>&1 <<'EOF'\nkoodi;vastaus paikka\n"
+        + positionExerciseCode(sheet[0]) + ";" + positionCell(0) + "\nEOF");
+    EXPECT_EQ(coded.output,
+        "koodi;vastaus paikka;arvio paikka;pisteet;huomiot\n" + positionExerciseCode(sheet[0]) + ";" + positionCell(0)
+            + ";oikein;1/1;\n");
+    EXPECT_EQ(runProgram("tarkista --csv - 2>&1 <<'EOF'\nkoodi;vastaus sijainti\nEOF").exitCode, 2);
+}
+
 TEST(CliPositionExercises, UnusableCommandsAreRefused)
 {
     struct Case {
@@ -162,6 +227,8 @@ TEST(CliPositionExercises, UnusableCommandsAreRefused)
         {"tarkista ristisuuntima --koodi ristisuuntima.helppo.1 --paikka \"60,1 24,2\"",
             "Paikka: Kirjoita paikka, esim. 60°05,0'N 024°30,0'E"},
         {"tarkista ristisuuntima --koodi ristisuuntima.helppo.1 --matka 2", "--matka ei kuulu komentoon"},
+        {"tarkista --csv - --tyyppi linja", "puuttuu --siemen"},
+        {"tarkista --csv - --siemen 1 --tyyppi linja --lajit ohjaus", "--lajit ja --tyyppi"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runProgram(std::string(c.tail) + " 2>&1");

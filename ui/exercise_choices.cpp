@@ -70,4 +70,30 @@ std::vector<ExerciseType> chosenTypes(const TypeBoxes& boxes)
     return types;
 }
 
+PositionTypeBoxes makePositionTypeBoxes(QWidget& parent, QGridLayout& grid, int columns)
+{
+    auto* positions = new QWidget(&parent);
+    auto* positionGrid = new QGridLayout(positions);
+    positionGrid->setContentsMargins(0, 0, 0, 0);
+    PositionTypeBoxes boxes;
+    for (const PositionExerciseType type : AllPositionExerciseTypes) {
+        auto* box = new QCheckBox(fromUtf8(positionTypeTitle(type)), positions);
+        const int index = static_cast<int>(boxes.size());
+        positionGrid->addWidget(box, index / columns, index % columns);
+        boxes.emplace_back(type, box);
+    }
+    grid.addWidget(positions, grid.rowCount(), 0, 1, -1);
+    return boxes;
+}
+
+std::vector<PositionExerciseType> chosenPositionTypes(const PositionTypeBoxes& boxes)
+{
+    std::vector<PositionExerciseType> types;
+    for (const auto& [type, box] : boxes) {
+        if (box->isChecked())
+            types.push_back(type);
+    }
+    return types;
+}
+
 } // namespace exercise_choices

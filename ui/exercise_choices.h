@@ -4,6 +4,7 @@
 // boxes, each filled from the exercises library's names and read back.
 
 #include "exercise.h"
+#include "position_exercise.h"
 #include "tolerance.h"
 
 #include <utility>
@@ -28,5 +29,13 @@ reittora::exercises::Method chosenMethod(const QComboBox& box);
 TypeBoxes makeTypeBoxes(QWidget& parent, QGridLayout& grid, int columns);
 // The checked types; all of them when none is checked.
 std::vector<reittora::exercises::ExerciseType> chosenTypes(const TypeBoxes& boxes);
+
+using PositionTypeBoxes = std::vector<std::pair<reittora::exercises::PositionExerciseType, QCheckBox*>>;
+
+// The position types' check boxes, unchecked, in a grid of their own in a new
+// row of the grid, so that their longer names widen no column above.
+PositionTypeBoxes makePositionTypeBoxes(QWidget& parent, QGridLayout& grid, int columns);
+// The checked position types; none when none is checked.
+std::vector<reittora::exercises::PositionExerciseType> chosenPositionTypes(const PositionTypeBoxes& boxes);
 
 } // namespace exercise_choices

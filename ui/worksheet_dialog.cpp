@@ -3,10 +3,14 @@
 #include "dialog_frame.h"
 #include "generator.h"
 #include "message_boxes.h"
+#include "position_generator.h"
+#include "position_worksheet.h"
 #include "ui_worksheet_dialog.h"
 #include "utf8_text.h"
+#include "worked_step_text.h"
 #include "worksheet_pdf.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 using namespace reittora::exercises;
 
 namespace {
@@ -22,19 +28,60 @@ namespace {
 const QString FolderCaption = QStringLiteral("Tehtäväpaperin kansio");
 const QString WorksheetName = QStringLiteral("tehtavat-%1.pdf");
 const QString AnswerKeyName = QStringLiteral("avain-%1.pdf");
+const QString PositionWorksheetName = QStringLiteral("paikanmaaritys-%1.pdf");
+const QString PositionAnswerKeyName = QStringLiteral("paikanmaaritys-avain-%1.pdf");
 const QString FilesNote = QStringLiteral("Tehtävät: %1\nVastaukset: %2");
+const QString FileSeparator = QStringLiteral(", ");
 const QString WriteFailedMessage = QStringLiteral("Tehtäväpaperin tallennus epäonnistui: %1");
 const QString NoFolderMessage = QStringLiteral("Valitse kansio, johon tehtäväpaperi tallennetaan.");
-const QString SavedMessage = QStringLiteral("Tehtäväpaperi ja vastaukset tallennettu:\n%1\n%2");
+const QString SavedMessage = QStringLiteral("Tehtäväpaperi ja vastaukset tallennettu:\n%1");
 const QString SaveText = QStringLiteral("&Tallenna");
 const QString CancelText = QStringLiteral("Peruuta");
 constexpr int TypeColumns = 3;
+constexpr int PositionTypeColumns = 3;
 // A fresh seed a teacher can still write on the board.
 constexpr int LargestSuggestedSeed = 9999;
 
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QStringList shown(const QStringList& paths)
+{
+    QStringList list;
+    for (const QString& path : paths)
+        list << shown(path);
+    return list;
+}
+
+QStringList linesOf(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines)
+        list << fromUtf8(line);
+    return list;
+}
+
+// A position exercise as the worksheet and its key print it.
+picture::PositionTask taskOf(const PositionExercise& exercise)
+{
+    QStringList answerNames;
+    for (const PositionSought& value : exercise.sought)
+        answerNames << fromUtf8(value.name);
+    return {fromUtf8(positionTaskHeading(exercise)), fromUtf8(positionTaskText(exercise)), exercise.given.card,
+        answerNames, fromUtf8(positionAnswersText(exercise)), linesOf(workedStepLines(exercise.steps)),
+        exercise.construction};
+}
+
+template <typename Type, typename Name>
+picture::WorksheetHeading headingOf(std::uint64_t seed, Level level, const std::vector<Type>& types, Name name)
+{
+    QStringList typeNames;
+    for (const Type type : types)
+        typeNames << fromUtf8(name(type));
+    return {QDate::currentDate().toString(QStringLiteral("d.M.yyyy")), QString::number(seed),
+        fromUtf8(levelName(level)), typeNames.join(QStringLiteral(", "))};
 }
 
 } // namespace
@@ -54,6 +101,7 @@ void WorksheetDialog::makeControls()
     keepFromMinimising(*this);
     exercise_choices::fillLevels(*ui->levelBox, Level::Keskitaso);
     typeBoxes_ = exercise_choices::makeTypeBoxes(*ui->typesGroup, *ui->typesLayout, TypeColumns);
+    positionBoxes_ = exercise_choices::makePositionTypeBoxes(*ui->typesGroup, *ui->typesLayout, PositionTypeColumns);
     ui->seedBox->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, LargestSuggestedSeed + 1)));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ui->folderEdit->setText(shown(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
@@ -64,6 +112,10 @@ void WorksheetDialog::makeControls()
     connect(ui->browseButton, &QPushButton::clicked, this, &WorksheetDialog::browse);
     connect(ui->seedBox, &QSpinBox::valueChanged, this, &WorksheetDialog::showFileNames);
     connect(ui->folderEdit, &QLineEdit::textChanged, this, &WorksheetDialog::showFileNames);
+    for (const auto& [type, box] : typeBoxes_)
+        connect(box, &QCheckBox::toggled, this, &WorksheetDialog::showFileNames);
+    for (const auto& [type, box] : positionBoxes_)
+        connect(box, &QCheckBox::toggled, this, &WorksheetDialog::showFileNames);
     showFileNames();
 }
 
@@ -74,14 +126,53 @@ void WorksheetDialog::setFolderQuery(FolderQuery query)
     folderQuery_ = std::move(query);
 }
 
+QString WorksheetDialog::pathOf(const QString& name) const
+{
+    return QDir(QDir::fromNativeSeparators(ui->folderEdit->text())).filePath(name.arg(ui->seedBox->value()));
+}
+
 QString WorksheetDialog::worksheetPath() const
 {
-    return QDir(QDir::fromNativeSeparators(ui->folderEdit->text())).filePath(WorksheetName.arg(ui->seedBox->value()));
+    return pathOf(WorksheetName);
 }
 
 QString WorksheetDialog::answerKeyPath() const
 {
-    return QDir(QDir::fromNativeSeparators(ui->folderEdit->text())).filePath(AnswerKeyName.arg(ui->seedBox->value()));
+    return pathOf(AnswerKeyName);
+}
+
+QString WorksheetDialog::positionWorksheetPath() const
+{
+    return pathOf(PositionWorksheetName);
+}
+
+QString WorksheetDialog::positionAnswerKeyPath() const
+{
+    return pathOf(PositionAnswerKeyName);
+}
+
+bool WorksheetDialog::anyPositionChosen() const
+{
+    return !exercise_choices::chosenPositionTypes(positionBoxes_).empty();
+}
+
+// The triangle's and the leg's exercises: the checked ones, or all of them
+// where neither these nor any position type is checked.
+bool WorksheetDialog::exercisesChosen() const
+{
+    const bool anyChecked = std::any_of(
+        typeBoxes_.begin(), typeBoxes_.end(), [](const auto& choice) { return choice.second->isChecked(); });
+    return anyChecked || !anyPositionChosen();
+}
+
+QStringList WorksheetDialog::chosenPaths() const
+{
+    QStringList paths;
+    if (exercisesChosen())
+        paths << worksheetPath() << answerKeyPath();
+    if (anyPositionChosen())
+        paths << positionWorksheetPath() << positionAnswerKeyPath();
+    return paths;
 }
 
 void WorksheetDialog::browse()
@@ -95,7 +186,12 @@ void WorksheetDialog::browse()
 // folder cannot wrap the note over the fields above it.
 void WorksheetDialog::showFileNames()
 {
-    ui->filesNote->setText(FilesNote.arg(QFileInfo(worksheetPath()).fileName(), QFileInfo(answerKeyPath()).fileName()));
+    const QStringList paths = chosenPaths();
+    QStringList worksheets;
+    QStringList keys;
+    for (qsizetype n = 0; n < paths.size(); ++n)
+        (n % 2 == 0 ? worksheets : keys) << QFileInfo(paths[n]).fileName();
+    ui->filesNote->setText(FilesNote.arg(worksheets.join(FileSeparator), keys.join(FileSeparator)));
 }
 
 void WorksheetDialog::accept()
@@ -105,7 +201,7 @@ void WorksheetDialog::accept()
         ui->folderEdit->setFocus();
         return;
     }
-    for (const QString& path : {worksheetPath(), answerKeyPath()}) {
+    for (const QString& path : chosenPaths()) {
         if (QFileInfo::exists(path) && !askToReplace(boxes_, shown(path)))
             return;
     }
@@ -115,19 +211,23 @@ void WorksheetDialog::accept()
 
 bool WorksheetDialog::writeFiles()
 {
-    const std::vector<ExerciseType> types = exercise_choices::chosenTypes(typeBoxes_);
+    if (exercisesChosen() && !writeExercises())
+        return false;
+    if (anyPositionChosen() && !writePositionExercises())
+        return false;
+    boxes_.showMessage(SavedMessage.arg(shown(chosenPaths()).join(QLatin1Char('\n'))));
+    return true;
+}
+
+bool WorksheetDialog::writeExercises()
+{
     ExerciseRequest request;
     request.seed = static_cast<std::uint64_t>(ui->seedBox->value());
-    request.types = types;
+    request.types = exercise_choices::chosenTypes(typeBoxes_);
     request.level = exercise_choices::chosenLevel(*ui->levelBox);
     request.count = ui->countBox->value();
     const std::vector<Exercise> exercises = generateExercises(request);
-
-    QStringList typeNames;
-    for (const ExerciseType type : types)
-        typeNames << fromUtf8(typeName(type));
-    const picture::WorksheetHeading heading{QDate::currentDate().toString(QStringLiteral("d.M.yyyy")),
-        QString::number(request.seed), fromUtf8(levelName(request.level)), typeNames.join(QStringLiteral(", "))};
+    const picture::WorksheetHeading heading = headingOf(request.seed, request.level, request.types, typeName);
 
     if (!picture::writeWorksheetPdf(worksheetPath(), exercises, heading)) {
         boxes_.showError(WriteFailedMessage.arg(shown(worksheetPath())));
@@ -137,6 +237,25 @@ bool WorksheetDialog::writeFiles()
         boxes_.showError(WriteFailedMessage.arg(shown(answerKeyPath())));
         return false;
     }
-    boxes_.showMessage(SavedMessage.arg(shown(worksheetPath()), shown(answerKeyPath())));
+    return true;
+}
+
+// The same exercises as "tehtavat --tyyppi" makes from the seed, through the same writer.
+bool WorksheetDialog::writePositionExercises()
+{
+    const auto seed = static_cast<std::uint64_t>(ui->seedBox->value());
+    const Level level = exercise_choices::chosenLevel(*ui->levelBox);
+    const std::vector<PositionExerciseType> types = exercise_choices::chosenPositionTypes(positionBoxes_);
+    std::vector<picture::PositionTask> tasks;
+    for (const PositionExercise& exercise : generatePositionExercises(seed, types, level, ui->countBox->value()))
+        tasks.push_back(taskOf(exercise));
+    const picture::WorksheetHeading heading = headingOf(seed, level, types, positionTypeName);
+    const std::pair<QString, bool> files[] = {{positionWorksheetPath(), false}, {positionAnswerKeyPath(), true}};
+    for (const auto& [path, answerKey] : files) {
+        if (!picture::writePositionWorksheetPdf(path, tasks, heading, answerKey)) {
+            boxes_.showError(WriteFailedMessage.arg(shown(path)));
+            return false;
+        }
+    }
     return true;
 }

@@ -288,7 +288,15 @@ ExerciseCommand parseCheckArguments(std::span<const std::string> arguments)
     const Method method = readMethod(scanned.take("--tarkkuus"));
     const FollowThrough followThrough = readFollowThrough(scanned.take("--jatkovirhe"));
     if (auto path = scanned.take("--csv")) {
-        GradingRequest request{*path, worksheetOf(scanned, false), method, followThrough};
+        const auto positionTypes = scanned.take("--tyyppi");
+        if (positionTypes && scanned.options.contains("--lajit"))
+            throw UsageError("--lajit ja --tyyppi: anna vain toinen");
+        GradingRequest request{*path, worksheetOf(scanned, false), std::nullopt, method, followThrough};
+        if (positionTypes) {
+            if (!request.worksheet)
+                throw UsageError("puuttuu --siemen");
+            request.positionTypes = readPositionTypes(*positionTypes);
+        }
         refuseLeftovers(scanned, CheckCommand);
         return request;
     }

@@ -44,11 +44,13 @@ struct CheckRequest {
     bool showSolution = false;                // the solution also without an answer
 };
 
-// tarkista --csv F [--siemen S [--lajit a,b] [--taso T]] [--tarkkuus M]
+// tarkista --csv F [--siemen S [--lajit a,b | --tyyppi a,b] [--taso T]] [--tarkkuus M]
 struct GradingRequest {
     std::string path; // "-" for standard input
     // The worksheet the rows' numbers refer to, where rows carry no exercise code.
     std::optional<exercises::ExerciseRequest> worksheet;
+    // --tyyppi: the worksheet is of these position types.
+    std::optional<std::vector<exercises::PositionExerciseType>> positionTypes;
     exercises::Method method = exercises::Method::Laskien;
     exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
 };

@@ -101,8 +101,9 @@ int runCheck(const CheckRequest& request, std::ostream& out, std::ostream& err)
 int runGrading(const GradingRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
     return runOnSheet(request.path, in, err, [&](ByteSource& table) {
-        return gradeSheet(table, out, {request.worksheet, request.method, request.followThrough}) ? Answered
-                                                                                                  : NotAnswered;
+        return gradeSheet(table, out, {request.worksheet, request.positionTypes, request.method, request.followThrough})
+            ? Answered
+            : NotAnswered;
     });
 }
 
@@ -115,8 +116,8 @@ Harjoitus:
   reittora-cli tarkista LAJI ANNETUT ARVOT VASTAUKSET [--tarkkuus laskien|piirtaen]
                         [--jatkovirhe kylla|ei] [--ratkaisu kylla|ei]
   reittora-cli tarkista --koodi KOODI VASTAUKSET [--tarkkuus ...] [--jatkovirhe ...]
-  reittora-cli tarkista --csv LUOKKA.csv [--siemen S [--lajit LAJIT] [--taso TASO]]
-                        [--tarkkuus laskien|piirtaen] [--jatkovirhe kylla|ei]
+  reittora-cli tarkista --csv LUOKKA.csv [--siemen S [--lajit LAJIT|--tyyppi LAJIT]
+                        [--taso TASO]] [--tarkkuus laskien|piirtaen] [--jatkovirhe kylla|ei]
 
 tehtavat tekee N tehtävää siemenestä S (luonnollinen luku, jonka voi kirjoittaa
 taululle): samat siemen, lajit ja taso antavat aina samat tehtävät. Lajit
@@ -149,8 +150,13 @@ Tarkkuus laskien: suunta ±0,5° (reittiosuudella ±1°), ±0,1 kn, ±0,1 M,
 1 jokin väärin tai puuttuu, 2 virheellinen syöte.
 
 tarkista --csv arvioi luokan vastaukset taulukosta: rivin tehtävä sarakkeesta
-koodi tai numero (tehtäväpaperin numero, silloin --siemen, --lajit ja --taso
-kuten paperia tehtäessä), vastaukset sarakkeista "vastaus SVS", ... Taulukko
+koodi tai numero (tehtäväpaperin numero, silloin --siemen, --lajit tai
+--tyyppi ja --taso kuten paperia tehtäessä), vastaukset sarakkeista
+"vastaus SVS", ... Paikanmääritystehtävien vastaussarakkeet ovat
+"vastaus paikka", "vastaus etaisyys", "vastaus suunta", "vastaus matka",
+"vastaus KS", "vastaus MS", "vastaus eksyma" ja "vastaus eksyma1" ...
+"vastaus eksyma8" (myös tehtävätaulukon otsikoin, esim. vastaus Suunta (TS));
+samassa taulukossa voi olla kumpiakin tehtäviä. Taulukko
 tulostetaan sarakkeineen "arvio SVS", ... (oikein, väärin, jatkovirhe,
 puuttuu, ei luettavissa), pisteet ja huomiot, ja
 rivien jälkeen yhteenveto oppilaittain sarakkeesta nimi tai oppilas (nimi,

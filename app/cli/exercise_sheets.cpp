@@ -4,6 +4,8 @@
 #include "judging.h"
 #include "leg_text.h"
 #include "number_format.h"
+#include "position_generator.h"
+#include "position_judging.h"
 #include "semicolon_table.h"
 #include "sheet.h"
 
@@ -13,6 +15,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <variant>
 
 namespace reittora::cli {
 
@@ -106,10 +109,19 @@ bool isAddedColumn(std::string_view name)
         || equalIgnoringCase(name, NotesColumn);
 }
 
+// A column "vastaus X": the answer to the leg's or the triangle's quantity X,
+// or to a position exercise's value X, or to either where X names both ("vastaus KS").
+struct AnswerColumn {
+    std::size_t index;
+    std::string heading; // X, as its verdict's column names it
+    std::optional<LegQuantity> quantity;
+    std::optional<std::string> positionKey;
+};
+
 // The columns of a class's sheet.
 struct GradingColumns {
-    std::vector<std::size_t> kept;                                 // passed through, in order
-    std::vector<std::pair<std::size_t, LegQuantity>> answers;      // "vastaus X"
+    std::vector<std::size_t> kept; // passed through, in order
+    std::vector<AnswerColumn> answers;
     std::optional<std::size_t> code;
     std::optional<std::size_t> number;
     std::optional<std::size_t> name; // the student's
@@ -125,10 +137,13 @@ GradingColumns gradingColumns(const std::vector<std::string>& header)
         columns.kept.push_back(i);
         const std::string lower = asciiLower(name);
         if (lower.starts_with(AnswerPrefix)) {
-            const auto quantity = legQuantityNamed(trimmed(name.substr(AnswerPrefix.size())));
-            if (!quantity)
+            const std::string_view value = trimmed(name.substr(AnswerPrefix.size()));
+            const auto quantity = legQuantityNamed(value);
+            auto positionKey = positionAnswerKeyOf(value);
+            if (!quantity && !positionKey)
                 throw SheetError("tuntematon vastaussarake '" + std::string(name) + "'");
-            columns.answers.emplace_back(i, *quantity);
+            columns.answers.push_back(
+                {i, quantity ? valueName(*quantity) : std::string(value), quantity, std::move(positionKey)});
         } else if (lower == CodeColumn) {
             columns.code = i;
         } else if (lower == NumberColumn) {
@@ -142,43 +157,66 @@ GradingColumns gradingColumns(const std::vector<std::string>& header)
     return columns;
 }
 
+// The exercise a row refers to: one of the triangle or the leg, or one on the practice area's chart.
+using RowExercise = std::variant<std::monostate, Exercise, PositionExercise>;
+const RowExercise NoExercise;
+
 // The exercises the rows refer to, made once each.
 class ExerciseLookup {
 public:
-    explicit ExerciseLookup(const std::optional<ExerciseRequest>& worksheet)
-        : worksheet_(worksheet)
+    explicit ExerciseLookup(const GradingOptions& options)
+        : worksheet_(options.worksheet)
+        , positionTypes_(options.positionTypes)
     {
     }
 
-    const Exercise* byCode(const std::string& code)
+    const RowExercise& byCode(const std::string& code)
     {
         auto found = byCode_.find(code);
         if (found == byCode_.end())
-            found = byCode_.emplace(code, exerciseFromCode(trimmed(code))).first;
-        return found->second ? &*found->second : nullptr;
+            found = byCode_.emplace(code, fromCode(trimmed(code))).first;
+        return found->second;
     }
 
     // The worksheet's exercise n is the last of a worksheet of n exercises.
-    const Exercise* byNumber(std::string_view text)
+    const RowExercise& byNumber(std::string_view text)
     {
         const auto number = wholeNumber(text);
         if (!worksheet_ || !number || *number < 1 || *number > MaximumNumber)
-            return nullptr;
+            return NoExercise;
         auto found = byNumber_.find(*number);
         if (found == byNumber_.end()) {
-            ExerciseRequest request = *worksheet_;
-            request.count = static_cast<int>(*number);
-            found = byNumber_.emplace(*number, generateExercises(request).back()).first;
+            const int count = static_cast<int>(*number);
+            RowExercise exercise;
+            if (positionTypes_) {
+                exercise
+                    = generatePositionExercises(worksheet_->seed, *positionTypes_, worksheet_->level, count).back();
+            } else {
+                ExerciseRequest request = *worksheet_;
+                request.count = count;
+                exercise = generateExercises(request).back();
+            }
+            found = byNumber_.emplace(*number, std::move(exercise)).first;
         }
-        return &found->second;
+        return found->second;
     }
 
 private:
     static constexpr std::size_t MaximumNumber = 1000;
 
+    static RowExercise fromCode(std::string_view code)
+    {
+        if (auto exercise = exerciseFromCode(code))
+            return std::move(*exercise);
+        if (auto exercise = positionExerciseFromCode(code))
+            return std::move(*exercise);
+        return {};
+    }
+
     std::optional<ExerciseRequest> worksheet_;
-    std::map<std::size_t, Exercise> byNumber_;
-    std::map<std::string, std::optional<Exercise>> byCode_;
+    std::optional<std::vector<PositionExerciseType>> positionTypes_;
+    std::map<std::size_t, RowExercise> byNumber_;
+    std::map<std::string, RowExercise> byCode_;
 };
 
 std::string verdictWord(VerdictKind kind)
@@ -199,27 +237,79 @@ struct GradedRow {
     int asked = 0;
 };
 
+std::string_view cellOf(const Record& record, std::size_t index)
+{
+    return index < record.fields.size() ? trimmed(record.fields[index]) : std::string_view();
+}
+
+// The row's cells after its verdicts: the points and the mistakes recognised.
+void addPointsAndNotes(GradedRow& row, const std::vector<std::string_view>& mistakeNames)
+{
+    std::string notes;
+    for (const std::string_view name : mistakeNames)
+        notes += (notes.empty() ? "" : " tai ") + std::string(name);
+    row.cells.push_back(std::to_string(row.right) + "/" + std::to_string(row.asked));
+    row.cells.push_back(notes);
+}
+
 GradedRow gradeRow(const Exercise& exercise, const Record& record, const GradingColumns& columns,
     const GradingOptions& options)
 {
-    const auto cell = [&](std::size_t index) { return index < record.fields.size() ? record.fields[index] : ""; };
     std::vector<Answer> answers;
-    for (const auto& [index, quantity] : columns.answers) {
-        if (exercise.soughtValue(quantity))
-            answers.push_back({quantity, std::string(trimmed(cell(index)))});
+    for (const AnswerColumn& column : columns.answers) {
+        if (column.quantity && exercise.soughtValue(*column.quantity))
+            answers.push_back({*column.quantity, std::string(cellOf(record, column.index))});
     }
     const Judgement judgement = judge(exercise, answers, options.method, options.followThrough);
     GradedRow row{{}, judgement.right, judgement.asked};
-    for (const auto& answerColumn : columns.answers) {
+    for (const AnswerColumn& column : columns.answers) {
         const auto found = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
-            [&](const Verdict& v) { return v.quantity == answerColumn.second; });
+            [&](const Verdict& v) { return column.quantity && v.quantity == *column.quantity; });
         row.cells.push_back(found == judgement.verdicts.end() ? "" : verdictWord(found->kind));
     }
-    std::string notes;
+    std::vector<std::string_view> mistakeNames;
     for (const auto& mistake : judgement.mistakes)
-        notes += (notes.empty() ? "" : " tai ") + std::string(mistakeInfo(mistake.pattern).name);
-    row.cells.push_back(std::to_string(judgement.right) + "/" + std::to_string(judgement.asked));
-    row.cells.push_back(notes);
+        mistakeNames.push_back(mistakeInfo(mistake.pattern).name);
+    addPointsAndNotes(row, mistakeNames);
+    return row;
+}
+
+// A position exercise's values answered in the columns of their keys; where
+// two columns head the same value, the first one.
+GradedRow gradeRow(const PositionExercise& exercise, const Record& record, const GradingColumns& columns,
+    const GradingOptions& options)
+{
+    std::vector<PositionAnswer> answers;
+    std::vector<std::size_t> answering; // the column of each answer
+    for (std::size_t i = 0; i < columns.answers.size(); ++i) {
+        const AnswerColumn& column = columns.answers[i];
+        if (!column.positionKey || !exercise.soughtKeyed(*column.positionKey))
+            continue;
+        const bool taken = std::any_of(answers.begin(), answers.end(),
+            [&](const PositionAnswer& answer) { return answer.key == *column.positionKey; });
+        if (!taken) {
+            answers.push_back({*column.positionKey, std::string(cellOf(record, column.index))});
+            answering.push_back(i);
+        }
+    }
+    const PositionJudgement judgement = judgePositionAnswers(exercise, answers, options.method);
+    GradedRow row{{}, judgement.right, static_cast<int>(exercise.sought.size())};
+    for (std::size_t i = 0; i < columns.answers.size(); ++i) {
+        const auto answer = std::find(answering.begin(), answering.end(), i);
+        const PositionVerdict* verdict = nullptr;
+        if (answer != answering.end()) {
+            const std::string& key = answers[static_cast<std::size_t>(answer - answering.begin())].key;
+            for (const PositionVerdict& each : judgement.verdicts) {
+                if (each.key == key)
+                    verdict = &each;
+            }
+        }
+        row.cells.push_back(verdict ? verdictWord(verdict->kind) : "");
+    }
+    std::vector<std::string_view> mistakeNames;
+    for (const auto& mistake : judgement.mistakes)
+        mistakeNames.push_back(positionMistakeName(mistake.mistake));
+    addPointsAndNotes(row, mistakeNames);
     return row;
 }
 
@@ -313,15 +403,15 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
     std::vector<std::string> outHeader;
     for (const std::size_t index : columns.kept)
         outHeader.push_back(header.fields[index]);
-    for (const auto& answerColumn : columns.answers)
-        outHeader.push_back(std::string(VerdictPrefix) + valueName(answerColumn.second));
+    for (const AnswerColumn& column : columns.answers)
+        outHeader.push_back(std::string(VerdictPrefix) + column.heading);
     outHeader.emplace_back(PointsColumn);
     outHeader.emplace_back(NotesColumn);
     writeLine(out, outHeader, raw.lineEnd);
 
-    ExerciseLookup lookup(options.worksheet);
+    ExerciseLookup lookup(options);
     StudentTotals totals;
-    bool graded = true;
+    bool allGraded = true;
     Record record;
     while (reader.next(raw)) {
         if (trimmed(raw.text).empty()) {
@@ -332,18 +422,23 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
         std::vector<std::string> fields;
         for (const std::size_t index : columns.kept)
             fields.push_back(index < record.fields.size() ? record.fields[index] : "");
-        const Exercise* exercise = nullptr;
+        const RowExercise* exercise = &NoExercise;
         if (columns.code && columns.code < record.fields.size() && !trimmed(record.fields[*columns.code]).empty())
-            exercise = lookup.byCode(record.fields[*columns.code]);
+            exercise = &lookup.byCode(record.fields[*columns.code]);
         else if (columns.number && *columns.number < record.fields.size())
-            exercise = lookup.byNumber(record.fields[*columns.number]);
-        if (exercise) {
-            const GradedRow added = gradeRow(*exercise, record, columns, options);
+            exercise = &lookup.byNumber(record.fields[*columns.number]);
+        std::optional<GradedRow> graded;
+        if (const auto* leg = std::get_if<Exercise>(exercise))
+            graded = gradeRow(*leg, record, columns, options);
+        else if (const auto* position = std::get_if<PositionExercise>(exercise))
+            graded = gradeRow(*position, record, columns, options);
+        if (graded) {
+            const GradedRow& added = *graded;
             fields.insert(fields.end(), added.cells.begin(), added.cells.end());
             if (columns.name && *columns.name < record.fields.size())
                 totals.add(std::string(trimmed(record.fields[*columns.name])), added.right, added.asked);
         } else {
-            graded = false;
+            allGraded = false;
             fields.resize(fields.size() + columns.answers.size() + 1);
             fields.emplace_back("tehtävää ei löydy");
         }
@@ -354,7 +449,7 @@ bool gradeSheet(ByteSource& table, std::ostream& out, const GradingOptions& opti
         out << lineEnd;
         totals.write([&](const std::vector<std::string>& line) { writeLine(out, line, lineEnd); });
     }
-    return graded;
+    return allGraded;
 }
 
 } // namespace reittora::cli

@@ -7,6 +7,7 @@
 #include "exercise.h"
 #include "generator.h"
 #include "judging.h"
+#include "position_exercise.h"
 #include "tolerance.h"
 
 #include <iosfwd>
@@ -28,12 +29,17 @@ struct GradingOptions {
     // Rows name their exercise by a "koodi" column, or by its number in a
     // "numero" column of this worksheet.
     std::optional<exercises::ExerciseRequest> worksheet;
+    // Where set, the worksheet's exercises are these position types in turn
+    // (its seed and level from worksheet), as "tehtavat --tyyppi" makes them.
+    std::optional<std::vector<exercises::PositionExerciseType>> positionTypes;
     exercises::Method method = exercises::Method::Laskien;
     exercises::FollowThrough followThrough = exercises::FollowThrough::ScoredRight;
 };
 
 // The sheet back with a column "arvio X" after the others for each answer
-// column "vastaus X" ("oikein", "väärin", "jatkovirhe", "puuttuu", "ei
+// column "vastaus X" (X a quantity of the triangle or the leg, or the key or
+// name of a position exercise's value: paikka, etaisyys, suunta, matka, ks,
+// ms, eksyma, eksyma1 ... eksyma8; "oikein", "väärin", "jatkovirhe", "puuttuu", "ei
 // luettavissa"), then "pisteet" ("1/2") and "huomiot" (the mistakes
 // recognised). Other columns pass through; the added columns of an earlier
 // run are replaced. After the rows, where a column "nimi" or "oppilas" names

@@ -218,9 +218,8 @@ std::optional<std::string> PictureWriter::writePositionWorksheet(const std::stri
         std::string solution;
         for (const auto& line : workedStepLines(exercise.steps))
             solution += line + '\n';
-        texts.push_back({std::string(exercises::positionTypeTitle(exercise.type)) + " ("
-                + exercises::positionExerciseCode(exercise) + ")",
-            exercises::positionTaskText(exercise), exercise.given.card ? exercise.given.card->text() : std::string(), names,
+        texts.push_back({exercises::positionTaskHeading(exercise), exercises::positionTaskText(exercise),
+            exercise.given.card ? exercise.given.card->text() : std::string(), names,
             exercises::positionAnswersText(exercise), solution, constructionText(exercise.construction)});
     }
     std::vector<ReittoraPositionTask> tasks;

@@ -40,7 +40,44 @@ std::string asWritten(AnswerKind kind, std::string_view text)
     return written;
 }
 
+// Lower case without the blanks, the part in brackets and the Finnish letters' dots.
+std::string foldedColumn(std::string_view column)
+{
+    std::string folded;
+    int depth = 0;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const char c = column[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            depth = std::max(depth - 1, 0);
+        } else if (depth > 0 || c == ' ' || c == '\t') {
+            continue;
+        } else if (c == '\xC3' && i + 1 < column.size()) {
+            const char next = column[++i];
+            folded += next == '\xA4' || next == '\x84' ? 'a' : next == '\xB6' || next == '\x96' ? 'o' : '?';
+        } else {
+            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    return folded;
+}
+
 } // namespace
+
+std::optional<std::string> positionAnswerKeyOf(std::string_view column)
+{
+    std::string key = foldedColumn(column);
+    if (key == "linjanms")
+        key = "ms";
+    static constexpr std::string_view Keys[] = {"paikka", "etaisyys", "ms", "eksyma", "suunta", "matka", "ks"};
+    if (std::find(std::begin(Keys), std::end(Keys), key) != std::end(Keys))
+        return key;
+    // The deviations of a card's eight headings.
+    if (key.size() == 7 && key.starts_with("eksyma") && key[6] >= '1' && key[6] <= '8')
+        return key;
+    return std::nullopt;
+}
 
 double positionTolerance(AnswerKind kind, Method method)
 {

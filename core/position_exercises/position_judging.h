@@ -32,6 +32,12 @@ double positionDifference(const PositionSought& correct, const PositionSought& a
 // The answer as read: "60°05,0'N 024°30,0'E", "045", "2,4", "+3", "3E". Throws AnswerError.
 PositionSought readPositionAnswer(const PositionSought& slot, std::string_view text);
 
+// The key of the value a sheet's column heads, by the key ("eksyma3") or the
+// name as the sheet of exercises heads it ("Suunta (TS)", "Eksymä 3 (KS
+// 045°)", "Linjan MS"), in either case; nothing for a column no position
+// exercise seeks.
+std::optional<std::string> positionAnswerKeyOf(std::string_view column);
+
 // What to write in a field of this kind: "Kirjoita paikka, esim. 60°05,0'N 024°30,0'E".
 std::string positionAnswerHint(AnswerKind kind);
 

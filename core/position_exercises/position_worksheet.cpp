@@ -12,13 +12,17 @@ std::string positionTaskText(const PositionExercise& exercise)
     return exercise.text + "\n" + std::string(BearingOrderHelp);
 }
 
+std::string positionTaskHeading(const PositionExercise& exercise)
+{
+    return std::string(positionTypeTitle(exercise.type)) + " (" + positionExerciseCode(exercise) + ")";
+}
+
 std::string positionWorksheetText(std::span<const PositionExercise> exercises)
 {
     std::string text;
     for (std::size_t n = 0; n < exercises.size(); ++n) {
         const PositionExercise& exercise = exercises[n];
-        text += std::to_string(n + 1) + ". " + std::string(positionTypeTitle(exercise.type)) + " ("
-            + positionExerciseCode(exercise) + ")\n" + positionTaskText(exercise) + '\n';
+        text += std::to_string(n + 1) + ". " + positionTaskHeading(exercise) + "\n" + positionTaskText(exercise) + '\n';
         if (exercise.given.card)
             text += worksheetCardText(*exercise.given.card);
         else

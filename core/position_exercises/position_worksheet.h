@@ -10,6 +10,9 @@
 
 namespace reittora::exercises {
 
+// "Ristisuuntima (ristisuuntima.keskitaso.7)": the exercise's heading on every sheet.
+std::string positionTaskHeading(const PositionExercise& exercise);
+
 // "1. Ristisuuntima (ristisuuntima.keskitaso.7)" and the exercise's text, a
 // card under it where it has one.
 std::string positionWorksheetText(std::span<const PositionExercise> exercises);

@@ -7,13 +7,14 @@
 
 #include "answer_drawing.h"
 #include "answer_fields.h"
-#include "answer_text.h"
 #include "answer_overlay.h"
+#include "answer_text.h"
 #include "ascii_text.h"
 #include "box_texts.h"
 #include "generator.h"
 #include "judging.h"
 #include "leg_errors.h"
+#include "position_generator.h"
 #include "position_practice.h"
 #include "position_worksheet.h"
 #include "practice_session.h"
@@ -469,6 +470,20 @@ private:
     std::optional<AnswerDrawing> drawing_;
 };
 
+// Position types by their names ("ristisuuntima,linja"); unknown names are passed over.
+std::vector<PositionExerciseType> positionTypesNamed(const std::string& types)
+{
+    std::vector<PositionExerciseType> chosen;
+    std::size_t start = 0;
+    while (start < types.size()) {
+        const std::size_t comma = std::min(types.find(',', start), types.size());
+        if (const auto type = positionTypeNamed(types.substr(start, comma - start)))
+            chosen.push_back(*type);
+        start = comma + 1;
+    }
+    return chosen;
+}
+
 // The page's handle on one student's practice of position exercises, with the
 // same calls as Practice where the two kinds meet, so that the view takes
 // either: the exercise as {code, title, level, text, card, fields}, a check's
@@ -484,15 +499,7 @@ public:
     // Types by their names ("ristisuuntima,linja"), level and method by theirs.
     void choose(const std::string& types, const std::string& level, const std::string& method)
     {
-        std::vector<PositionExerciseType> chosen;
-        std::size_t start = 0;
-        while (start < types.size()) {
-            const std::size_t comma = std::min(types.find(',', start), types.size());
-            if (const auto type = positionTypeNamed(types.substr(start, comma - start)))
-                chosen.push_back(*type);
-            start = comma + 1;
-        }
-        session_.setTypes(chosen);
+        session_.setTypes(positionTypesNamed(types));
         session_.setLevel(levelNamed(level).value_or(Level::Helppo));
         session_.setMethod(methodNamed(method).value_or(Method::Laskien));
     }
@@ -538,7 +545,6 @@ public:
     int right() const { return session_.right(); }
     int checked() const { return session_.checked(); }
 
-private:
     static val exerciseValue(const PositionExercise& exercise)
     {
         val result = val::object();
@@ -566,6 +572,7 @@ private:
         return result;
     }
 
+private:
     static val stepLines(const std::vector<WorkedStep>& steps)
     {
         return arrayOf(workedStepLines(steps), [](const std::string& line) {
@@ -617,6 +624,29 @@ val worksheet(double seed, int count, const std::string& types, const std::strin
         item.set("given", strings(given));
         item.set("answers", strings(answers));
         item.set("solution", stepsValue(shortSolution(exercise)));
+        result.call<void>("push", item);
+    }
+    return result;
+}
+
+// A worksheet of position exercises with its key, the same as "tehtavat
+// --tyyppi" makes from the seed: [{exercise, heading, answers, solution}], the
+// exercise as the practice shows it, the answers in a line, the worked steps
+// as [{line}].
+val positionWorksheet(double seed, int count, const std::string& types, const std::string& level)
+{
+    val result = val::array();
+    for (const PositionExercise& exercise : generatePositionExercises(static_cast<std::uint64_t>(seed),
+             positionTypesNamed(types), levelNamed(level).value_or(Level::Keskitaso), count)) {
+        val item = val::object();
+        item.set("exercise", PositionPractice::exerciseValue(exercise));
+        item.set("heading", positionTaskHeading(exercise));
+        item.set("answers", positionAnswersText(exercise));
+        item.set("solution", arrayOf(workedStepLines(exercise.steps), [](const std::string& line) {
+            val step = val::object();
+            step.set("line", line);
+            return step;
+        }));
         result.call<void>("push", item);
     }
     return result;
@@ -687,6 +717,7 @@ EMSCRIPTEN_BINDINGS(reittora_exercises)
         .function("checked", &reittora::web::PositionPractice::checked);
     function("positionExerciseTypes", &reittora::web::positionTypeChoices);
     function("worksheet", &reittora::web::worksheet);
+    function("positionWorksheet", &reittora::web::positionWorksheet);
     function("exerciseTypes", &reittora::web::typeChoices);
     function("exerciseLevels", &reittora::web::levelChoices);
 }

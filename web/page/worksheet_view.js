@@ -4,6 +4,10 @@
 // small triangle and the short worked solution) as one page that the browser
 // prints, or saves as PDF, the key on pages of its own. The preview scrolls in
 // a box of its own inside the view. The exercises and the key come from the core.
+// Position exercises on the practice area's chart make a sheet and key of
+// their own, the same exercises as the command line makes from the seed, so
+// that a class's answers are graded by either sheet's numbers; choosing both
+// kinds shows both.
 
 import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
@@ -60,6 +64,28 @@ function cardTable(entries) {
     return table;
 }
 
+// A sheet or a key: its heading and the numbered list to fill.
+function numberedSection(className, title, choices, withName) {
+    const section = document.createElement('section');
+    section.className = className;
+    const list = document.createElement('ol');
+    section.append(heading(title, choices, withName), list);
+    return [section, list];
+}
+
+// An exercise on the sheet: its first line, the task under it where it has
+// one of its own, the card, and a blank for every answer asked.
+function exerciseItem(first, task, exercise) {
+    const item = text('li', first, 'worksheet-exercise');
+    if (task)
+        item.append(text('p', task, 'worksheet-task'));
+    if (exercise.card.length)
+        item.append(cardTable(exercise.card));
+    item.append(text('p', `Vastaus: ${exercise.fields.filter((f) => f.asked).map((f) => `${f.name} ________`).join('    ')}`,
+        'worksheet-blanks'));
+    return item;
+}
+
 // The sentence for a number outside its field's limits, from the field's own.
 function outOfRange(input, what) {
     const format = (value) => Number(value).toLocaleString('fi-FI');
@@ -79,6 +105,7 @@ class WorksheetView {
         fillLevels(core, this.level, 'keskitaso');
         this.typeFieldset = document.getElementById('PaperiLajit');
         this.chosenTypes = typeBoxes(core, this.typeFieldset);
+        this.chosenPositionTypes = typeBoxes(core, this.typeFieldset, core.positionExerciseTypes(), false);
         document.getElementById('PaperiNayta').addEventListener('click', () => this.make());
         document.getElementById('PaperiTulosta').addEventListener('click', () => {
             if (this.make())
@@ -98,6 +125,7 @@ class WorksheetView {
             seed: Number(this.seed.value),
             count: Number(this.count.value),
             types: this.chosenTypes(),
+            positionTypes: this.chosenPositionTypes(),
             level: this.level.value,
         };
     }
@@ -106,25 +134,44 @@ class WorksheetView {
         const choices = this.choices();
         if (!choices)
             return false;
-        const items = this.core.worksheet(choices.seed, choices.count, choices.types, choices.level);
-        const sheet = document.createElement('section');
-        sheet.className = 'worksheet-sheet';
-        sheet.append(heading('Virtakolmiotehtävät', choices, true));
-        const list = document.createElement('ol');
-        for (const { exercise } of items) {
-            const item = text('li', exercise.text, 'worksheet-exercise');
-            if (exercise.card.length)
-                item.append(cardTable(exercise.card));
-            item.append(text('p', `Vastaus: ${exercise.fields.filter((f) => f.asked).map((f) => `${f.name} ________`).join('    ')}`,
-                'worksheet-blanks'));
-            list.append(item);
-        }
-        sheet.append(list);
+        const parts = [];
+        // The triangle's and the leg's exercises unless only position types are chosen.
+        if (choices.types || !choices.positionTypes)
+            parts.push(...this.exerciseSheet(choices));
+        if (choices.positionTypes)
+            parts.push(...this.positionSheet({ ...choices, types: choices.positionTypes }));
+        this.paper.replaceChildren(...parts);
+        this.preview.hidden = false;
+        this.preview.scrollTop = 0;
+        this.preview.focus();
+        return true;
+    }
 
-        const key = document.createElement('section');
-        key.className = 'worksheet-key';
-        key.append(heading('Virtakolmiotehtävät: vastaukset', choices, false));
-        const answers = document.createElement('ol');
+    // The position exercises' sheet with room to work and their key with each one's worked steps.
+    positionSheet(choices) {
+        const items = this.core.positionWorksheet(choices.seed, choices.count, choices.types, choices.level);
+        const [sheet, list] = numberedSection('worksheet-sheet', 'Paikanmääritystehtävät', choices, true);
+        for (const { exercise, heading: title } of items)
+            list.append(exerciseItem(title, exercise.text, exercise));
+        const [key, answers] = numberedSection('worksheet-key', 'Paikanmääritystehtävät: vastaukset', choices, false);
+        for (const { answers: values, solution } of items) {
+            const item = document.createElement('li');
+            item.className = 'key-item';
+            item.append(text('p', values, 'key-answers'));
+            for (const step of solution)
+                item.append(text('p', step.line, 'key-step'));
+            answers.append(item);
+        }
+        return [sheet, key];
+    }
+
+    // The triangle's and the leg's exercises with room to work and their key with a small triangle each.
+    exerciseSheet(choices) {
+        const items = this.core.worksheet(choices.seed, choices.count, choices.types, choices.level);
+        const [sheet, list] = numberedSection('worksheet-sheet', 'Virtakolmiotehtävät', choices, true);
+        for (const { exercise } of items)
+            list.append(exerciseItem(exercise.text, '', exercise));
+        const [key, answers] = numberedSection('worksheet-key', 'Virtakolmiotehtävät: vastaukset', choices, false);
         const pictures = new this.core.Practice(choices.seed);
         for (const { exercise, given, answers: values, solution } of items) {
             const item = document.createElement('li');
@@ -149,17 +196,13 @@ class WorksheetView {
             answers.append(item);
         }
         pictures.delete();
-        key.append(answers);
-        this.paper.replaceChildren(sheet, key);
-        this.preview.hidden = false;
-        this.preview.scrollTop = 0;
-        this.preview.focus();
-        return true;
+        return [sheet, key];
     }
 
     link() {
         return new URLSearchParams({
             [LinkKey]: this.seed.value, maara: this.count.value, taso: this.level.value, lajit: this.chosenTypes(),
+            tyypit: this.chosenPositionTypes(),
         });
     }
 
@@ -170,8 +213,9 @@ class WorksheetView {
         if ([...this.level.options].some((option) => option.value === parameters.get('taso')))
             this.level.value = parameters.get('taso');
         const types = parameters.get('lajit');
-        if (types) {
-            const chosen = new Set(types.split(','));
+        const positionTypes = parameters.get('tyypit');
+        if (types || positionTypes) {
+            const chosen = new Set(`${types ?? ''},${positionTypes ?? ''}`.split(','));
             for (const box of this.typeFieldset.querySelectorAll('input[type=checkbox]'))
                 box.checked = chosen.has(box.value);
         }
