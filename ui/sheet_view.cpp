@@ -43,6 +43,16 @@ void SheetView::setSheet(std::optional<reittora::SheetLayout> sheet)
     fitToView();
 }
 
+void SheetView::redrawSheet(reittora::SheetLayout sheet)
+{
+    sheet_ = std::move(sheet);
+    if (fitted_)
+        fitToView();
+    else
+        keepOnView();
+    update();
+}
+
 void SheetView::setPointing(bool pointing)
 {
     pointing_ = pointing;

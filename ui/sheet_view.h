@@ -24,6 +24,8 @@ public:
 
     // The whole sheet fitted to the view; nothing shows a note instead.
     void setSheet(std::optional<reittora::SheetLayout> sheet);
+    // The same sheet drawn again with more on it: the view stays as zoomed and moved.
+    void redrawSheet(reittora::SheetLayout sheet);
     const std::optional<reittora::SheetLayout>& sheet() const { return sheet_; }
 
     // By a step of the keys or the wheel, about the view's centre or a point in it.
@@ -41,6 +43,8 @@ public:
     const std::optional<reittora::Position>& pointed() const { return pointed_; }
     // Where a point of the view lies on the sheet; nothing without a sheet.
     std::optional<reittora::Position> positionAt(QPointF viewPoint) const;
+    // Where a position is drawn in the view; with a sheet only.
+    QPointF viewPointOf(const reittora::Position& position) const;
 
 signals:
     // A click, or Enter on the keyboard's mark, while pointing.
@@ -61,7 +65,6 @@ private:
     void keepOnView();
     void point(std::optional<reittora::Position> position);
     void moveMark(double north, double east);
-    QPointF viewPointOf(const reittora::Position& position) const;
 
     std::optional<reittora::SheetLayout> sheet_;
     double zoom_ = 1; // pixels a sheet unit
