@@ -92,9 +92,9 @@ void SheetView::moveMark(double north, double east)
         return;
     const reittora::SheetLayout& s = *sheet_;
     const reittora::PixelRect& f = s.frame;
-    reittora::Position mark = marked_ && pointed_ ? *pointed_
-                                                  : s.toPosition({f.left + f.width / 2, f.top + f.height / 2});
-    if (marked_ && pointed_) {
+    // The first step shows the mark where the pointer was, or in the chart's middle.
+    reittora::Position mark = pointed_ ? *pointed_ : s.toPosition({f.left + f.width / 2, f.top + f.height / 2});
+    if (pointed_) {
         const reittora::Position southWest = s.toPosition({f.left, f.bottom()});
         const reittora::Position northEast = s.toPosition({f.right(), f.top});
         mark.latitude = std::clamp(mark.latitude + north, southWest.latitude, northEast.latitude);
