@@ -8,6 +8,7 @@
 #include "position_exercise.h"
 #include "position_generator.h"
 #include "position_judging.h"
+#include "position_sheet.h"
 #include "position_solution.h"
 #include "position_text.h"
 #include "position_worksheet.h"
@@ -321,6 +322,57 @@ TEST(PositionExercises, TheKeysConstructionShowsTheAnswer)
         }
         EXPECT_EQ(drawn.cockedHat.size(), exercise.given.sightings.size() == 3 ? 3U : 0U);
     }
+}
+
+// Before a check the sheet shows what the exercise gives, its start, and
+// nothing that would give the answer away.
+TEST(PositionExercises, TheSheetBeforeACheckGivesNothingAway)
+{
+    for (const auto& exercise : exercises()) {
+        SCOPED_TRACE(positionExerciseCode(exercise));
+        const SheetConstruction given = givenConstruction(exercise);
+        EXPECT_TRUE(given.lines.empty());
+        EXPECT_TRUE(given.runs.empty());
+        EXPECT_TRUE(given.cockedHat.empty());
+        for (const ConstructionPoint& point : given.points) {
+            EXPECT_EQ(point.kind, PointKind::Start);
+            if (const PositionSought* position = exercise.soughtKeyed("paikka")) {
+                EXPECT_GT(rhumbLine(point.position, position->position()).distance, 0.1);
+            }
+        }
+        if (exercise.given.from) {
+            ASSERT_EQ(given.points.size(), 1U);
+            EXPECT_LT(rhumbLine(given.points.front().position, *exercise.given.from).distance, 1e-9);
+        }
+    }
+}
+
+// The answered positions drawn over the key: each readable position answer
+// once, where it was written; directions and unreadable answers draw nothing.
+TEST(PositionExercises, AnsweredPositionsAreThoseThatCanBeRead)
+{
+    const PositionExercise exercise = generatePositionExercise(PositionExerciseType::CrossBearing, Level::Helppo, 7);
+    const PositionSought& right = *exercise.soughtKeyed("paikka");
+    const struct {
+        std::string text;
+        bool drawn;
+    } cases[] = {{"60°04,3'N 024°07,6'E", true}, {"60 04,3 P 024 07,6 I", true}, {"", false}, {"60°04,3'N", false},
+        {"jotain", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<SheetAnswer> drawn = answeredPositions(exercise, {{"paikka", c.text}});
+        ASSERT_EQ(drawn.size(), c.drawn ? 1U : 0U);
+        if (!c.drawn)
+            continue;
+        EXPECT_EQ(drawn.front().label, "vastaus");
+        EXPECT_NEAR(drawn.front().position.latitude, 60 + 4.3 / 60, 1e-9);
+        EXPECT_NEAR(drawn.front().position.longitude, 24 + 7.6 / 60, 1e-9);
+    }
+    EXPECT_EQ(answeredPositions(exercise, written(exercise.sought)).size(), 1U);
+    EXPECT_NEAR(answeredPositions(exercise, written(exercise.sought)).front().position.latitude, right.value, 0.1 / 60);
+    // A course and distance seeks no position: its answers draw nothing.
+    const PositionExercise course = generatePositionExercise(PositionExerciseType::CourseDistance, Level::Helppo, 7);
+    EXPECT_TRUE(answeredPositions(course, written(course.sought)).empty());
 }
 
 // Where bearings are taken the task tells their good order; the worksheet

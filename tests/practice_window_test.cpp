@@ -7,7 +7,9 @@
 #include "fake_message_boxes.h"
 #include "position_judging.h"
 #include "position_worksheet.h"
+#include "position_text.h"
 #include "practice_window.h"
+#include "sheet_view.h"
 #include "worksheet_dialog.h"
 
 #include <QCheckBox>
@@ -265,6 +267,82 @@ TEST(PracticeWindowTest, PositionExercisesAreChosenTypedAndJudged)
     window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
     EXPECT_TRUE(verdict(window).contains(QStringLiteral("Kirjoita paikka, esim."))) << verdict(window).toStdString();
     EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+bool named(const reittora::SheetLayout& sheet, const std::string& text, reittora::SheetTextRole role)
+{
+    return std::any_of(sheet.texts.begin(), sheet.texts.end(),
+        [&](const reittora::SheetText& t) { return t.text == text && t.role == role; });
+}
+
+// A position exercise shows the practice sheet without the key; a click at
+// the right position writes it into the field, judged right; then the key's
+// construction shows with the answer as a point of its own.
+TEST(PracticeWindowTest, APositionPointedAtOnTheSheetIsAnsweredAndDrawnOverTheKey)
+{
+    FakeMessageBoxes boxes;
+    PracticeWindow window(boxes, Seed);
+    window.resize(1200, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.openExercise(QStringLiteral("ristisuuntima.keskitaso.5")));
+    const PositionExercise& exercise = *window.positionSession().exercise();
+    auto* view = window.findChild<SheetView*>(QStringLiteral("positionSheet"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    ASSERT_TRUE(view->sheet().has_value());
+    EXPECT_TRUE(view->sheet()->positionLines.empty());
+    EXPECT_FALSE(view->sheet()->cockedHat.has_value());
+
+    const reittora::Position right = exercise.soughtKeyed("paikka")->position();
+    QTest::qWait(50); // the sheet shown takes its place before it is pointed at
+    const QPoint at = view->viewPointOf(right).toPoint();
+    QTest::mouseMove(view, at);
+    ASSERT_TRUE(view->pointed().has_value());
+    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    const QString written = field(window, QStringLiteral("Paikka"))->text();
+    EXPECT_EQ(written, QString::fromStdString(reittora::positionText(*view->positionAt(at))));
+    window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
+    EXPECT_TRUE(verdict(window).startsWith(QStringLiteral("Paikka oikein"))) << verdict(window).toStdString();
+
+    const reittora::SheetLayout& keyed = *view->sheet();
+    EXPECT_EQ(keyed.positionLines.size(), exercise.construction.lines.size());
+    ASSERT_EQ(keyed.answers.size(), 1u);
+    EXPECT_TRUE(named(keyed, "vastaus", reittora::SheetTextRole::Answer));
+
+    // The next exercise's sheet hides the key again.
+    window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    ASSERT_TRUE(window.openExercise(QStringLiteral("ristisuuntima.keskitaso.6")));
+    EXPECT_TRUE(view->sheet()->positionLines.empty());
+    EXPECT_TRUE(view->sheet()->answers.empty());
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+// From the keyboard: the arrows move a mark by tenths of a minute, Enter
+// writes its position into the field and does not check.
+TEST(PracticeWindowTest, TheKeyboardsMarkWritesItsPosition)
+{
+    FakeMessageBoxes boxes;
+    PracticeWindow window(boxes, Seed);
+    window.resize(1200, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.openExercise(QStringLiteral("merkinta.helppo.3")));
+    auto* view = window.findChild<SheetView*>(QStringLiteral("positionSheet"));
+    ASSERT_TRUE(view->sheet().has_value());
+    const reittora::PixelRect& frame = view->sheet()->frame;
+    const reittora::Position centre
+        = view->sheet()->toPosition({frame.left + frame.width / 2, frame.top + frame.height / 2});
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right); // shows the mark at the chart's middle
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Return);
+    const reittora::Position expected{centre.latitude + 0.2 / 60, centre.longitude - 1.0 / 60};
+    EXPECT_EQ(field(window, QStringLiteral("Paikka"))->text(), QString::fromStdString(reittora::positionText(expected)));
+    EXPECT_TRUE(verdict(window).isEmpty());
+    EXPECT_EQ(score(window), QStringLiteral("0/0 oikein"));
 }
 
 TEST(WorksheetDialogTest, WritesTheWorksheetAndItsKeyIntoTheFolder)

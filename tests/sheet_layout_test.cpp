@@ -102,9 +102,11 @@ void expectNoCollision(const SheetLayout& sheet, const std::string& what)
                     << what << ": '" << sheet.texts[i].text << "' on a line of position";
             }
         }
-        for (const SheetSymbol& symbol : sheet.symbols) {
-            EXPECT_FALSE(labels::within({symbol.at, symbol.at}, sheet.texts[i].placed.box, symbol.size / 2))
-                << what << ": '" << sheet.texts[i].text << "' on a symbol";
+        for (const auto* symbols : {&sheet.symbols, &sheet.answers}) {
+            for (const SheetSymbol& symbol : *symbols) {
+                EXPECT_FALSE(labels::within({symbol.at, symbol.at}, sheet.texts[i].placed.box, symbol.size / 2))
+                    << what << ": '" << sheet.texts[i].text << "' on a symbol";
+            }
         }
     }
 }
@@ -127,6 +129,64 @@ TEST(SheetLayout, LabelsNeverCollideOverGeneratedConstructions)
                 EXPECT_EQ(text.find("klo"), std::string::npos) << what << ": the construction's '" << text << "' left out";
         }
     }
+}
+
+// A student's answer near the key's fix, where labels crowd most: drawn
+// where it lies and named, clear of every other text, line and symbol.
+TEST(SheetLayout, AnswerNearTheFixIsDrawnAndNamedClear)
+{
+    Cases cases;
+    for (int round = 0; round < 30; ++round) {
+        const SheetConstruction construction = generated(cases);
+        if (construction.points.empty())
+            continue;
+        const Position fix = construction.points.front().position;
+        const Position answered = rhumbDestination(fix, cases.next(0, 360), cases.next(0.05, 0.3));
+        const std::string what = "case " + std::to_string(round) + ":\n" + constructionText(construction);
+        const SheetLayout sheet = layoutSheet(practiceArea(), construction, SheetPaper::A3, measure, {{answered, "vastaus"}});
+        expectNoCollision(sheet, what);
+        ASSERT_EQ(sheet.answers.size(), 1u) << what;
+        const PixelPoint at = sheet.toSheet(answered);
+        EXPECT_DOUBLE_EQ(sheet.answers.front().at.x, at.x);
+        EXPECT_DOUBLE_EQ(sheet.answers.front().at.y, at.y);
+        int named = 0;
+        for (const SheetText& text : sheet.texts)
+            named += text.text == "vastaus" && text.role == SheetTextRole::Answer ? 1 : 0;
+        EXPECT_EQ(named, 1) << what;
+    }
+}
+
+// An answer off the sheet is neither drawn nor silently lost: it is listed as unplaced.
+TEST(SheetLayout, AnswerOffTheSheetIsListedUnplaced)
+{
+    const SheetLayout sheet = layoutSheet(practiceArea(), {}, SheetPaper::A3, measure, {{{61.0, 26.0}, "vastaus"}});
+    EXPECT_TRUE(sheet.answers.empty());
+    ASSERT_EQ(sheet.unplaced.size(), 1u);
+    EXPECT_EQ(sheet.unplaced.front(), "vastaus");
+}
+
+// A point of the sheet read back as the position drawn there, on both papers,
+// inside the frame and past it (the pointer may be on the margin).
+TEST(SheetLayout, ToPositionInvertsToSheet)
+{
+    const Position positions[] = {{60.0, 24.0}, {60.0 + 4.3 / 60, 24 + 7.6 / 60}, {59.9, 23.8}, {60.25, 24.5}};
+    for (const SheetPaper paper : {SheetPaper::A3, SheetPaper::A4}) {
+        const SheetLayout sheet = layoutSheet(practiceArea(), {}, paper, measure);
+        for (const Position& position : positions) {
+            const Position back = sheet.toPosition(sheet.toSheet(position));
+            EXPECT_NEAR(back.latitude, position.latitude, 1e-9);
+            EXPECT_NEAR(back.longitude, position.longitude, 1e-9);
+        }
+    }
+    // The whole area's frame has the area's corners at its corners.
+    const PracticeArea& area = practiceArea();
+    const SheetLayout sheet = layoutSheet(area, {}, SheetPaper::A3, measure);
+    const Position southWest = sheet.toPosition({sheet.frame.left, sheet.frame.bottom()});
+    const Position northEast = sheet.toPosition({sheet.frame.right(), sheet.frame.top});
+    EXPECT_NEAR(southWest.latitude, area.southWest.latitude, 1e-9);
+    EXPECT_NEAR(southWest.longitude, area.southWest.longitude, 1e-9);
+    EXPECT_NEAR(northEast.latitude, area.northEast.latitude, 1e-9);
+    EXPECT_NEAR(northEast.longitude, area.northEast.longitude, 1e-9);
 }
 
 // A construction wider than the A4 window: the window is centred on the fix,

@@ -9,8 +9,13 @@
 #include "exercise_choices.h"
 #include "message_boxes.h"
 #include "position_judging.h"
+#include "position_sheet.h"
+#include "position_text.h"
 #include "position_worksheet.h"
+#include "practice_area.h"
 #include "screen_placement.h"
+#include "sheet_painter.h"
+#include "sheet_view.h"
 #include "solution_text.h"
 #include "ui_practice_window.h"
 #include "utf8_text.h"
@@ -128,6 +133,16 @@ void PracticeWindow::makeControls()
     scrollWithinScreen(*this);
     makeChoices();
     announcement_ = new Announcement(this);
+    sheetView_ = new SheetView(this);
+    sheetView_->setObjectName(QStringLiteral("positionSheet"));
+    sheetView_->setAccessibleName(QStringLiteral("Harjoituskartta"));
+    sheetView_->setAccessibleDescription(QStringLiteral(
+        "Napsauta paikkaa, niin se kirjoitetaan vastaukseen. Nuolinäppäimet siirtävät merkkiä 0,1' "
+        "(vaihtonäppäimen kanssa 1'), Enter kirjoittaa merkin paikan vastaukseen, Ctrl ja nuolet siirtävät karttaa."));
+    sheetView_->setPointing(true);
+    sheetView_->hide();
+    ui->solutionColumn->insertWidget(1, sheetView_, 2);
+    connect(sheetView_, &SheetView::positionTaken, this, &PracticeWindow::takePointedPosition);
     connect(ui->checkButton, &QPushButton::clicked, this, &PracticeWindow::check);
     connect(ui->revealButton, &QPushButton::clicked, this, &PracticeWindow::revealSolution);
     connect(ui->newButton, &QPushButton::clicked, this, &PracticeWindow::newExercise);
@@ -272,8 +287,13 @@ void PracticeWindow::showExercise()
     ui->verdictText->clear();
     ui->solutionText->clear();
     ui->pictureView->setDrawing(std::nullopt);
-    // The triangle's picture has nothing to show of a position exercise.
+    // The triangle's picture has nothing to show of a position exercise; the sheet shows it instead.
     ui->pictureView->setVisible(!positionShown_);
+    sheetView_->setVisible(positionShown_);
+    if (positionShown_)
+        showPositionSheet(false);
+    else
+        sheetView_->setSheet(std::nullopt);
     showScore();
     if (positionShown_)
         makePositionAnswerFields();
@@ -352,7 +372,7 @@ void PracticeWindow::orderTabs()
     for (const AnswerField& field : fields_)
         order.push_back(field.edit);
     order.insert(order.end(),
-        {ui->checkButton, ui->revealButton, ui->newButton, ui->verdictText, ui->solutionText});
+        {sheetView_, ui->checkButton, ui->revealButton, ui->newButton, ui->verdictText, ui->solutionText});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -385,10 +405,7 @@ void PracticeWindow::checkPosition()
 {
     runReported(boxes_, [this] {
         positionSession_.setMethod(exercise_choices::chosenMethod(*ui->methodBox));
-        std::vector<PositionAnswer> answers;
-        for (const AnswerField& field : fields_)
-            answers.push_back({field.key, field.edit->text().toStdString()});
-        const PositionJudgement judgement = positionSession_.check(answers);
+        const PositionJudgement judgement = positionSession_.check(typedPositionAnswers());
         for (const AnswerField& field : fields_) {
             const auto unreadable = std::find_if(judgement.verdicts.begin(), judgement.verdicts.end(),
                 [&](const PositionVerdict& v) { return v.key == field.key && v.kind == VerdictKind::Unreadable; });
@@ -402,13 +419,56 @@ void PracticeWindow::checkPosition()
         if (!judgement.answered() || judgement.unreadable()) {
             checkedAnswers_.reset();
             ui->solutionText->clear();
+            showPositionSheet(false);
         } else {
             // Checked: a change of method judges the answers again.
             checkedAnswers_.emplace();
             ui->solutionText->setHtml(stepsHtml(positionSession_.exercise()->steps));
+            showPositionSheet(true);
         }
         announceVerdict();
     });
+}
+
+std::vector<PositionAnswer> PracticeWindow::typedPositionAnswers() const
+{
+    std::vector<PositionAnswer> answers;
+    for (const AnswerField& field : fields_)
+        answers.push_back({field.key, field.edit->text().toStdString()});
+    return answers;
+}
+
+// Before a check only what the exercise gives; after it, or asked for, the
+// key's construction with the positions answered over it.
+void PracticeWindow::showPositionSheet(bool withKey)
+{
+    const PositionExercise& exercise = *positionSession_.exercise();
+    const reittora::SheetLayout sheet = reittora::layoutSheet(reittora::practiceArea(),
+        withKey ? exercise.construction : givenConstruction(exercise), reittora::SheetPaper::A3,
+        picture::sheetMeasure(sheetView_->font()),
+        withKey ? answeredPositions(exercise, typedPositionAnswers()) : std::vector<reittora::SheetAnswer>{});
+    // A check keeps the student's zoom; a new exercise starts from the whole sheet.
+    if (withKey)
+        sheetView_->redrawSheet(sheet);
+    else
+        sheetView_->setSheet(sheet);
+}
+
+// A position pointed at goes to the exercise's position field, written as a navigator writes it.
+void PracticeWindow::takePointedPosition(const reittora::Position& position)
+{
+    if (!positionShown_)
+        return;
+    const auto field = std::find_if(fields_.begin(), fields_.end(), [this](const AnswerField& f) {
+        const PositionSought* sought = positionSession_.exercise()->soughtKeyed(f.key);
+        return sought && sought->kind == AnswerKind::Position;
+    });
+    if (field == fields_.end())
+        return;
+    const QString text = fromUtf8(reittora::positionText(position));
+    field->edit->setText(text);
+    field->hint->clear();
+    announcement_->announce(QStringLiteral("Vastaukseen paikka ") + text);
 }
 
 // The method sets the tolerance and the kind of solution: a checked answer is judged again.
@@ -421,10 +481,12 @@ void PracticeWindow::methodChanged()
 void PracticeWindow::revealSolution()
 {
     runReported(boxes_, [this] {
-        if (positionShown_)
+        if (positionShown_) {
             ui->solutionText->setHtml(stepsHtml(positionSession_.revealSolution()));
-        else
+            showPositionSheet(true);
+        } else {
             showSolution(session_.revealSolution());
+        }
         showScore();
         announcement_->announce(QStringLiteral("Ratkaisu näytetty. ") + ui->scoreLabel->text());
     });

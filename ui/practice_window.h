@@ -4,7 +4,9 @@
 // them and judged, the verdict with the mistakes that explain it, the worked
 // solution on asking, the triangle with the answer dashed over it, and the
 // session's score. Position exercises on the practice area's chart come from
-// a session of their own, their positions typed as navigators write them. The
+// a session of their own, their positions typed as navigators write them or
+// pointed at on the practice sheet, which shows the key's construction and
+// the answered position once checked. The
 // exercises, verdicts and solutions are the practice sessions'; this window
 // lays them out. One instance, not modal.
 
@@ -21,6 +23,7 @@
 #include <vector>
 
 class Announcement;
+class SheetView;
 class QCheckBox;
 class MessageBoxes;
 class QLabel;
@@ -71,6 +74,9 @@ private:
     void addAnswerField(const QString& label, const QString& name, const QString& description, const QString& unit,
         int characters, reittora::LegQuantity quantity, std::string key = {});
     void checkPosition();
+    std::vector<reittora::exercises::PositionAnswer> typedPositionAnswers() const;
+    void showPositionSheet(bool withKey);
+    void takePointedPosition(const reittora::Position& position);
     void clearAnswerFields();
     void check();
     void revealSolution();
@@ -95,6 +101,8 @@ private:
     bool positionShown_ = false;
     std::vector<AnswerField> fields_;
     Announcement* announcement_ = nullptr;
+    // The practice sheet of a position exercise, where a position may be pointed at.
+    SheetView* sheetView_ = nullptr;
     // The answers last checked, while they stand for the exercise shown.
     std::optional<std::vector<reittora::exercises::Answer>> checkedAnswers_;
 };

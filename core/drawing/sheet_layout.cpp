@@ -90,10 +90,11 @@ std::optional<PixelSegment> clipped(PixelSegment s, const PixelRect& r)
 class SheetBuilder {
 public:
     SheetBuilder(const PracticeArea& area, const SheetConstruction& construction, SheetPaper paper,
-        const SheetMeasure& measure)
+        const SheetMeasure& measure, const std::vector<SheetAnswer>& answers)
         : area_(area)
         , construction_(construction)
         , measure_(measure)
+        , answers_(answers)
     {
         frameSheet(paper);
     }
@@ -103,6 +104,7 @@ public:
         drawGrid();
         drawArea();
         drawConstruction();
+        drawAnswers();
         drawRose();
         placeTexts();
         return std::move(layout_);
@@ -382,6 +384,21 @@ private:
         }
     }
 
+    // The student's positions, their labels placed first, as near them as the key's points' are.
+    void drawAnswers()
+    {
+        const SymbolInfo& symbol = pointSymbol(PointKind::Fix);
+        for (const SheetAnswer& answer : answers_) {
+            const PixelPoint at = layout_.toSheet(answer.position);
+            if (!inFrame(at)) {
+                layout_.unplaced.push_back(answer.label);
+                continue;
+            }
+            layout_.answers.push_back({symbol.shape, at, symbol.size * Mm});
+            symbolLabel(answer.label, SheetTextRole::Answer, at, symbol.size * Mm, 0);
+        }
+    }
+
     // A text at a place of its own, kept clear by the labels placed after it.
     void fixedText(const std::string& text, SheetTextRole role, PixelPoint centre, TextAlignment alignment)
     {
@@ -469,6 +486,7 @@ private:
     const PracticeArea& area_;
     const SheetConstruction& construction_;
     const SheetMeasure& measure_;
+    const std::vector<SheetAnswer>& answers_;
     SheetLayout layout_;
     std::vector<Obstacle> obstacles_;
     std::vector<PlacedLabel> keptClear_;
@@ -483,10 +501,16 @@ PixelPoint SheetLayout::toSheet(const Position& position) const
         frame.top + (topParts - meridionalParts(position.latitude)) * unitsPerLongitudeMinute};
 }
 
-SheetLayout layoutSheet(
-    const PracticeArea& area, const SheetConstruction& construction, SheetPaper paper, const SheetMeasure& measure)
+Position SheetLayout::toPosition(PixelPoint point) const
 {
-    return SheetBuilder(area, construction, paper, measure).take();
+    return {latitudeOfParts(topParts - (point.y - frame.top) / unitsPerLongitudeMinute),
+        leftLongitude + (point.x - frame.left) / unitsPerLongitudeMinute / 60};
+}
+
+SheetLayout layoutSheet(const PracticeArea& area, const SheetConstruction& construction, SheetPaper paper,
+    const SheetMeasure& measure, const std::vector<SheetAnswer>& answers)
+{
+    return SheetBuilder(area, construction, paper, measure, answers).take();
 }
 
 } // namespace reittora

@@ -29,7 +29,8 @@ inline constexpr double SheetScale = 50000;
 inline constexpr double ScaleLatitude = 60;
 
 enum class SheetPaper : std::uint8_t { A3, A4 };
-enum class SheetTextRole : std::uint8_t { Grid, Name, Construction, Note };
+// Answer: the student's answered position, in the answer's colour.
+enum class SheetTextRole : std::uint8_t { Grid, Name, Construction, Note, Answer };
 
 // A text's size in sheet units in the font of its role.
 using SheetMeasure = std::function<BoxSize(std::string_view text, SheetTextRole role)>;
@@ -57,6 +58,12 @@ struct SheetArrow {
     std::vector<PixelSegment> arrowheads;
 };
 
+// A position the student answered, drawn over the key as a point of its own.
+struct SheetAnswer {
+    Position position;
+    std::string label; // "vastaus"
+};
+
 struct SheetLayout {
     BoxSize paper;
     PixelRect frame; // the chart within its border
@@ -72,18 +79,21 @@ struct SheetLayout {
     std::vector<SheetPolyline> positionLines; // the moved line dashed, circles closed
     std::vector<SheetArrow> runs;
     std::optional<SheetPolyline> cockedHat;
+    std::vector<SheetSymbol> answers; // painted in the answer's colour, their labels of role Answer
     std::vector<SheetText> texts;
     std::vector<std::string> unplaced; // texts no free place was found for: not drawn
 
     // Where a position lies on the sheet.
     PixelPoint toSheet(const Position& position) const;
+    // The position at a point of the sheet: the inverse of toSheet, also outside the frame.
+    Position toPosition(PixelPoint point) const;
 
     double unitsPerLongitudeMinute = 0;
     double leftLongitude = 0;
     double topParts = 0; // meridional parts of the frame's top, minutes
 };
 
-SheetLayout layoutSheet(
-    const PracticeArea& area, const SheetConstruction& construction, SheetPaper paper, const SheetMeasure& measure);
+SheetLayout layoutSheet(const PracticeArea& area, const SheetConstruction& construction, SheetPaper paper,
+    const SheetMeasure& measure, const std::vector<SheetAnswer>& answers = {});
 
 } // namespace reittora

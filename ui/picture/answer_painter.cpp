@@ -37,10 +37,15 @@ QLineF lineOf(reittora::PixelSegment s)
 
 } // namespace
 
+QColor answerColour(const QColor& paper)
+{
+    return isDark(paper) ? DarkAnswerColour : AnswerColour;
+}
+
 void paintAnswerPicture(QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size,
     const QFont& font, const PictureColours& colours)
 {
-    const QColor answerColour = isDark(colours.paper) ? DarkAnswerColour : AnswerColour;
+    const QColor answerInk = answerColour(colours.paper);
     const QColor leaderColour = isDark(colours.paper) ? DarkLeaderColour : LeaderColour;
     const QFont textFont = pixelFont(font);
     const QFontMetricsF metrics(textFont);
@@ -60,9 +65,9 @@ void paintAnswerPicture(QPainter& painter, const reittora::exercises::AnswerDraw
     painter.setFont(textFont);
     for (std::size_t i = 0; i < drawing.answers.size(); ++i) {
         const QLineF line = lineOf(layout.overlayLines[i]);
-        painter.setPen(QPen(answerColour, reittora::OverlayLineWidth, Qt::DashLine, Qt::RoundCap));
+        painter.setPen(QPen(answerInk, reittora::OverlayLineWidth, Qt::DashLine, Qt::RoundCap));
         painter.drawLine(line);
-        painter.setBrush(answerColour);
+        painter.setBrush(answerInk);
         painter.drawEllipse(line.p2(), reittora::OverlayTipRadius, reittora::OverlayTipRadius);
         painter.setBrush(Qt::NoBrush);
         const reittora::PlacedLabel& label = layout.overlayLabels[i];
@@ -70,7 +75,7 @@ void paintAnswerPicture(QPainter& painter, const reittora::exercises::AnswerDraw
             painter.setPen(QPen(leaderColour, LeaderWidth));
             painter.drawLine(lineOf(*label.leader));
         }
-        painter.setPen(answerColour);
+        painter.setPen(answerInk);
         const reittora::PixelRect box = label.textBox();
         painter.drawText(QRectF(box.left, box.top, box.width, box.height), Qt::AlignCenter,
             QString::fromStdString(drawing.answers[i].label));

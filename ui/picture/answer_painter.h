@@ -13,6 +13,9 @@ class QPainter;
 
 namespace picture {
 
+// The answers' red on a paper of this colour: lighter on a dark one. The sheet's answers too.
+QColor answerColour(const QColor& paper);
+
 // On the colours' paper; the answers in red, lighter on a dark paper.
 void paintAnswerPicture(QPainter& painter, const reittora::exercises::AnswerDrawing& drawing, const QSizeF& size,
     const QFont& font, const PictureColours& colours = {});

@@ -1,5 +1,7 @@
 #include "sheet_painter.h"
 
+#include "answer_painter.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -32,6 +34,8 @@ int fontPixels(SheetTextRole role)
         return 11;
     case SheetTextRole::Note:
         return 11;
+    case SheetTextRole::Answer:
+        return 11;
     }
     return 9;
 }
@@ -40,7 +44,7 @@ QFont roleFont(const QFont& base, SheetTextRole role)
 {
     QFont font = base;
     font.setPixelSize(fontPixels(role));
-    font.setBold(role == SheetTextRole::Construction);
+    font.setBold(role == SheetTextRole::Construction || role == SheetTextRole::Answer);
     font.setItalic(role == SheetTextRole::Name);
     return font;
 }
@@ -69,7 +73,7 @@ void polyline(QPainter& painter, const reittora::SheetPolyline& line)
         painter.drawPolyline(polygon);
 }
 
-void symbol(QPainter& painter, const reittora::SheetSymbol& s)
+void symbol(QPainter& painter, const reittora::SheetSymbol& s, const QColor& dot = Construction)
 {
     const double r = s.size / 2;
     const QPointF c = point(s.at);
@@ -115,7 +119,7 @@ void symbol(QPainter& painter, const reittora::SheetSymbol& s)
         painter.drawPolygon(QPolygonF{c + QPointF(0, -r), c + QPointF(r, r * 0.7), c + QPointF(-r, r * 0.7)});
         break;
     }
-    painter.setBrush(Construction);
+    painter.setBrush(dot);
     painter.drawEllipse(c, 0.6, 0.6);
 }
 
@@ -177,6 +181,10 @@ void paintSheet(QPainter& painter, const reittora::SheetLayout& sheet, const QFo
     painter.setPen(QPen(Mark, 0.8));
     for (const auto& s : sheet.symbols)
         symbol(painter, s);
+    const QColor answer = answerColour(Qt::white);
+    painter.setPen(QPen(answer, 1.5));
+    for (const auto& s : sheet.answers)
+        symbol(painter, s, answer);
     painter.restore();
 
     painter.setPen(QPen(Qt::black, 1.0));
@@ -188,7 +196,9 @@ void paintSheet(QPainter& painter, const reittora::SheetLayout& sheet, const QFo
 
     for (const auto& text : sheet.texts) {
         painter.setFont(roleFont(base, text.role));
-        painter.setPen(text.role == SheetTextRole::Note ? Rose : Qt::black);
+        painter.setPen(text.role == SheetTextRole::Note ? Rose
+                : text.role == SheetTextRole::Answer  ? answer
+                                                      : QColor(Qt::black));
         if (text.placed.leader)
             painter.drawLine(point(text.placed.leader->from), point(text.placed.leader->to));
         const auto& box = text.placed.box;

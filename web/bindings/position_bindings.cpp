@@ -88,6 +88,7 @@ const char* roleName(SheetTextRole role)
     case SheetTextRole::Grid: return "grid";
     case SheetTextRole::Name: return "name";
     case SheetTextRole::Construction: return "construction";
+    case SheetTextRole::Answer: return "answer";
     case SheetTextRole::Note: break;
     }
     return "note";
