@@ -86,7 +86,6 @@ private:
 void pressEnterAndWait(PracticeWindow& window)
 {
     QTest::keyClick(window.focusWidget(), Qt::Key_Return);
-    QTest::qWait(50);
 }
 
 QString verdict(PracticeWindow& window)
@@ -163,7 +162,7 @@ TEST(PracticeWindowTest, AnEmptyCheckShowsNothingAndTheSolutionIsShownOnAsking)
     window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
     const Exercise exercise = *window.session().exercise();
     auto* solution = window.findChild<QTextBrowser*>(QStringLiteral("solutionText"));
-    QTest::qWait(50); // the new fields show
+    QCoreApplication::processEvents(); // the new fields show
 
     // The focus starts in the first answer field, and Tab goes through the fields in order.
     QLineEdit* first = field(window, QStringLiteral("SVS"));
@@ -173,7 +172,7 @@ TEST(PracticeWindowTest, AnEmptyCheckShowsNothingAndTheSolutionIsShownOnAsking)
 
     // Alt+T checks; with no answer nothing is shown.
     QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
-    QTest::qWait(250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !verdict(window).isEmpty(); }));
     EXPECT_EQ(verdict(window), QStringLiteral("Anna vastaus"));
     EXPECT_TRUE(solution->toPlainText().isEmpty());
     EXPECT_EQ(score(window), QStringLiteral("0/0 oikein"));
@@ -295,7 +294,8 @@ TEST(PracticeWindowTest, APositionPointedAtOnTheSheetIsAnsweredAndDrawnOverTheKe
     EXPECT_FALSE(view->sheet()->cockedHat.has_value());
 
     const reittora::Position right = exercise.soughtKeyed("paikka")->position();
-    QTest::qWait(50); // the sheet shown takes its place before it is pointed at
+    // The sheet shown takes its place in the laid-out window before it is pointed at.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPoint at = view->viewPointOf(right).toPoint();
     QTest::mouseMove(view, at);
     ASSERT_TRUE(view->pointed().has_value());
