@@ -103,5 +103,37 @@ TEST(MethodFields, TheChoicesDecideWhichFieldsTakePart)
         std::vector<std::string>{"Arvioitu paikka 59°59,1'N 024°03,2'E"});
 }
 
+// A clearing bearing taken with the steering compass is corrected with the
+// heading's deviation before it is held against the limit; the limit's own
+// bearing counts as safe, whichever side is safe.
+TEST(MethodFields, AClearingBearingIsJudgedAsTrueAgainstItsLimit)
+{
+    struct Case {
+        Texts texts;
+        std::string first;
+    };
+    const Texts steering = {{"kohde", "Louhiluodon majakka"}, {"raja", "45"}, {"puoli", "vahintaan"},
+        {"suuntima", "40"}, {"kompassi", "ohjaus"}, {"ks", "100"}, {"eksyma", "2E"}, {"eranto", "7E"}};
+    Texts atTheLimit = steering;
+    atTheLimit["suuntima"] = "36";
+    Texts oneShort = steering;
+    oneShort["suuntima"] = "35";
+    Texts atMost = oneShort;
+    atMost["puoli"] = "enintaan";
+    const Case cases[] = {
+        {steering, "Turvallisella puolella: ts 49°, vaarasuuntima vähintään 45°"},
+        {atTheLimit, "Turvallisella puolella: ts 45°, vaarasuuntima vähintään 45°"},
+        {oneShort, "Vaaran puolella: ts 44°, vaarasuuntima vähintään 45°"},
+        {atMost, "Turvallisella puolella: ts 44°, vaarasuuntima enintään 45°"},
+    };
+    for (const Case& row : cases) {
+        const PositionAnswer answer = answerFromFields(PositionMethod::ClearingBearing, textsOf(row.texts));
+        ASSERT_FALSE(answer.lines.empty());
+        EXPECT_EQ(answer.lines.front(), row.first);
+        EXPECT_EQ(answer.lines.size(), row.first.starts_with("Vaaran") ? 2u : 1u);
+        EXPECT_EQ(answer.construction.lines.size(), 2u);
+    }
+}
+
 } // namespace
 } // namespace reittora

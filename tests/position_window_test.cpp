@@ -298,6 +298,8 @@ TEST_F(PositionWindowTest, EachMethodAnswersFromItsTypedFields)
             {{"Lähtöpaikka", "60°00,0'N 024°00,0'E", true}, {"SVS", "0"}, {"NVS", "4,5"}, {"VS", "90"}, {"VN", "1"},
                 {"Loki 1", "23,4"}, {"Loki 2", "27,9"}},
             "Merkintäpaikka 60°04,5'N 024°00,0'E\nArvioitu paikka 60°04,5'N 024°02,0'E", true},
+        {QStringLiteral("Vaarasuuntima"), {{"Kohde", FirstObject, true}, {"Vaarasuuntima", "45"}, {"Suuntima", "50"}},
+            "Vaaran puolella: ts 50°, vaarasuuntima enintään 45°\nMuuta suuntaa heti turvalliselle puolelle.", true},
         {QStringLiteral("Suunta ja matka"),
             {{"Alku", "60-00.0N 024-00.0E", true}, {"Loppu", "60-00.0N 024-06.0E", true}}, "Suunta 90,0°\nMatka 3,0 M",
             true},

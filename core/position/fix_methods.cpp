@@ -103,6 +103,28 @@ BowAngle readBowAngle(std::string_view text)
     return {angle, side};
 }
 
+PositionAnswer clearingBearingAnswer(
+    const Position& object, const std::string& objectName, const ClearingBearing& clearing, double bearing,
+    const CompassSetting& compass)
+{
+    PositionAnswer answer;
+    const double taken = trueBearing(bearing, compass, answer.steps);
+    const std::string limit = std::string("vaarasuuntima ") + (clearing.side == SafeSide::AtMost ? "enintään " : "vähintään ")
+        + directionText(clearing.limit);
+    const bool safe = isSafeBearing(clearing, taken);
+    answer.lines.push_back(std::string(safe ? "Turvallisella puolella: ts " : "Vaaran puolella: ts ") + directionText(taken)
+        + ", " + limit);
+    if (!safe)
+        answer.lines.emplace_back("Muuta suuntaa heti turvalliselle puolelle.");
+    answer.steps.push_back({WorkKind::Note,
+        "Turvassa, kun " + limit + "; nyt ts = " + directionText(taken) + (safe ? ": turvassa" : ": vaarassa"), {}});
+    answer.construction.lines.push_back(
+        {bearingLine(object, clearing.limit, objectName), "vaara " + directionText(clearing.limit), false});
+    answer.construction.lines.push_back({bearingLine(object, taken, objectName), "ts " + directionText(taken), false});
+    answer.focus = object;
+    return answer;
+}
+
 double runFromClocks(double speed, double firstClock, double secondClock)
 {
     return speed * minutesBetween(firstClock, secondClock) / 60;

@@ -6,6 +6,7 @@
 // PositionError or LegError with a Finnish sentence.
 
 #include "bearing_correction.h"
+#include "clearing_bearing.h"
 #include "ground_track.h"
 #include "leg_chain.h"
 #include "position_answer.h"
@@ -69,6 +70,12 @@ BowAngle readBowAngle(std::string_view text);
 
 // Throws PositionError BowObjectNeedsHeading for an object without a heading.
 PositionAnswer bowAngleAnswer(const BowAngleObservations& observations);
+
+// Vaarasuuntima: the bearing taken, corrected to true, against the limit that
+// keeps the boat clear of a danger; both drawn through the object.
+PositionAnswer clearingBearingAnswer(
+    const Position& object, const std::string& objectName, const ClearingBearing& clearing, double bearing,
+    const CompassSetting& compass);
 
 // The run from the speed and the two clock times, minutes after midnight, across midnight.
 double runFromClocks(double speed, double firstClock, double secondClock);

@@ -126,6 +126,22 @@ constexpr std::array<MethodField, 2> CardFields{{
     VariationField,
 }};
 
+constexpr std::array<FieldChoice, 2> SafeSides{{
+    {"enintaan", "Turvassa, kun suuntima on enintään raja"},
+    {"vahintaan", "Turvassa, kun suuntima on vähintään raja"},
+}};
+
+constexpr std::array<MethodField, 8> ClearingFields{{
+    {"kohde", "Kohde", PositionHint, FieldKind::Object, {}},
+    {"raja", "Vaarasuuntima", "ts kartalta, esim. 45", FieldKind::Text, {}},
+    {"puoli", "Turvallinen puoli", "", FieldKind::Choice, SafeSides},
+    {"suuntima", "Suuntima", "esim. 40", FieldKind::Text, {}},
+    CompassField,
+    HeadingField,
+    DeviationField,
+    VariationField,
+}};
+
 // The bow angle's fields with the object last.
 constexpr auto BowAngleAndObject = [] {
     std::array<MethodField, BowAngleFields.size() + 1> all{};
@@ -134,7 +150,7 @@ constexpr auto BowAngleAndObject = [] {
     return all;
 }();
 
-constexpr std::array<MethodInfo, 7> Methods{{
+constexpr std::array<MethodInfo, 8> Methods{{
     {PositionMethod::CrossBearing, "risti", "Ristisuuntima", CrossBearingFields},
     {PositionMethod::RunningFix, "siirretty", "Eriaikaiset havainnot", RunningFixFields},
     {PositionMethod::BowAngle, "keulakulma", "Keulakulma", BowAngleAndObject},
@@ -142,6 +158,7 @@ constexpr std::array<MethodInfo, 7> Methods{{
     {PositionMethod::Reckoning, "merkinta", "Merkintäpaikka", ReckoningFields},
     {PositionMethod::CourseDistance, "suunta", "Suunta ja matka", CourseDistanceFields},
     {PositionMethod::CardMaking, "eksymataulukko", "Eksymätaulukon laatiminen", CardFields},
+    {PositionMethod::ClearingBearing, "vaara", "Vaarasuuntima", ClearingFields},
 }};
 
 // The fields of one method read by key, each message naming the field by its label.
@@ -378,6 +395,15 @@ PositionAnswer card(const Fields& fields)
     return cardAnswer(observations, fields.value(LegQuantity::Variation, "eranto"));
 }
 
+PositionAnswer clearingBearing(const Fields& fields)
+{
+    const ClearingBearing clearing{fields.value(LegQuantity::Ts, "raja"),
+        fields.choice("puoli") == "vahintaan" ? SafeSide::AtLeast : SafeSide::AtMost};
+    const AreaMark* mark = practiceArea().markNamed(fields.text("kohde"));
+    return clearingBearingAnswer(fields.object("kohde"), mark ? mark->name : std::string(), clearing,
+        fields.value(LegQuantity::Ks, "suuntima"), compassOf(fields));
+}
+
 } // namespace
 
 std::span<const MethodInfo> positionMethods()
@@ -428,6 +454,7 @@ PositionAnswer answerFromFields(PositionMethod method, const FieldTexts& texts)
     case PositionMethod::Transit: return transit(fields);
     case PositionMethod::Reckoning: return reckoning(fields);
     case PositionMethod::CourseDistance: return courseDistanceAnswer(fields.object("alku"), fields.object("loppu"));
+    case PositionMethod::ClearingBearing: return clearingBearing(fields);
     case PositionMethod::CardMaking: break;
     }
     return card(fields);

@@ -23,6 +23,7 @@ enum class PositionMethod : std::uint8_t {
     Reckoning,      // merkintäpaikka
     CourseDistance, // suunta ja matka
     CardMaking,     // eksymätaulukon laatiminen
+    ClearingBearing, // vaarasuuntima
 };
 
 enum class FieldKind : std::uint8_t {

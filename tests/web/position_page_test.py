@@ -252,6 +252,9 @@ class PositionPage(PageTestCase):
             # reittora-cli linja --linja 123 --suuntima 118 --eranto 7E --ks 100 --toinen-ks 95
             ("linja", {"linja": "123", "suuntima": "118", "eranto": "7E", "ks": "100", "toinen_ks": "95"},
              ["Eksymä −2° (läntinen), linjan MS 116°", "Toisen kompassin eksymä +3° (itäinen)"]),
+            # Vaarasuuntima, as the window answers it: 40° is within the limit of at most 45°.
+            ("vaara", {"kohde": LIGHTHOUSE[0], "raja": "45", "suuntima": "40"},
+             ["Turvallisella puolella: ts 40°, vaarasuuntima enintään 45°"]),
             # reittora-cli keulakulma --kulma 30O --kulma 60O --nps 6 --klo 12.00 --klo 12.20 --ts 90
             #   --kohde "Louhiluodon majakka"
             ("keulakulma", {"kulma1": "30O", "kulma2": "60O", "nps": "6", "klo1": "12.00", "klo2": "12.20",
