@@ -12,10 +12,12 @@ import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
 import { PracticeProgress } from './practice_progress.js';
 import { shareLink } from './share_link.js';
+import { measureSheetText, sheetSvg } from './sheet_view.js';
 import { triangleSvg } from './triangle_view.js';
 
 const LinkKey = 'tehtava';
 const NoPictureText = 'Kolmio näkyy, kun vastaus on tarkistettu.';
+const PointingText = 'Osoita karttaa: napsautus tai napautus kirjoittaa paikan vastaukseen.';
 
 function text(tag, content, className) {
     const node = document.createElement(tag);
@@ -45,6 +47,7 @@ class PracticeView {
         this.verdict = document.getElementById('Palaute');
         this.picture = document.getElementById('HarjoitusKuva');
         this.solution = document.getElementById('Ratkaisu');
+        this.makeSheetBox();
         this.revealButton = document.createElement('button');
         this.revealButton.type = 'button';
         this.revealButton.id = 'NaytaRatkaisu';
@@ -138,11 +141,74 @@ class PracticeView {
         this.solution.replaceChildren();
         this.clearPicture();
         this.makeFields(exercise.fields);
+        this.pointed.textContent = PointingText;
+        this.showSheet(false);
+        // A new exercise starts from the sheet's top left corner.
+        this.sheetBox.scrollTo(0, 0);
     }
 
     // The triangle's note until a check draws it; a position exercise draws none here.
     clearPicture() {
         this.picture.replaceChildren(...(this.active === this.practice ? [text('p', NoPictureText, 'picture-note')] : []));
+    }
+
+    // The practice sheet of a position exercise, in a box of its own that
+    // scrolls both ways, with the pointed position under it.
+    makeSheetBox() {
+        this.sheetPart = document.createElement('div');
+        this.sheetPart.className = 'practice-sheet-part';
+        this.sheetPart.hidden = true;
+        const heading = text('h3', 'Harjoituskartta', 'practice-heading');
+        heading.id = 'HarjoitusKarttaOtsikko';
+        this.sheetBox = document.createElement('div');
+        this.sheetBox.id = 'HarjoitusKartta';
+        this.sheetBox.className = 'position-sheet practice-sheet';
+        this.sheetBox.setAttribute('role', 'region');
+        this.sheetBox.setAttribute('aria-labelledby', heading.id);
+        this.sheetBox.tabIndex = 0;
+        this.pointed = text('p', PointingText, 'practice-pointed');
+        this.pointed.id = 'OsoitettuPaikka';
+        this.pointed.setAttribute('aria-live', 'polite');
+        this.sheetPart.append(heading, this.sheetBox, this.pointed);
+        this.picture.after(this.sheetPart);
+        this.sheetBox.addEventListener('pointermove', (event) => this.point(event, false));
+        this.sheetBox.addEventListener('click', (event) => this.point(event, true));
+    }
+
+    // Before a check only what the exercise gives; after one with readable
+    // answers, or a shown solution, the key's construction with the answers over it.
+    showSheet(withKey) {
+        const position = this.active === this.positionPractice;
+        this.sheetPart.hidden = !position;
+        if (!position) {
+            this.sheetBox.replaceChildren();
+            return;
+        }
+        const sheet = this.positionPractice.sheet(measureSheetText, withKey, this.fields.map((f) => f.input.value));
+        const svg = sheetSvg(sheet);
+        // At its own size, where its names are read; the box scrolls.
+        svg.setAttribute('width', sheet.paper.width.toFixed(0));
+        svg.setAttribute('height', sheet.paper.height.toFixed(0));
+        this.sheetBox.replaceChildren(svg);
+    }
+
+    // The position under the pointer, from the core's inverse of the sheet's
+    // projection; a click or a tap writes it into the position answer.
+    point(event, take) {
+        const svg = this.sheetBox.querySelector('svg');
+        const matrix = svg?.getScreenCTM();
+        if (!matrix)
+            return;
+        const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+        const position = this.positionPractice.pointedPosition(at.x, at.y);
+        if (!position)
+            return;
+        const field = take ? this.fields.find((f) => f.position) : null;
+        if (field) {
+            field.input.value = position;
+            field.note.hidden = true;
+        }
+        this.pointed.textContent = field ? `Vastaukseen paikka ${position}` : position;
     }
 
     makeFields(fields) {
@@ -165,7 +231,7 @@ class PracticeView {
             row.className = 'answer-row';
             row.append(label, input, text('span', field.unit, 'answer-unit'), note);
             this.answers.append(row);
-            this.fields.push({ input, note });
+            this.fields.push({ input, note, position: field.position });
         });
     }
 
@@ -184,6 +250,7 @@ class PracticeView {
             this.verdict.replaceChildren(text('p', result.noAnswer, 'verdict-missing'));
             this.solution.replaceChildren();
             this.clearPicture();
+            this.showSheet(false);
             return;
         }
         this.fields.forEach((field, index) => {
@@ -195,6 +262,7 @@ class PracticeView {
         this.showSolution(result.solution);
         if (this.active === this.practice)
             this.picture.replaceChildren(triangleSvg(this.practice));
+        this.showSheet(!result.verdicts.some((verdict) => verdict.kind === 'unreadable'));
     }
 
     reveal() {
@@ -204,6 +272,7 @@ class PracticeView {
         const result = this.active.reveal();
         this.recordProgress(rightBefore, checkedBefore);
         this.showSolution(result.solution);
+        this.showSheet(true);
     }
 
     // The core counts an exercise once, a shown solution as not solved; the
