@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import PageTestCase  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 EXERCISE = "ristisuuntima.helppo.5"
@@ -24,6 +25,13 @@ CONSTRUCTION = f"{SHEET} [stroke-width='1.2']"
 ANSWER_LABELS = f"{SHEET} text[fill='#c01010']"
 # The answer's symbol ends in the dot at its exact place.
 ANSWER_POINT = f"{SHEET} .sheet-answers circle[r='0.6']"
+
+
+def minutes(text):
+    """'60°04,0'N 024°06,0'E' as (latitude, longitude) in minutes north and east."""
+    found = re.fullmatch(r"(\d+)°(\d+,\d)'N (\d+)°(\d+,\d)'E", text)
+    assert found, text
+    return (int(found[1]) * 60 + float(found[2].replace(",", ".")), int(found[3]) * 60 + float(found[4].replace(",", ".")))
 
 
 class PracticeSheet(PageTestCase):
@@ -119,6 +127,24 @@ class PracticeSheet(PageTestCase):
 
         # The sheet scrolls in its box: the phone's page never scrolls sideways.
         self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 390)
+
+    def test_by_keyboard_the_arrows_move_a_cross_and_enter_writes_its_position(self):
+        sheet = self.driver.find_element(By.CSS_SELECTOR, SHEET)
+        sheet.send_keys(Keys.ARROW_RIGHT)
+        start = self.driver.find_element(By.ID, "OsoitettuPaikka").text
+        sheet.send_keys(Keys.SHIFT, Keys.ARROW_UP)
+        moved = self.driver.find_element(By.ID, "OsoitettuPaikka").text
+        (start_latitude, start_longitude), (latitude, longitude) = minutes(start), minutes(moved)
+        # Ten steps north: a minute of latitude, the longitude kept.
+        self.assertAlmostEqual(latitude - start_latitude, 1.0, delta=0.15)
+        self.assertEqual(longitude, start_longitude)
+        self.assertEqual(self.count(f"{SHEET} .sheet-cross"), 1)
+        self.assertEqual(self.place_field().get_attribute("value"), "")
+
+        # Enter writes the position; it does not check the answer.
+        sheet.send_keys(Keys.ENTER)
+        self.assertEqual(self.place_field().get_attribute("value"), moved)
+        self.assertEqual(self.driver.find_element(By.ID, "Palaute").text, "")
 
 
 if __name__ == "__main__":

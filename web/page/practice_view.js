@@ -13,11 +13,16 @@ import { fillLevels, typeBoxes } from './exercise_choices.js';
 import { PracticeProgress } from './practice_progress.js';
 import { shareLink } from './share_link.js';
 import { measureSheetText, sheetSvg } from './sheet_view.js';
-import { triangleSvg } from './triangle_view.js';
+import { element, triangleSvg } from './triangle_view.js';
 
 const LinkKey = 'tehtava';
 const NoPictureText = 'Kolmio näkyy, kun vastaus on tarkistettu.';
-const PointingText = 'Osoita karttaa: napsautus tai napautus kirjoittaa paikan vastaukseen.';
+const PointingText = 'Osoita karttaa: napsautus tai napautus kirjoittaa paikan vastaukseen. '
+    + 'Näppäimistöllä: nuolet siirtävät ristiä (Vaihto: pidemmälle), Enter kirjoittaa paikan.';
+// The keyboard's cross moves about 0,1' of latitude a step (sheet units: 1/96 inch at 1:50 000), ten times that with Shift.
+const CrossStep = 14;
+const CrossArm = 10;
+const CrossInk = '#1060c0';
 
 function text(tag, content, className) {
     const node = document.createElement(tag);
@@ -142,6 +147,7 @@ class PracticeView {
         this.clearPicture();
         this.makeFields(exercise.fields);
         this.pointed.textContent = PointingText;
+        this.cross = null;
         this.showSheet(false);
         // A new exercise starts from the sheet's top left corner.
         this.sheetBox.scrollTo(0, 0);
@@ -173,6 +179,7 @@ class PracticeView {
         this.picture.after(this.sheetPart);
         this.sheetBox.addEventListener('pointermove', (event) => this.point(event, false));
         this.sheetBox.addEventListener('click', (event) => this.point(event, true));
+        this.sheetBox.addEventListener('keydown', (event) => this.moveCross(event));
     }
 
     // Before a check only what the exercise gives; after one with readable
@@ -190,6 +197,8 @@ class PracticeView {
         svg.setAttribute('width', sheet.paper.width.toFixed(0));
         svg.setAttribute('height', sheet.paper.height.toFixed(0));
         this.sheetBox.replaceChildren(svg);
+        if (this.cross)
+            this.markCross(this.cross);
     }
 
     // The position under the pointer, from the core's inverse of the sheet's
@@ -200,15 +209,59 @@ class PracticeView {
         if (!matrix)
             return;
         const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+        if (take)
+            this.cross = { x: at.x, y: at.y };
+        this.showPointed(at, take);
+    }
+
+    // The position at a point of the sheet shown; taken, written into the
+    // position answer and marked with a cross.
+    showPointed(at, take) {
         const position = this.positionPractice.pointedPosition(at.x, at.y);
         if (!position)
             return;
+        if (take)
+            this.markCross(at);
         const field = take ? this.fields.find((f) => f.position) : null;
         if (field) {
             field.input.value = position;
             field.note.hidden = true;
         }
         this.pointed.textContent = field ? `Vastaukseen paikka ${position}` : position;
+    }
+
+    markCross(at) {
+        const svg = this.sheetBox.querySelector('svg');
+        svg.querySelector('.sheet-cross')?.remove();
+        const cross = element('g', { class: 'sheet-cross', stroke: CrossInk, 'stroke-width': 1.5 }, svg);
+        element('line', { x1: at.x - CrossArm, y1: at.y, x2: at.x + CrossArm, y2: at.y }, cross);
+        element('line', { x1: at.x, y1: at.y - CrossArm, x2: at.x, y2: at.y + CrossArm }, cross);
+    }
+
+    // By keyboard: the arrows move a cross, from the middle of the part in
+    // sight, showing its position; Enter or Space writes it into the answer.
+    moveCross(event) {
+        const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+        const take = event.key === 'Enter' || event.key === ' ';
+        const svg = this.sheetBox.querySelector('svg');
+        if ((!steps && !take) || !svg || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        // Enter takes the position here: it does not check the answers.
+        event.preventDefault();
+        event.stopPropagation();
+        const box = this.sheetBox.getBoundingClientRect();
+        this.cross ??= new DOMPoint(box.left + box.width / 2, box.top + box.height / 2)
+            .matrixTransform(svg.getScreenCTM().inverse());
+        if (steps) {
+            const step = event.shiftKey ? CrossStep * 10 : CrossStep;
+            this.cross = { x: this.cross.x + steps[0] * step, y: this.cross.y + steps[1] * step };
+            this.markCross(this.cross);
+            // The cross stays in sight: the sheet is drawn at one unit a pixel.
+            const inSight = (scroll, size, at) => Math.min(scroll, at - CrossArm) + Math.max(0, at + CrossArm - scroll - size);
+            const { scrollLeft, scrollTop, clientWidth, clientHeight } = this.sheetBox;
+            this.sheetBox.scrollTo(inSight(scrollLeft, clientWidth, this.cross.x), inSight(scrollTop, clientHeight, this.cross.y));
+        }
+        this.showPointed(this.cross, take);
     }
 
     makeFields(fields) {
