@@ -4,7 +4,10 @@
 // check, or at asking, which counts the exercise as not solved), and the
 // triangle with the wrong answers dashed over it. Position exercises on the
 // practice area's chart come from a session of their own, chosen beside the
-// others and taking turns with them. A link "#tehtava=<code>" opens the
+// others and taking turns with them, show the practice sheet: what the
+// exercise gives, after a check the key with the answered position; pointing
+// at it (a click, a tap, or the arrows and Enter) writes a position into the
+// answer. A link "#tehtava=<code>" opens the
 // exercise it carries. The score and the last exercises stay in the
 // browser between visits. The core judges and explains; this lays out.
 
