@@ -16,11 +16,15 @@
 #include "leg_errors.h"
 #include "position_generator.h"
 #include "position_practice.h"
+#include "position_sheet.h"
+#include "position_text.h"
 #include "position_worksheet.h"
+#include "practice_area.h"
 #include "practice_session.h"
 #include "solution_text.h"
 #include "triangle_drawing.h"
 #include "triangle_exercise.h"
+#include "sheet_values.h"
 #include "triangle_value.h"
 #include "worked_solution.h"
 #include "worked_step_text.h"
@@ -518,13 +522,10 @@ public:
     val check(const val& texts)
     {
         const PositionExercise& exercise = *session_.exercise();
-        std::vector<PositionAnswer> answers;
-        for (std::size_t i = 0; i < exercise.sought.size(); ++i)
-            answers.push_back({exercise.sought[i].key, texts[i].as<std::string>()});
         val result = val::object();
         PositionJudgement judgement;
         try {
-            judgement = session_.check(answers);
+            judgement = session_.check(answersOf(exercise, texts));
         } catch (const std::exception& error) {
             result.set("error", errorBoxText(error.what()));
             return result;
@@ -544,6 +545,29 @@ public:
 
     int right() const { return session_.right(); }
     int checked() const { return session_.checked(); }
+
+    // The practice sheet on A3: with no key only what the exercise gives;
+    // with it the key's construction and the answers (texts in the fields'
+    // order) that can be read, as points of their own. Null without an exercise.
+    val sheet(const val& measure, bool withKey, const val& texts)
+    {
+        if (!session_.exercise())
+            return val::null();
+        const PositionExercise& exercise = *session_.exercise();
+        sheet_ = layoutSheet(practiceArea(), withKey ? exercise.construction : givenConstruction(exercise),
+            SheetPaper::A3, sheetMeasureOf(measure),
+            withKey ? answeredPositions(exercise, answersOf(exercise, texts)) : std::vector<SheetAnswer>{});
+        val result = sheetValue(*sheet_);
+        result.set("description", "Harjoituskartta: " + practiceArea().name);
+        return result;
+    }
+
+    // The position at a point of the last sheet drawn, as a navigator writes
+    // it ("60°04,3'N 024°07,6'E"); empty before any sheet.
+    std::string pointedPosition(double x, double y) const
+    {
+        return sheet_ ? positionText(sheet_->toPosition({x, y})) : std::string();
+    }
 
     static val exerciseValue(const PositionExercise& exercise)
     {
@@ -573,6 +597,17 @@ public:
     }
 
 private:
+    // The typed texts, in the fields' order, as answers to the values sought.
+    static std::vector<PositionAnswer> answersOf(const PositionExercise& exercise, const val& texts)
+    {
+        std::vector<PositionAnswer> answers;
+        for (std::size_t i = 0; i < exercise.sought.size(); ++i) {
+            const val text = texts[i];
+            answers.push_back({exercise.sought[i].key, text.isString() ? text.as<std::string>() : std::string()});
+        }
+        return answers;
+    }
+
     static val stepLines(const std::vector<WorkedStep>& steps)
     {
         return arrayOf(workedStepLines(steps), [](const std::string& line) {
@@ -585,6 +620,7 @@ private:
     }
 
     PositionPracticeSession session_;
+    std::optional<SheetLayout> sheet_;
 };
 
 // The position exercises' types as the page lists them: [{name, title}].
@@ -633,11 +669,17 @@ val worksheet(double seed, int count, const std::string& types, const std::strin
 // --tyyppi" makes from the seed: [{exercise, heading, answers, solution}], the
 // exercise as the practice shows it, the answers in a line, the worked steps
 // as [{line}].
+std::vector<PositionExercise> positionWorksheetExercises(
+    double seed, int count, const std::string& types, const std::string& level)
+{
+    return generatePositionExercises(static_cast<std::uint64_t>(seed), positionTypesNamed(types),
+        levelNamed(level).value_or(Level::Keskitaso), count);
+}
+
 val positionWorksheet(double seed, int count, const std::string& types, const std::string& level)
 {
     val result = val::array();
-    for (const PositionExercise& exercise : generatePositionExercises(static_cast<std::uint64_t>(seed),
-             positionTypesNamed(types), levelNamed(level).value_or(Level::Keskitaso), count)) {
+    for (const PositionExercise& exercise : positionWorksheetExercises(seed, count, types, level)) {
         val item = val::object();
         item.set("exercise", PositionPractice::exerciseValue(exercise));
         item.set("heading", positionTaskHeading(exercise));
@@ -649,6 +691,25 @@ val positionWorksheet(double seed, int count, const std::string& types, const st
         }));
         result.call<void>("push", item);
     }
+    return result;
+}
+
+// The same worksheet's charts, as the desktop prints them at their true
+// scale: {blank, keys}, the blank practice sheet on A3 for the students, and
+// for the key each exercise's construction on A4 (null where it has none).
+val positionWorksheetSheets(
+    double seed, int count, const std::string& types, const std::string& level, const val& measure)
+{
+    const SheetMeasure measured = sheetMeasureOf(measure);
+    val keys = val::array();
+    for (const PositionExercise& exercise : positionWorksheetExercises(seed, count, types, level)) {
+        keys.call<void>("push", exercise.construction.empty()
+                ? val::null()
+                : sheetValue(layoutSheet(practiceArea(), exercise.construction, SheetPaper::A4, measured)));
+    }
+    val result = val::object();
+    result.set("blank", sheetValue(layoutSheet(practiceArea(), {}, SheetPaper::A3, measured)));
+    result.set("keys", keys);
     return result;
 }
 
@@ -714,10 +775,13 @@ EMSCRIPTEN_BINDINGS(reittora_exercises)
         .function("check", &reittora::web::PositionPractice::check)
         .function("reveal", &reittora::web::PositionPractice::reveal)
         .function("right", &reittora::web::PositionPractice::right)
-        .function("checked", &reittora::web::PositionPractice::checked);
+        .function("checked", &reittora::web::PositionPractice::checked)
+        .function("sheet", &reittora::web::PositionPractice::sheet)
+        .function("pointedPosition", &reittora::web::PositionPractice::pointedPosition);
     function("positionExerciseTypes", &reittora::web::positionTypeChoices);
     function("worksheet", &reittora::web::worksheet);
     function("positionWorksheet", &reittora::web::positionWorksheet);
+    function("positionWorksheetSheets", &reittora::web::positionWorksheetSheets);
     function("exerciseTypes", &reittora::web::typeChoices);
     function("exerciseLevels", &reittora::web::levelChoices);
 }

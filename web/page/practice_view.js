@@ -4,7 +4,10 @@
 // check, or at asking, which counts the exercise as not solved), and the
 // triangle with the wrong answers dashed over it. Position exercises on the
 // practice area's chart come from a session of their own, chosen beside the
-// others and taking turns with them. A link "#tehtava=<code>" opens the
+// others and taking turns with them, show the practice sheet: what the
+// exercise gives, after a check the key with the answered position; pointing
+// at it (a click, a tap, or the arrows and Enter) writes a position into the
+// answer. A link "#tehtava=<code>" opens the
 // exercise it carries. The score and the last exercises stay in the
 // browser between visits. The core judges and explains; this lays out.
 
@@ -12,10 +15,17 @@ import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
 import { PracticeProgress } from './practice_progress.js';
 import { shareLink } from './share_link.js';
-import { triangleSvg } from './triangle_view.js';
+import { measureSheetText, sheetSvg } from './sheet_view.js';
+import { element, triangleSvg } from './triangle_view.js';
 
 const LinkKey = 'tehtava';
 const NoPictureText = 'Kolmio näkyy, kun vastaus on tarkistettu.';
+const PointingText = 'Osoita karttaa: napsautus tai napautus kirjoittaa paikan vastaukseen. '
+    + 'Näppäimistöllä: nuolet siirtävät ristiä (Vaihto: pidemmälle), Enter kirjoittaa paikan.';
+// The keyboard's cross moves about 0,1' of latitude a step (sheet units: 1/96 inch at 1:50 000), ten times that with Shift.
+const CrossStep = 14;
+const CrossArm = 10;
+const CrossInk = '#1060c0';
 
 function text(tag, content, className) {
     const node = document.createElement(tag);
@@ -45,6 +55,7 @@ class PracticeView {
         this.verdict = document.getElementById('Palaute');
         this.picture = document.getElementById('HarjoitusKuva');
         this.solution = document.getElementById('Ratkaisu');
+        this.makeSheetBox();
         this.revealButton = document.createElement('button');
         this.revealButton.type = 'button';
         this.revealButton.id = 'NaytaRatkaisu';
@@ -138,11 +149,122 @@ class PracticeView {
         this.solution.replaceChildren();
         this.clearPicture();
         this.makeFields(exercise.fields);
+        this.pointed.textContent = PointingText;
+        this.cross = null;
+        this.showSheet(false);
+        // A new exercise starts from the sheet's top left corner.
+        this.sheetBox.scrollTo(0, 0);
     }
 
     // The triangle's note until a check draws it; a position exercise draws none here.
     clearPicture() {
         this.picture.replaceChildren(...(this.active === this.practice ? [text('p', NoPictureText, 'picture-note')] : []));
+    }
+
+    // The practice sheet of a position exercise, in a box of its own that
+    // scrolls both ways, with the pointed position under it.
+    makeSheetBox() {
+        this.sheetPart = document.createElement('div');
+        this.sheetPart.className = 'practice-sheet-part';
+        this.sheetPart.hidden = true;
+        const heading = text('h3', 'Harjoituskartta', 'practice-heading');
+        heading.id = 'HarjoitusKarttaOtsikko';
+        this.sheetBox = document.createElement('div');
+        this.sheetBox.id = 'HarjoitusKartta';
+        this.sheetBox.className = 'position-sheet practice-sheet';
+        this.sheetBox.setAttribute('role', 'region');
+        this.sheetBox.setAttribute('aria-labelledby', heading.id);
+        this.sheetBox.tabIndex = 0;
+        this.pointed = text('p', PointingText, 'practice-pointed');
+        this.pointed.id = 'OsoitettuPaikka';
+        this.pointed.setAttribute('aria-live', 'polite');
+        this.sheetPart.append(heading, this.sheetBox, this.pointed);
+        this.picture.after(this.sheetPart);
+        this.sheetBox.addEventListener('pointermove', (event) => this.point(event, false));
+        this.sheetBox.addEventListener('click', (event) => this.point(event, true));
+        this.sheetBox.addEventListener('keydown', (event) => this.moveCross(event));
+    }
+
+    // Before a check only what the exercise gives; after one with readable
+    // answers, or a shown solution, the key's construction with the answers over it.
+    showSheet(withKey) {
+        const position = this.active === this.positionPractice;
+        this.sheetPart.hidden = !position;
+        if (!position) {
+            this.sheetBox.replaceChildren();
+            return;
+        }
+        const sheet = this.positionPractice.sheet(measureSheetText, withKey, this.fields.map((f) => f.input.value));
+        const svg = sheetSvg(sheet);
+        // At its own size, where its names are read; the box scrolls.
+        svg.setAttribute('width', sheet.paper.width.toFixed(0));
+        svg.setAttribute('height', sheet.paper.height.toFixed(0));
+        this.sheetBox.replaceChildren(svg);
+        if (this.cross)
+            this.markCross(this.cross);
+    }
+
+    // The position under the pointer, from the core's inverse of the sheet's
+    // projection; a click or a tap writes it into the position answer.
+    point(event, take) {
+        const svg = this.sheetBox.querySelector('svg');
+        const matrix = svg?.getScreenCTM();
+        if (!matrix)
+            return;
+        const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+        if (take)
+            this.cross = { x: at.x, y: at.y };
+        this.showPointed(at, take);
+    }
+
+    // The position at a point of the sheet shown; taken, written into the
+    // position answer and marked with a cross.
+    showPointed(at, take) {
+        const position = this.positionPractice.pointedPosition(at.x, at.y);
+        if (!position)
+            return;
+        if (take)
+            this.markCross(at);
+        const field = take ? this.fields.find((f) => f.position) : null;
+        if (field) {
+            field.input.value = position;
+            field.note.hidden = true;
+        }
+        this.pointed.textContent = field ? `Vastaukseen paikka ${position}` : position;
+    }
+
+    markCross(at) {
+        const svg = this.sheetBox.querySelector('svg');
+        svg.querySelector('.sheet-cross')?.remove();
+        const cross = element('g', { class: 'sheet-cross', stroke: CrossInk, 'stroke-width': 1.5 }, svg);
+        element('line', { x1: at.x - CrossArm, y1: at.y, x2: at.x + CrossArm, y2: at.y }, cross);
+        element('line', { x1: at.x, y1: at.y - CrossArm, x2: at.x, y2: at.y + CrossArm }, cross);
+    }
+
+    // By keyboard: the arrows move a cross, from the middle of the part in
+    // sight, showing its position; Enter or Space writes it into the answer.
+    moveCross(event) {
+        const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+        const take = event.key === 'Enter' || event.key === ' ';
+        const svg = this.sheetBox.querySelector('svg');
+        if ((!steps && !take) || !svg || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        // Enter takes the position here: it does not check the answers.
+        event.preventDefault();
+        event.stopPropagation();
+        const box = this.sheetBox.getBoundingClientRect();
+        this.cross ??= new DOMPoint(box.left + box.width / 2, box.top + box.height / 2)
+            .matrixTransform(svg.getScreenCTM().inverse());
+        if (steps) {
+            const step = event.shiftKey ? CrossStep * 10 : CrossStep;
+            this.cross = { x: this.cross.x + steps[0] * step, y: this.cross.y + steps[1] * step };
+            this.markCross(this.cross);
+            // The cross stays in sight: the sheet is drawn at one unit a pixel.
+            const inSight = (scroll, size, at) => Math.min(scroll, at - CrossArm) + Math.max(0, at + CrossArm - scroll - size);
+            const { scrollLeft, scrollTop, clientWidth, clientHeight } = this.sheetBox;
+            this.sheetBox.scrollTo(inSight(scrollLeft, clientWidth, this.cross.x), inSight(scrollTop, clientHeight, this.cross.y));
+        }
+        this.showPointed(this.cross, take);
     }
 
     makeFields(fields) {
@@ -165,7 +287,7 @@ class PracticeView {
             row.className = 'answer-row';
             row.append(label, input, text('span', field.unit, 'answer-unit'), note);
             this.answers.append(row);
-            this.fields.push({ input, note });
+            this.fields.push({ input, note, position: field.position });
         });
     }
 
@@ -184,6 +306,7 @@ class PracticeView {
             this.verdict.replaceChildren(text('p', result.noAnswer, 'verdict-missing'));
             this.solution.replaceChildren();
             this.clearPicture();
+            this.showSheet(false);
             return;
         }
         this.fields.forEach((field, index) => {
@@ -195,6 +318,7 @@ class PracticeView {
         this.showSolution(result.solution);
         if (this.active === this.practice)
             this.picture.replaceChildren(triangleSvg(this.practice));
+        this.showSheet(!result.verdicts.some((verdict) => verdict.kind === 'unreadable'));
     }
 
     reveal() {
@@ -204,6 +328,7 @@ class PracticeView {
         const result = this.active.reveal();
         this.recordProgress(rightBefore, checkedBefore);
         this.showSolution(result.solution);
+        this.showSheet(true);
     }
 
     // The core counts an exercise once, a shown solution as not solved; the

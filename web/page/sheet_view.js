@@ -7,12 +7,15 @@ import { element } from './triangle_view.js';
 
 const SvgNs = 'http://www.w3.org/2000/svg';
 const FontFamily = 'Liberation Sans, Arial, sans-serif';
+// Sheet units are 1/96 inch.
+const SheetUnitsPerMm = 96 / 25.4;
 // Font heights in sheet units (1/96 inch) by the text's role, as the desktop's.
 const Fonts = {
     grid: { size: 8, weight: 'normal', style: 'normal' },
     name: { size: 9, weight: 'normal', style: 'italic' },
     construction: { size: 11, weight: 'bold', style: 'normal' },
     note: { size: 11, weight: 'normal', style: 'normal' },
+    answer: { size: 11, weight: 'bold', style: 'normal' },
 };
 const Colours = {
     paper: '#ffffff',
@@ -24,12 +27,15 @@ const Colours = {
     construction: '#101010',
     mark: '#303030',
     cockedHat: '#ffd0d0',
+    // The student's answered position: a teacher's red pen, as over the triangle.
+    answer: '#c01010',
 };
 
 const fixed = (n) => n.toFixed(2);
 const fontOf = (role) => Fonts[role] ?? Fonts.note;
 
 let measuringContext = null;
+let sheetCount = 0;
 
 // A text's box in sheet units in its role's font, for the core's label placement.
 export function measureSheetText(text, role) {
@@ -50,11 +56,11 @@ function polyline(parent, shape, attributes) {
     return element(shape.closed ? 'polygon' : 'polyline', { points, ...attributes }, parent);
 }
 
-function symbol(parent, s) {
+function symbol(parent, s, ink = Colours.mark) {
     const r = s.size / 2;
     const { x, y } = s.at;
     const at = (dx, dy) => `${fixed(x + dx)},${fixed(y + dy)}`;
-    const plain = { fill: 'none', stroke: Colours.mark, 'stroke-width': 0.8 };
+    const plain = { fill: 'none', stroke: ink, 'stroke-width': ink === Colours.mark ? 0.8 : 1.5 };
     switch (s.shape) {
     case 'star': {
         const corners = Array.from({ length: 10 }, (_, i) => {
@@ -74,7 +80,7 @@ function symbol(parent, s) {
         break;
     case 'buoy':
         line(parent, { from: { x, y }, to: { x, y: y - r } }, plain);
-        element('circle', { cx: fixed(x), cy: fixed(y - r), r: fixed(r * 0.45), ...plain, fill: Colours.mark }, parent);
+        element('circle', { cx: fixed(x), cy: fixed(y - r), r: fixed(r * 0.45), ...plain, fill: ink }, parent);
         break;
     case 'square':
         element('rect', { x: fixed(x - r * 0.7), y: fixed(y - r * 0.7), width: fixed(r * 1.4), height: fixed(r * 1.4), ...plain }, parent);
@@ -89,12 +95,12 @@ function symbol(parent, s) {
         element('polygon', { points: [at(0, -r), at(r, r * 0.7), at(-r, r * 0.7)].join(' '), ...plain }, parent);
         break;
     }
-    element('circle', { cx: fixed(x), cy: fixed(y), r: 0.6, fill: Colours.construction, stroke: 'none' }, parent);
+    element('circle', { cx: fixed(x), cy: fixed(y), r: 0.6, fill: ink === Colours.mark ? Colours.construction : ink, stroke: 'none' }, parent);
 }
 
 function text(parent, placed) {
     const font = fontOf(placed.role);
-    const colour = placed.role === 'note' ? Colours.rose : '#000000';
+    const colour = { note: Colours.rose, answer: Colours.answer }[placed.role] ?? '#000000';
     if (placed.leader)
         line(parent, placed.leader, { stroke: colour, 'stroke-width': 0.6 });
     const { box } = placed;
@@ -121,10 +127,13 @@ export function sheetSvg(sheet) {
     const f = sheet.frame;
     const frame = { x: fixed(f.left), y: fixed(f.top), width: fixed(f.width), height: fixed(f.height) };
     element('rect', { ...frame, fill: Colours.water }, svg);
-    const clip = element('clipPath', { id: 'SheetFrame' }, element('defs', {}, svg));
+    // An id of its own: the practice, the Paikka view and the worksheet show sheets of other frames at once.
+    sheetCount += 1;
+    const clipId = `SheetFrame${sheetCount}`;
+    const clip = element('clipPath', { id: clipId }, element('defs', {}, svg));
     element('rect', frame, clip);
 
-    const chart = element('g', { 'clip-path': 'url(#SheetFrame)' }, svg);
+    const chart = element('g', { 'clip-path': `url(#${clipId})` }, svg);
     for (const island of sheet.islands)
         polyline(chart, island, { fill: Colours.land, stroke: Colours.mark, 'stroke-width': 0.8 });
     for (const depth of sheet.depthLines)
@@ -151,11 +160,23 @@ export function sheetSvg(sheet) {
         polyline(chart, sheet.cockedHat, { ...construction, fill: Colours.cockedHat });
     for (const s of sheet.symbols)
         symbol(chart, s);
+    const answers = element('g', { class: 'sheet-answers' }, chart);
+    for (const s of sheet.answers ?? [])
+        symbol(answers, s, Colours.answer);
 
     element('rect', { ...frame, fill: 'none', stroke: '#000000', 'stroke-width': 1 }, svg);
     for (const tick of sheet.ticks)
         line(svg, tick, { stroke: '#000000', 'stroke-width': 0.6 });
     for (const placed of sheet.texts)
         text(svg, placed);
+    return svg;
+}
+
+// The sheet sized in millimetres, for a print page of its own: printed at
+// 100 % it keeps the chart's scale of 1:50 000.
+export function printedSheetSvg(sheet) {
+    const svg = sheetSvg(sheet);
+    svg.setAttribute('width', `${(sheet.paper.width / SheetUnitsPerMm).toFixed(1)}mm`);
+    svg.setAttribute('height', `${(sheet.paper.height / SheetUnitsPerMm).toFixed(1)}mm`);
     return svg;
 }

@@ -7,16 +7,20 @@
 // Position exercises on the practice area's chart make a sheet and key of
 // their own, the same exercises as the command line makes from the seed, so
 // that a class's answers are graded by either sheet's numbers; choosing both
-// kinds shows both.
+// kinds shows both. The practice sheet to plot them on follows the sheet on
+// an A3 page of its own at its true scale, and each exercise's construction
+// follows the key on an A4 page of its own.
 
 import { showBoxes } from './dialogs.js';
 import { fillLevels, typeBoxes } from './exercise_choices.js';
 import { shareLink } from './share_link.js';
+import { measureSheetText, printedSheetSvg } from './sheet_view.js';
 import { triangleSvg } from './triangle_view.js';
 
 const LinkKey = 'paperi';
 // A card's entries in so many rows per column pair at most.
 const CardRows = 9;
+const FullSizeNote = 'Tulosta karttapohjat 100 %:n koossa (ei ”Sovita sivulle”), niin mittakaava 1:50 000 pitää.';
 
 function text(tag, content, className) {
     const node = document.createElement(tag);
@@ -86,6 +90,15 @@ function exerciseItem(first, task, exercise) {
     return item;
 }
 
+// A chart on a print page of its own, sized as the paper it prints on; the
+// note on the screen says how it keeps its scale.
+function chartPage(title, sheet, paper) {
+    const page = document.createElement('section');
+    page.className = `print-chart print-chart-${paper}`;
+    page.append(text('h3', title, 'print-chart-title'), text('p', FullSizeNote, 'print-chart-note'), printedSheetSvg(sheet));
+    return page;
+}
+
 // The sentence for a number outside its field's limits, from the field's own.
 function outOfRange(input, what) {
     const format = (value) => Number(value).toLocaleString('fi-FI');
@@ -153,6 +166,8 @@ class WorksheetView {
         const [sheet, list] = numberedSection('worksheet-sheet', 'Paikanmääritystehtävät', choices, true);
         for (const { exercise, heading: title } of items)
             list.append(exerciseItem(title, exercise.text, exercise));
+        const charts = this.core.positionWorksheetSheets(choices.seed, choices.count, choices.types, choices.level,
+            measureSheetText);
         const [key, answers] = numberedSection('worksheet-key', 'Paikanmääritystehtävät: vastaukset', choices, false);
         for (const { answers: values, solution } of items) {
             const item = document.createElement('li');
@@ -162,7 +177,9 @@ class WorksheetView {
                 item.append(text('p', step.line, 'key-step'));
             answers.append(item);
         }
-        return [sheet, key];
+        const keyCharts = charts.keys.flatMap((chart, index) => (chart
+            ? [chartPage(`Vastaukset: tehtävän ${index + 1} piirros`, chart, 'a4')] : []));
+        return [sheet, chartPage('Karttapohja, 1:50 000', charts.blank, 'a3'), key, ...keyCharts];
     }
 
     // The triangle's and the leg's exercises with room to work and their key with a small triangle each.
