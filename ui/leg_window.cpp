@@ -35,8 +35,8 @@ const QString HeadingLabel = QStringLiteral("S&PS");
 const QString StartLabel = QStringLiteral("Oh&jattu suunta");
 const QString CardFilter = QStringLiteral("Eksymätaulukko (*.txt *.csv);;Kaikki tiedostot (*)");
 const QString OpenCaption = QStringLiteral("Lue eksymätaulukko");
-const QString SaveCaption = QStringLiteral("Tallenna eksymätaulukko");
-const QString SuggestedName = QStringLiteral("eksymataulukko.txt");
+const QString CardSaveCaption = QStringLiteral("Tallenna eksymätaulukko");
+const QString CardSuggestedName = QStringLiteral("eksymataulukko.txt");
 const QString UnreadableFile = QStringLiteral("Tiedostoa %1 ei voi lukea.");
 const QString UnwritableFile = QStringLiteral("Eksymätaulukon tallennus epäonnistui (%2): %1");
 const QString CardProblem = QStringLiteral("Eksymätaulukko: %1");
@@ -395,8 +395,8 @@ QString LegWindow::askCardFile(CardFile purpose)
 {
     const QString suggestion = !lastCardPath_.isEmpty()
         ? lastCardPath_
-        : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(SuggestedName);
+        : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(CardSuggestedName);
     if (purpose == CardFile::Open)
         return QFileDialog::getOpenFileName(this, OpenCaption, suggestion, CardFilter);
-    return QFileDialog::getSaveFileName(this, SaveCaption, suggestion, CardFilter);
+    return QFileDialog::getSaveFileName(this, CardSaveCaption, suggestion, CardFilter);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString SaveCaption = QStringLiteral("Tallenna kuva");
+const QString PictureSaveCaption = QStringLiteral("Tallenna kuva");
 const QString SaveFailedMessage = QStringLiteral("Kuvan tallennus epäonnistui (%2): %1");
 const QString PrintFailedMessage = QStringLiteral("Tulostus epäonnistui.");
 
@@ -113,7 +113,7 @@ QString PictureExport::askSaveName(QString& filter)
         ? lastSavePath_
         : QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(suggestedName_);
     return QFileDialog::getSaveFileName(
-        &window_, SaveCaption, suggestion, filters_.join(QStringLiteral(";;")), &filter, QFileDialog::DontConfirmOverwrite);
+        &window_, PictureSaveCaption, suggestion, filters_.join(QStringLiteral(";;")), &filter, QFileDialog::DontConfirmOverwrite);
 }
 
 bool PictureExport::askPrinter(QPrinter& printer)

@@ -10,6 +10,7 @@
 #include "screen_placement.h"
 #include "sheet_painter.h"
 #include "sheet_view.h"
+#include "utf8_text.h"
 #include "worked_step_text.h"
 
 #include <QClipboard>
@@ -38,13 +39,8 @@
 namespace {
 
 const QString Title = QStringLiteral("Paikka");
-const QString SuggestedName = QStringLiteral("paikka.pdf");
+const QString SheetSuggestedName = QStringLiteral("paikka.pdf");
 const QString WorkedStepsHeading = QStringLiteral("Ratkaisu:");
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 reittora::SheetLayout sheetFor(const reittora::SheetConstruction& construction, const QFont& font)
 {
@@ -121,7 +117,7 @@ QString controlText(const QWidget& control)
 PositionWindow::PositionWindow(MessageBoxes& boxes, QWidget* parent)
     : MadeWhenShown(parent, Qt::Window)
     , boxes_(boxes)
-    , export_(*this, boxes, {PictureExport::PdfFilter, PictureExport::SvgFilter, PictureExport::PngFilter}, SuggestedName)
+    , export_(*this, boxes, {PictureExport::PdfFilter, PictureExport::SvgFilter, PictureExport::PngFilter}, SheetSuggestedName)
 {
     setObjectName(QStringLiteral("PositionWindow"));
 }

@@ -18,14 +18,14 @@
 
 namespace {
 
-const QString SuggestedName = QStringLiteral("vektorikolmio.png");
+const QString PictureSuggestedName = QStringLiteral("vektorikolmio.png");
 const QString SavedNote = QStringLiteral("Tallennettu: %1");
 
 } // namespace
 
 TriangleWindow::TriangleWindow(MessageBoxes& boxes, QWidget* parent)
     : MadeWhenShown(parent, Qt::Window)
-    , export_(*this, boxes, {PictureExport::PngFilter, PictureExport::SvgFilter}, SuggestedName)
+    , export_(*this, boxes, {PictureExport::PngFilter, PictureExport::SvgFilter}, PictureSuggestedName)
 {
 }
 

@@ -255,7 +255,7 @@ void addPointsAndNotes(GradedRow& row, const std::vector<std::string_view>& mist
 GradedRow gradeRow(const Exercise& exercise, const Record& record, const GradingColumns& columns,
     const GradingOptions& options)
 {
-    std::vector<Answer> answers;
+    std::vector<exercises::Answer> answers;
     for (const AnswerColumn& column : columns.answers) {
         if (column.quantity && exercise.soughtValue(*column.quantity))
             answers.push_back({*column.quantity, std::string(cellOf(record, column.index))});

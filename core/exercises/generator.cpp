@@ -17,10 +17,6 @@ namespace reittora::exercises {
 
 namespace {
 
-// Draws are repeated until the values make a sound exercise; a level's limits
-// let nearly every draw through, so this is never reached.
-constexpr int MaximumDraws = 100000;
-
 using Q = LegQuantity;
 
 // The ground vector of a drawn water vector and current, rounded as an

@@ -17,9 +17,6 @@ namespace {
 
 using Q = LegQuantity;
 
-// Draws are repeated until the values make a sound exercise; this is never reached.
-constexpr int MaximumDraws = 100000;
-
 // Whole thousandths of the sine of every tenth degree, so that a drawn card is
 // the same on every platform.
 constexpr int SineThousandths[36] = {0, 174, 342, 500, 643, 766, 866, 940, 985, 1000, 985, 940, 866, 766, 643, 500,

@@ -7,6 +7,11 @@
 
 namespace reittora::exercises {
 
+// An exercise is drawn again until its values make a sound exercise; a level's
+// limits and the practice area's open water let nearly every draw through, so
+// this many is never reached.
+inline constexpr int MaximumDraws = 100000;
+
 class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t seed);

@@ -96,6 +96,15 @@ const AreaMark* PracticeArea::markNamed(std::string_view wanted) const
     return nullptr;
 }
 
+const AreaTransit* PracticeArea::transitNamed(std::string_view wanted) const
+{
+    for (const AreaTransit& transit : transits) {
+        if (transit.name == wanted)
+            return &transit;
+    }
+    return nullptr;
+}
+
 LineOfPosition PracticeArea::lineOf(const AreaTransit& transit) const
 {
     return bearingLine(markNamed(transit.front)->position, transit.trueDirection, transit.name);

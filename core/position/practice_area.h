@@ -59,6 +59,7 @@ struct PracticeArea {
 
     // By its exact name; nullptr for none.
     const AreaMark* markNamed(std::string_view wanted) const;
+    const AreaTransit* transitNamed(std::string_view wanted) const;
     // The transit as a line of position through its front mark.
     LineOfPosition lineOf(const AreaTransit& transit) const;
 };

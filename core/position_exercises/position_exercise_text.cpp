@@ -56,19 +56,10 @@ std::string sideWord(BowSide side)
     return side == BowSide::Starboard ? "oikealla" : "vasemmalla";
 }
 
-const AreaTransit* transitNamed(const std::string& name)
-{
-    for (const auto& transit : practiceArea().transits) {
-        if (transit.name == name)
-            return &transit;
-    }
-    return nullptr;
-}
-
 // The line by its name, with an ending ("a" for the partitive), and its marks and direction.
 std::string transitWords(const std::string& name, std::string_view ending = {})
 {
-    const AreaTransit* transit = transitNamed(name);
+    const AreaTransit* transit = practiceArea().transitNamed(name);
     const std::string named = name + std::string(ending);
     if (!transit)
         return named;

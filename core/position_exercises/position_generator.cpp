@@ -21,9 +21,6 @@ namespace reittora::exercises {
 
 namespace {
 
-// Draws are repeated until the values make a sound exercise; the area is
-// mostly open water, so this is never reached.
-constexpr int MaximumDraws = 100000;
 constexpr double NearestMark = 0.5;  // M
 constexpr double FarthestMark = 5.0; // M: farther, a bearing's degree is off by 0,1 M
 constexpr double EdgeMargin = 0.5;   // minutes of arc kept clear of the sheet's edges

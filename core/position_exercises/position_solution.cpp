@@ -37,11 +37,10 @@ const AreaMark& markNamed(const std::string& name)
 
 const AreaTransit& transitNamed(const std::string& name)
 {
-    for (const auto& transit : practiceArea().transits) {
-        if (transit.name == name)
-            return transit;
-    }
-    throw PositionError("Harjoitusalueella ei ole linjaa " + name);
+    const AreaTransit* transit = practiceArea().transitNamed(name);
+    if (!transit)
+        throw PositionError("Harjoitusalueella ei ole linjaa " + name);
+    return *transit;
 }
 
 class Solver {

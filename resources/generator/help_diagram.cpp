@@ -12,9 +12,9 @@ namespace reittora {
 
 namespace {
 
-constexpr QSize pictureSize(197, 116);
-constexpr QColor background(210, 210, 210);
-constexpr QColor ink(0, 0, 0);
+constexpr QSize diagramSize(197, 116);
+constexpr QColor diagramPaper(210, 210, 210);
+constexpr QColor diagramInk(0, 0, 0);
 
 // On half pixels so that the level line falls on one row.
 constexpr QPointF cornerA(22.5, 38.5);
@@ -36,24 +36,24 @@ void drawArrow(QPainter& painter, QPointF from, QPointF tip)
     QPainterPath head;
     const QPointF halfBase = across * arrowHalfWidth;
     head.addPolygon(QPolygonF({tip, base + halfBase, base - halfBase}));
-    painter.fillPath(head, ink);
+    painter.fillPath(head, diagramInk);
 }
 
 void drawCentredAt(QPainter& painter, const QRawFont& font, const QString& text, QPointF centre)
 {
     const QPainterPath outline = textOutline(font, text);
-    painter.fillPath(outline.translated(centre - outline.boundingRect().center()), ink);
+    painter.fillPath(outline.translated(centre - outline.boundingRect().center()), diagramInk);
 }
 
 } // namespace
 
 QImage drawHelpDiagram()
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
-    image.fill(background);
+    QImage image(diagramSize, QImage::Format_RGB32);
+    image.fill(diagramPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ink, 1.2));
+    painter.setPen(QPen(diagramInk, 1.2));
     painter.drawLine(cornerA, cornerB);
     painter.drawLine(cornerA, cornerC);
     drawArrow(painter, cornerB, arrowTip);

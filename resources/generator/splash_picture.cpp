@@ -13,7 +13,7 @@ namespace reittora {
 
 namespace {
 
-constexpr QSize pictureSize(355, 331);
+constexpr QSize splashSize(355, 331);
 // Corners at pixel centres: the top row is 91, columns 77 to 276, and the
 // point is the single pixel (177, 239).
 const PixelTriangle triangle({77.5, 91.5}, {276.5, 91.5}, {177.5, 239.5});
@@ -92,7 +92,7 @@ qreal drawLine(QPainter& painter, const TextLine& line, qreal top)
 
 QImage drawSplashPicture()
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(splashSize, QImage::Format_RGB32);
     image.fill(Qt::black);
     drawTriangle(image);
 
@@ -104,7 +104,7 @@ QImage drawSplashPicture()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Anti-aliasing may only touch the triangle; the black around it is the window's mask.
-    painter.setClipRegion(triangle.pixels(pictureSize));
+    painter.setClipRegion(triangle.pixels(splashSize));
     qreal top = firstLineTop;
     for (const TextLine& line : lines)
         top = drawLine(painter, line, top) + line.gapBelow;

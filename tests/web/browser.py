@@ -15,6 +15,12 @@ from selenium.webdriver.support.ui import WebDriverWait
 SITE_DIR = os.environ.get("REITTORA_SITE_DIR", "")
 
 
+def waiting(driver, timeout=5):
+    """A WebDriverWait that looks every 100 ms: the page answers within a few,
+    and the default half-second look would be most of a test's time."""
+    return WebDriverWait(driver, timeout, poll_frequency=0.1)
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the server's current folder, with Last-Modified and no cache
     headers, as a plain host does."""
@@ -78,7 +84,7 @@ class Browser:
         self.wait_ready(timeout)
 
     def wait_ready(self, timeout=20):
-        WebDriverWait(self.driver, timeout).until(
+        waiting(self.driver, timeout).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
     def close(self):

@@ -8,11 +8,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import PageTestCase  # noqa: E402
+from browser import PageTestCase, waiting  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # The fields in their Tab order from the road group, as a student fills them.
 WORKED_LEG = ["90", "5,0", "10,0", "09:30", "210", "2,0", "3", "0", "8E", "2W"]
@@ -26,7 +25,7 @@ class LegPageTest(PageTestCase):
         # Alt+O opens "Ohjelma", R picks "Reittiosuus".
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
         ActionChains(self.driver).send_keys("r").perform()
-        WebDriverWait(self.driver, 5).until(
+        waiting(self.driver, 5).until(
             lambda d: d.find_element(By.ID, "LegView").is_displayed()
             and d.execute_script("return document.activeElement.name") == "legRoad")
 
@@ -46,7 +45,7 @@ class LegPageTest(PageTestCase):
         for value in WORKED_LEG:
             self.keys(Keys.TAB, value)
         self.keys(Keys.ENTER)
-        WebDriverWait(self.driver, 5).until(lambda d: self.lines("resultList"))
+        waiting(self.driver, 5).until(lambda d: self.lines("resultList"))
         self.assertEqual(self.lines("resultList"), [
             "SVS 69,7°", "NPS 3,7 kn", "TS 66,7°", "MS 58,7°", "KS 60,7°", "Ajoaika 2 h 42 min",
             "Tuloaika klo 12.12"])
@@ -65,19 +64,19 @@ class LegPageTest(PageTestCase):
         card = self.driver.find_element(By.ID, "cardText")
         card.send_keys("0;+2\n90;-2\n180;+2\n270;-2\n")
         self.driver.find_element(By.ID, "calculateButton").click()
-        WebDriverWait(self.driver, 5).until(lambda d: self.lines("resultList"))
+        waiting(self.driver, 5).until(lambda d: self.lines("resultList"))
         # Halfway between +2 at 000 and -2 at 090 the card reads 0: KS equals MS.
         self.assertEqual(self.lines("resultList")[-1], "KS 45,0°")
 
         card.send_keys("0;+3\n")
         self.driver.find_element(By.ID, "calculateButton").click()
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is not None)
+        waiting(self.driver, 5).until(lambda d: self.box() is not None)
         self.assertTrue(self.box().startswith("Eksymätaulukko: rivi 5"), self.box())
         self.assertEqual(self.lines("resultList"), [])
 
     def test_a_value_that_does_not_fit_is_named(self):
         self.driver.find_element(By.ID, "headingEdit").send_keys("400", Keys.ENTER)
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is not None)
+        waiting(self.driver, 5).until(lambda d: self.box() is not None)
         self.assertTrue(self.box().startswith("SPS: arvo '400' ei kelpaa"), self.box())
 
 

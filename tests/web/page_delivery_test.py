@@ -12,9 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import SITE_DIR, Browser, SiteServer  # noqa: E402
+from browser import SITE_DIR, Browser, SiteServer, waiting  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 DAY = 24 * 60 * 60
 
@@ -59,7 +58,7 @@ class UpdateTest(unittest.TestCase):
         self.browser = Browser()
         self.driver = self.browser.driver
         self.browser.open(self.server.url)
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+        waiting(self.driver, 20).until(lambda d: d.execute_script(
             "return navigator.serviceWorker.controller !== null"))
         # Every file once more through the browser's cache, as a student's visits do.
         self.driver.execute_script("return Promise.all(['main.js', 'index.html'].map((f) => fetch(f)))")
@@ -70,11 +69,11 @@ class UpdateTest(unittest.TestCase):
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def take_the_offer(self):
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(self.notice_shown))
+        waiting(self.driver, 20).until(lambda d: d.execute_script(self.notice_shown))
         notice = self.driver.find_element(By.ID, "UpdateNotice")
         self.assertEqual(" ".join(notice.text.split()), "Uusi versio on saatavilla — päivitä")
         notice.find_element(By.TAG_NAME, "button").click()
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(self.build) == "second")
+        waiting(self.driver, 20).until(lambda d: d.execute_script(self.build) == "second")
         self.browser.wait_ready()
         self.assertFalse(self.driver.execute_script(self.notice_shown))
 
@@ -102,7 +101,7 @@ class LoadFailureTest(unittest.TestCase):
             driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*reittora_core.wasm"]})
             driver.get(server.url)
             failure = driver.find_element(By.ID, "LoadFailure")
-            WebDriverWait(driver, 20).until(lambda d: failure.is_displayed())
+            waiting(driver, 20).until(lambda d: failure.is_displayed())
             self.assertIn("Laskinta ei voitu ladata", failure.text)
             self.assertFalse(driver.find_element(By.ID, "Form2").is_displayed())
             driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})

@@ -9,11 +9,10 @@ from urllib.parse import parse_qs, urlparse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, PageTestCase, SiteServer  # noqa: E402
+from browser import Browser, PageTestCase, SiteServer, waiting  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 
 class PageInputTest(PageTestCase):
@@ -36,7 +35,7 @@ class PageInputTest(PageTestCase):
         return self.driver.execute_script("return document.activeElement.id")
 
     def calculate(self):
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "Laskenappi").is_enabled())
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "Laskenappi").is_enabled())
         self.driver.find_element(By.ID, "Laskenappi").click()
 
     def tap(self, element, share_of_width):
@@ -56,7 +55,7 @@ class PageInputTest(PageTestCase):
                     self.browser.open(self.server.url)
                     field = self.driver.find_element(By.ID, "MaskEdit2")
                     self.tap(field, share)
-                    WebDriverWait(self.driver, 5).until(lambda d: self.active_id() == "MaskEdit2")
+                    waiting(self.driver, 5).until(lambda d: self.active_id() == "MaskEdit2")
                     # An on-screen keyboard sends text, not key presses.
                     for character in "10,0":
                         self.cdp("Input.insertText", text=character)
@@ -100,7 +99,7 @@ class PageInputTest(PageTestCase):
                     "navigator.clipboard.writeText(arguments[0]).then(arguments[1])", pasted)
                 ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
                 ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
-                WebDriverWait(self.driver, 5).until(lambda d: self.value("MaskEdit2") == shown)
+                waiting(self.driver, 5).until(lambda d: self.value("MaskEdit2") == shown)
                 note = self.driver.find_element(By.ID, "MaskEdit2Note")
                 if note_text:
                     self.assertTrue(note.is_displayed())
@@ -141,7 +140,7 @@ class PageInputTest(PageTestCase):
         self.driver.execute_script("history.replaceState(null, '', location.pathname)")
         self.alt("o")
         self.keys("j")
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+        waiting(self.driver, 5).until(lambda d: d.execute_script(
             "return document.getElementById('MessageBox').open"))
         copied = self.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))")

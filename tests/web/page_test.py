@@ -8,11 +8,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, PageTestCase, SiteServer  # noqa: E402
+from browser import Browser, PageTestCase, SiteServer, waiting  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # Keys typed from the start of the page: arrows pick the mode in the mode
 # group, which has the focus; Tab moves from field to field.
@@ -46,18 +45,18 @@ class PageTest(PageTestCase):
             "return d.open ? [d.querySelector('.box-text').textContent, d.classList.contains('error')] : null")
 
     def wait_box(self):
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is not None)
+        waiting(self.driver, 5).until(lambda d: self.box() is not None)
         return self.box()
 
     def wait_no_box(self):
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is None)
+        waiting(self.driver, 5).until(lambda d: self.box() is None)
 
     def type_example(self, mode_keys, values):
         self.keys(*mode_keys)
         for value in values:
             self.keys(Keys.TAB, value)
         self.keys(Keys.TAB)
-        WebDriverWait(self.driver, 5).until(
+        waiting(self.driver, 5).until(
             lambda d: d.find_element(By.ID, "Laskenappi").is_enabled())
         self.alt_l()
 
@@ -66,7 +65,7 @@ class PageTest(PageTestCase):
             with self.subTest(mode):
                 self.browser.open(self.server.url)
                 self.type_example(mode_keys, values)
-                WebDriverWait(self.driver, 5).until(lambda d: self.value("Edit6") != "")
+                waiting(self.driver, 5).until(lambda d: self.value("Edit6") != "")
                 self.assertEqual((self.value("Edit6"), self.value("Edit7")), (edit6, edit7))
                 self.assertIsNone(self.box())
 
@@ -95,7 +94,7 @@ class PageTest(PageTestCase):
     def test_failure_keeps_the_previous_results(self):
         _, mode_keys, values, edit6, edit7 = WORKED_EXAMPLES[1]
         self.type_example(mode_keys, values)
-        WebDriverWait(self.driver, 5).until(lambda d: self.value("Edit6") == edit6)
+        waiting(self.driver, 5).until(lambda d: self.value("Edit6") == edit6)
         # Back to NVS and a speed too slow for the current.
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB * 4).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.active_id(), "MaskEdit2")
@@ -171,14 +170,14 @@ class OfflineStartTest(unittest.TestCase):
         browser = Browser()
         try:
             browser.open(server.url)
-            WebDriverWait(browser.driver, 20).until(lambda d: d.execute_script(
+            waiting(browser.driver, 20).until(lambda d: d.execute_script(
                 "return navigator.serviceWorker.controller !== null"))
             server.stop()
             browser.open(server.url)
             driver = browser.driver
             ActionChains(driver).send_keys(Keys.TAB, "100", Keys.TAB, "90", Keys.TAB, "180", Keys.TAB, "20",
                                            Keys.TAB).perform()
-            WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "Laskenappi").is_enabled())
+            waiting(driver, 5).until(lambda d: d.find_element(By.ID, "Laskenappi").is_enabled())
             driver.find_element(By.ID, "Laskenappi").click()
             self.assertEqual(driver.find_element(By.ID, "Edit6").get_property("value"), "101,3°")
         finally:

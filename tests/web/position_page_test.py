@@ -16,11 +16,10 @@ from urllib.parse import parse_qs, urlencode
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import PageTestCase  # noqa: E402
+from browser import PageTestCase, waiting  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 from views_test import TOUCH_FAULTS  # noqa: E402
 
 # Marks of the practice area with their charted positions, degrees.
@@ -63,7 +62,7 @@ class PositionPage(PageTestCase):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.driver.get("about:blank")
         self.browser.open(self.server.url + "#paikka")
-        WebDriverWait(self.driver, 10).until(
+        waiting(self.driver, 10).until(
             lambda d: d.find_element(By.ID, "PositionView").is_displayed())
 
     def tearDown(self):
@@ -97,10 +96,10 @@ class PositionPage(PageTestCase):
             "return d.open ? d.querySelector('.box-text').textContent : null")
 
     def close_box(self):
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is not None)
+        waiting(self.driver, 5).until(lambda d: self.box() is not None)
         text = self.box()
         self.driver.find_element(By.CSS_SELECTOR, "#MessageBox button").click()
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is None)
+        waiting(self.driver, 5).until(lambda d: self.box() is None)
         return text
 
     def test_two_bearings_give_the_command_lines_fix(self):
@@ -276,10 +275,10 @@ class PositionPage(PageTestCase):
     def test_a_card_made_from_transits_opens_in_reittiosuus(self):
         # What was typed in Reittiosuus stays there when the card arrives.
         self.driver.execute_script("location.hash = arguments[0]", urlencode({"osuus": "ohjaus", "sps": "123"}))
-        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "LegView").is_displayed())
+        waiting(self.driver, 10).until(lambda d: d.find_element(By.ID, "LegView").is_displayed())
         self.assertEqual(self.driver.find_element(By.ID, "headingEdit").get_attribute("value"), "123")
         self.driver.execute_script("location.hash = 'paikka'")
-        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "PositionView").is_displayed())
+        waiting(self.driver, 10).until(lambda d: d.find_element(By.ID, "PositionView").is_displayed())
         self.driver.find_element(By.CSS_SELECTOR, "input[name=paikkaLasku][value=eksymataulukko]").click()
         send = self.driver.find_element(By.ID, "paikkaLahetaKortti")
         self.assertFalse(send.is_displayed())
@@ -293,7 +292,7 @@ class PositionPage(PageTestCase):
         self.assertIn("0;+1;1", self.results())
         self.assertIn("180;-1;179", self.results())
         send.click()
-        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "cardText").is_displayed())
+        waiting(self.driver, 10).until(lambda d: d.find_element(By.ID, "cardText").is_displayed())
         card = self.driver.find_element(By.ID, "cardText").get_attribute("value")
         self.assertIn("\n0;+1;1\n", card)
         self.assertIn("\n180;-1;179\n", card)
@@ -305,7 +304,7 @@ class PositionPage(PageTestCase):
             "window.savedSvg = null; const make = URL.createObjectURL;"
             "URL.createObjectURL = (blob) => { blob.text().then((t) => { window.savedSvg = t; }); return make(blob); };")
         self.driver.find_element(By.ID, "paikkaLataaSvg").click()
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.savedSvg") is not None)
+        waiting(self.driver, 5).until(lambda d: d.execute_script("return window.savedSvg") is not None)
         svg = self.driver.execute_script("return window.savedSvg")
         self.assertTrue(svg.startswith('<?xml version="1.0" encoding="UTF-8"?>'), svg[:80])
         self.assertIn('xmlns="http://www.w3.org/2000/svg"', svg)

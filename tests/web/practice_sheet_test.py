@@ -12,10 +12,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import PageTestCase  # noqa: E402
+from browser import PageTestCase, waiting  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 EXERCISE = "ristisuuntima.helppo.5"
 ANSWER = "60°04,0'N 024°06,0'E"
@@ -43,7 +42,7 @@ class PracticeSheet(PageTestCase):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.driver.get("about:blank")
         self.browser.open(f"{self.server.url}#tehtava={EXERCISE}")
-        WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, f"{SHEET} svg"))
+        waiting(self.driver, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, f"{SHEET} svg"))
 
     def tearDown(self):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
@@ -75,22 +74,22 @@ class PracticeSheet(PageTestCase):
         # An unreadable answer gives nothing away.
         self.type_answer("pohjoisessa")
         self.press("Tarkistanappi")
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "Palaute").text)
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "Palaute").text)
         self.given_only()
 
         self.type_answer(ANSWER)
         self.press("Tarkistanappi")
-        WebDriverWait(self.driver, 5).until(lambda d: self.count(CONSTRUCTION) > 0)
+        waiting(self.driver, 5).until(lambda d: self.count(CONSTRUCTION) > 0)
         self.assertEqual(self.count(ANSWER_POINT), 1)
         self.assertEqual([node.text for node in self.driver.find_elements(By.CSS_SELECTOR, ANSWER_LABELS)], ["vastaus"])
 
         # Another exercise starts again from what it gives; its shown solution
         # draws the key, with no answer where none was typed.
         self.driver.execute_script("location.hash = '#tehtava=ristisuuntima.helppo.6'")
-        WebDriverWait(self.driver, 5).until(lambda d: self.count(CONSTRUCTION) == 0)
+        waiting(self.driver, 5).until(lambda d: self.count(CONSTRUCTION) == 0)
         self.given_only()
         self.press("NaytaRatkaisu")
-        WebDriverWait(self.driver, 5).until(lambda d: self.count(CONSTRUCTION) > 0)
+        waiting(self.driver, 5).until(lambda d: self.count(CONSTRUCTION) > 0)
         self.assertEqual(self.count(ANSWER_POINT), 0)
 
     def point_at(self, selector):
@@ -104,25 +103,25 @@ class PracticeSheet(PageTestCase):
     def test_pointing_shows_the_position_and_a_tap_writes_it_into_the_answer(self):
         self.type_answer(ANSWER)
         self.press("Tarkistanappi")
-        WebDriverWait(self.driver, 5).until(lambda d: self.count(ANSWER_POINT) == 1)
+        waiting(self.driver, 5).until(lambda d: self.count(ANSWER_POINT) == 1)
         self.type_answer("")
         # Where the answered point was drawn, the sheet reads the same position back.
         x, y = self.point_at(ANSWER_POINT)
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "OsoitettuPaikka").text == ANSWER)
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "OsoitettuPaikka").text == ANSWER)
         self.assertEqual(self.place_field().get_attribute("value"), "")
 
         for kind in ("touchStart", "touchEnd"):
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
                 "type": kind, "touchPoints": [{"x": x, "y": y}] if kind == "touchStart" else []})
-        WebDriverWait(self.driver, 5).until(lambda d: self.place_field().get_attribute("value") == ANSWER)
+        waiting(self.driver, 5).until(lambda d: self.place_field().get_attribute("value") == ANSWER)
         self.assertEqual(self.driver.find_element(By.ID, "OsoitettuPaikka").text, f"Vastaukseen paikka {ANSWER}")
 
         # A point well off the answer gives another position, written the same way.
         self.driver.execute_script(f"document.querySelector('{SHEET}').scrollBy(-300, -200)")
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-        WebDriverWait(self.driver, 5).until(lambda d: self.place_field().get_attribute("value") != ANSWER)
+        waiting(self.driver, 5).until(lambda d: self.place_field().get_attribute("value") != ANSWER)
         self.assertRegex(self.place_field().get_attribute("value"), r"^\d{2}°\d{2},\d'N \d{3}°\d{2},\d'E$")
 
         # The sheet scrolls in its box: the phone's page never scrolls sideways.

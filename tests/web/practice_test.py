@@ -9,11 +9,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import PageTestCase  # noqa: E402
+from browser import PageTestCase, waiting  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 LINKED_EXERCISE = "svs-nps.helppo.7"
 
@@ -33,7 +32,7 @@ class PracticeTest(PageTestCase):
     def check(self):
         before = self.text("Pisteet")
         self.driver.find_element(By.ID, "Tarkistanappi").click()
-        WebDriverWait(self.driver, 5).until(lambda d: self.text("Palaute") != "")
+        waiting(self.driver, 5).until(lambda d: self.text("Palaute") != "")
         return before
 
     def test_linked_exercise_wrong_then_right(self):
@@ -58,14 +57,14 @@ class PracticeTest(PageTestCase):
         self.type_into(svs, right_svs)
         self.type_into(nps, right_nps)
         self.driver.find_element(By.ID, "Tarkistanappi").click()
-        WebDriverWait(self.driver, 5).until(lambda d: "SVS oikein" in self.text("Palaute"))
+        waiting(self.driver, 5).until(lambda d: "SVS oikein" in self.text("Palaute"))
         self.assertIn("NPS oikein", self.text("Palaute"))
         self.assertNotIn("väärin", self.text("Palaute"))
         # Each exercise counts once, by its first check.
         self.assertEqual(self.text("Pisteet"), "0/1 oikein")
 
         self.driver.find_element(By.ID, "UusiTehtava").click()
-        WebDriverWait(self.driver, 5).until(lambda d: self.text("Palaute") == "")
+        waiting(self.driver, 5).until(lambda d: self.text("Palaute") == "")
 
     def test_linked_position_exercise_is_judged_and_its_mistake_named(self):
         self.browser.open(f"{self.server.url}#tehtava=ristisuuntima.helppo.5")
@@ -82,13 +81,13 @@ class PracticeTest(PageTestCase):
         right = re.search(r"oikea (\d+°\d+,\d'N \d+°\d+,\d'E)", verdict).group(1)
         self.type_into(place, right)
         self.driver.find_element(By.ID, "Tarkistanappi").click()
-        WebDriverWait(self.driver, 5).until(lambda d: "Paikka oikein" in self.text("Palaute"))
+        waiting(self.driver, 5).until(lambda d: "Paikka oikein" in self.text("Palaute"))
 
     def test_worksheet_and_key(self):
         self.browser.open(self.server.url)
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
         ActionChains(self.driver).send_keys("t").perform()
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "PaperiNayta").is_displayed())
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "PaperiNayta").is_displayed())
         seed = self.driver.find_element(By.ID, "PaperiSiemen")
         seed.clear()
         seed.send_keys("7")
@@ -96,7 +95,7 @@ class PracticeTest(PageTestCase):
         count.clear()
         count.send_keys("5")
         self.driver.find_element(By.ID, "PaperiNayta").click()
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "Tehtavapaperi").is_displayed())
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "Tehtavapaperi").is_displayed())
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, ".worksheet-exercise")), 5)
         answers = self.driver.find_elements(By.CSS_SELECTOR, ".key-answers")
         self.assertEqual(len(answers), 5)

@@ -10,10 +10,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import PageTestCase  # noqa: E402
+from browser import PageTestCase, waiting  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 LINKED_EXERCISE = "svs-nps.helppo.7"
@@ -72,14 +71,14 @@ class ViewsPage(PageTestCase):
             "return d.open ? d.querySelector('.box-text').textContent : null")
 
     def wait_box(self):
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is not None)
+        waiting(self.driver, 5).until(lambda d: self.box() is not None)
         text = self.box()
         ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-        WebDriverWait(self.driver, 5).until(lambda d: self.box() is None)
+        waiting(self.driver, 5).until(lambda d: self.box() is None)
         return text
 
     def wait_shown(self, element_id):
-        WebDriverWait(self.driver, 5).until(lambda d: self.shown(element_id))
+        waiting(self.driver, 5).until(lambda d: self.shown(element_id))
 
     def show_worksheet(self, seed="7", count="5"):
         for field, value in (("PaperiSiemen", seed), ("PaperiMaara", count)):
@@ -163,7 +162,7 @@ class AddressTest(ViewsPage):
         self.assertIn("Haluat kulkea", self.driver.find_element(By.ID, "Harjoitus").text)
         first = self.driver.find_element(By.ID, "Harjoitus").text
         self.driver.execute_script("location.hash = '#tehtava=svs-nps.helppo.8'")
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "Harjoitus").text != first)
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "Harjoitus").text != first)
 
         self.driver.execute_script("location.hash = '#laskenta=1&sps=90&nvs=5,0&vs=210&vn=2,0'")
         self.wait_shown("CalculatorView")
@@ -210,7 +209,7 @@ class AddressTest(ViewsPage):
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "MaskEdit2")
         self.menu("r")
         self.wait_shown("LegView")
-        WebDriverWait(self.driver, 5).until(
+        waiting(self.driver, 5).until(
             lambda d: d.execute_script("return document.activeElement.name") == "legRoad")
         self.assertIsNone(self.box())
 
@@ -295,7 +294,7 @@ class ProgressTest(ViewsPage):
             field.click()
             field.send_keys("0000")
         self.driver.find_element(By.ID, "Tarkistanappi").click()
-        WebDriverWait(self.driver, 5).until(
+        waiting(self.driver, 5).until(
             lambda d: d.find_element(By.ID, "Pisteet").text == "0/1 oikein")
 
         self.go("#harjoitus")

@@ -8,15 +8,14 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import PageTestCase  # noqa: E402
+from browser import PageTestCase, waiting  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 
 class WorksheetTest(PageTestCase):
     def open_sheet(self, choices):
         self.browser.open(f"{self.server.url}#paperi=7&maara=3&taso=keskitaso&{choices}")
-        WebDriverWait(self.driver, 5).until(lambda d: d.find_element(By.ID, "Tehtavapaperi").is_displayed())
+        waiting(self.driver, 5).until(lambda d: d.find_element(By.ID, "Tehtavapaperi").is_displayed())
         return self.driver.find_element(By.ID, "Tehtavapaperi").text
 
     def texts(self, selector):

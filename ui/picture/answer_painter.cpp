@@ -1,5 +1,7 @@
 #include "answer_painter.h"
 
+#include "layout_marks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -20,19 +22,6 @@ const QColor DarkLeaderColour(0xa0, 0x60, 0x60);
 bool isDark(const QColor& paper)
 {
     return paper.lightness() < 128;
-}
-constexpr double LeaderWidth = 0.75;
-// Room to either side of the label's text.
-constexpr double TextPadding = 2;
-
-QPointF pointOf(reittora::PixelPoint p)
-{
-    return {p.x, p.y};
-}
-
-QLineF lineOf(reittora::PixelSegment s)
-{
-    return {pointOf(s.from), pointOf(s.to)};
 }
 
 } // namespace

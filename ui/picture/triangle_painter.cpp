@@ -1,5 +1,7 @@
 #include "triangle_painter.h"
 
+#include "layout_marks.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,7 +12,6 @@
 
 using reittora::DrawnVector;
 using reittora::LineWidth;
-using reittora::PixelPoint;
 using reittora::PixelSegment;
 using reittora::PlacedLabel;
 using reittora::TriangleGeometry;
@@ -19,10 +20,6 @@ using reittora::TriangleLayout;
 namespace picture {
 
 namespace {
-
-constexpr double LeaderWidth = 0.75;
-// Room to either side of a text, for glyphs that reach past their advance.
-constexpr double TextPadding = 2;
 
 const QString North = QStringLiteral("N");
 
@@ -34,16 +31,6 @@ struct TextLine {
 QPen inkPen(const QColor& colour, double width = LineWidth, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPointF pointOf(PixelPoint p)
-{
-    return {p.x, p.y};
-}
-
-QLineF lineOf(PixelSegment s)
-{
-    return {pointOf(s.from), pointOf(s.to)};
 }
 
 // The height of one line of text in the painter's font.
