@@ -17,6 +17,18 @@ namespace {
 constexpr Level Levels[] = {Level::Helppo, Level::Keskitaso, Level::Vaativa};
 constexpr Method Methods[] = {Method::Laskien, Method::Piirtaen};
 
+// The types whose boxes are ticked, in the boxes' order.
+template <typename Type>
+std::vector<Type> checkedTypes(const std::vector<std::pair<Type, QCheckBox*>>& boxes)
+{
+    std::vector<Type> types;
+    for (const auto& [type, box] : boxes) {
+        if (box->isChecked())
+            types.push_back(type);
+    }
+    return types;
+}
+
 } // namespace
 
 void fillLevels(QComboBox& box, Level chosen)
@@ -60,11 +72,7 @@ TypeBoxes makeTypeBoxes(QWidget& parent, QGridLayout& grid, int columns)
 
 std::vector<ExerciseType> chosenTypes(const TypeBoxes& boxes)
 {
-    std::vector<ExerciseType> types;
-    for (const auto& [type, box] : boxes) {
-        if (box->isChecked())
-            types.push_back(type);
-    }
+    std::vector<ExerciseType> types = checkedTypes(boxes);
     if (types.empty())
         types.assign(std::begin(AllExerciseTypes), std::end(AllExerciseTypes));
     return types;
@@ -88,12 +96,7 @@ PositionTypeBoxes makePositionTypeBoxes(QWidget& parent, QGridLayout& grid, int 
 
 std::vector<PositionExerciseType> chosenPositionTypes(const PositionTypeBoxes& boxes)
 {
-    std::vector<PositionExerciseType> types;
-    for (const auto& [type, box] : boxes) {
-        if (box->isChecked())
-            types.push_back(type);
-    }
-    return types;
+    return checkedTypes(boxes);
 }
 
 } // namespace exercise_choices

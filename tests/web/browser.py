@@ -87,6 +87,16 @@ class Browser:
         waiting(self.driver, timeout).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
+    def emulate_phone(self):
+        """A 390 x 844 phone with touch, until end_emulation()."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def end_emulation(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)

@@ -57,16 +57,14 @@ class PositionPage(PageTestCase):
     window_size = (1280, 720)
 
     def setUp(self):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.browser.emulate_phone()
         self.driver.get("about:blank")
         self.browser.open(self.server.url + "#paikka")
         waiting(self.driver, 10).until(
             lambda d: d.find_element(By.ID, "PositionView").is_displayed())
 
     def tearDown(self):
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.end_emulation()
 
     def observe(self, observations, compass="tosi", **corrections):
         """Fills the rows (a mark's name or a typed position) and the compass's

@@ -37,16 +37,13 @@ class PracticeSheet(PageTestCase):
     window_size = (1280, 720)
 
     def setUp(self):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.browser.emulate_phone()
         self.driver.get("about:blank")
         self.browser.open(f"{self.server.url}#tehtava={EXERCISE}")
         waiting(self.driver, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, f"{SHEET} svg"))
 
     def tearDown(self):
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.end_emulation()
 
     def count(self, selector):
         return len(self.driver.find_elements(By.CSS_SELECTOR, selector))

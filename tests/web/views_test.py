@@ -90,12 +90,10 @@ class ViewsPage(PageTestCase):
 
 class PhoneTest(ViewsPage):
     def setUp(self):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.browser.emulate_phone()
 
     def tearDown(self):
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.end_emulation()
 
     def faults(self):
         return self.driver.execute_script(TOUCH_FAULTS)
